@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/startup.h"
+#include "feedback/clockdisplay.h"
+#include "feedback/savebuttonlook.h"
+#include "notes/noteloader.h"
+#include "platform/toplevelerrorpath.h"
+
+#include <QObject>
+
+class MainWindow;
+struct Seams;
+
+// Every event the program handles, and the handler it goes to, in one table. Each
+// handler runs through the top-level error path, so an error that escapes it is
+// reported and ends the program instead of reaching Qt's event loop.
+class EventRouter : public QObject
+{
+    Q_OBJECT
+public:
+    EventRouter(MainWindow &window, Seams &seams);
+
+private:
+    template <typename Sender, typename Signal, typename Handler>
+    void route(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler] { m_errorPath.run(handler); });
+    }
+
+    TopLevelErrorPath m_errorPath;
+    StartUp m_startUp;
+    NoteLoader m_noteLoader;
+    SaveButtonLook m_saveButtonLook;
+    ClockDisplay m_clockDisplay;
+};

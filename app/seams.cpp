@@ -1,0 +1,12 @@
+#include "app/seams.h"
+
+#include "platform/systemclock.h"
+#include "platform/widgetmessages.h"
+
+Seams Seams::system()
+{
+    Seams seams;
+    seams.clock = std::make_unique<SystemClock>();
+    seams.messages = std::make_unique<WidgetMessages>();
+    return seams;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/apppath.h"
+#include "platform/clock.h"
+#include "platform/usermessages.h"
+
+#include <functional>
+#include <memory>
+
+// Everything the window reaches outside itself, handed in so that tests can put
+// their own clock, message boxes and program folder in its place.
+struct Seams
+{
+    AppPath appPath;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<UserMessages> messages;
+    // Ends the program after a fatal error; left empty, the event loop ends.
+    std::function<void(int)> endProgram;
+
+    static Seams system();
+};

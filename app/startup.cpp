@@ -1,0 +1,21 @@
+#include "app/startup.h"
+
+#include "platform/apppath.h"
+#include "platform/documentview.h"
+#include "platform/toolkittimer.h"
+
+#include <QLabel>
+
+StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath,
+                 DocumentView &view)
+    : m_clockTimer(clockTimer), m_clockLabel(clockLabel), m_appPath(appPath), m_view(view)
+{
+}
+
+void StartUp::onLoad()
+{
+    m_clockTimer.setInterval(100);
+    m_clockLabel.setText(QString());
+    const QString notesPath = m_appPath.notesPath();
+    m_view.navigate(notesPath);
+}

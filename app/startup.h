@@ -1,0 +1,22 @@
+#pragma once
+
+class AppPath;
+class DocumentView;
+class QLabel;
+class ToolkitTimer;
+
+// What the window does once its controls exist and before it is first shown: start
+// the clock, clear the clock's label and ask the view for the note.
+class StartUp
+{
+public:
+    StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view);
+
+    void onLoad();
+
+private:
+    ToolkitTimer &m_clockTimer;
+    QLabel &m_clockLabel;
+    const AppPath &m_appPath;
+    DocumentView &m_view;
+};

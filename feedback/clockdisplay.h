@@ -1,0 +1,17 @@
+#pragma once
+
+class Clock;
+class QLabel;
+
+// The clock in the corner: each tick writes the current time to the label.
+class ClockDisplay
+{
+public:
+    ClockDisplay(const Clock &clock, QLabel &label);
+
+    void onTick();
+
+private:
+    const Clock &m_clock;
+    QLabel &m_label;
+};

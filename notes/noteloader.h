@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QVariant>
+
+class AppPath;
+class DocumentView;
+class TextBox;
+class ViewFrame;
+
+// Puts the note into the text area when the view has finished loading the notes
+// file. Every other document the view completes (its start location, the error
+// document of a missing file, an inner frame) is ignored.
+class NoteLoader
+{
+public:
+    NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes);
+
+    void onDocumentComplete(ViewFrame *frame, const QVariant &url);
+
+private:
+    const QObject &m_window;
+    const AppPath &m_appPath;
+    DocumentView &m_view;
+    TextBox &m_notes;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+#include <QtGlobal>
+
+// A push button in the graphical style: its face is drawn in the colour last
+// written to it.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CommandButton(const QString &caption, quint32 backColor, QWidget *parent = nullptr);
+
+    void setCaption(const QString &caption);
+    void setBackColor(quint32 colorValue);
+    // Changes only the face name; size, weight and the other attributes stay.
+    void setFontName(const QString &faceName);
+};

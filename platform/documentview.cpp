@@ -1,0 +1,69 @@
+#include "platform/documentview.h"
+
+#include "platform/textdecoding.h"
+#include "platform/toolkiterror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+DocumentView::DocumentView(const QString &startLocation, QWidget *parent)
+    : QWidget(parent), m_topFrame(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    QTimer::singleShot(0, this, [this, startLocation] { complete(startLocation, QString()); });
+}
+
+void DocumentView::navigate(const QString &address)
+{
+    QTimer::singleShot(0, this, [this, address] { load(address); });
+}
+
+QString DocumentView::bodyInnerHtml() const
+{
+    if (!m_body)
+        throw ToolkitError(ToolkitError::ObjectNotSet, "Object variable or With block variable not set");
+    return *m_body;
+}
+
+QString DocumentView::errorUrl()
+{
+    return QStringLiteral("about:error");
+}
+
+QString DocumentView::renderTextFile(QByteArrayView bytes)
+{
+    const QString text = TextDecoding::decodeFileBytes(bytes);
+    QString body;
+    body.reserve(text.size() + text.size() / 16 + 11);
+    body += QStringLiteral("<PRE>");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': body += QStringLiteral("&amp;"); break;
+        case u'<': body += QStringLiteral("&lt;"); break;
+        case u'>': body += QStringLiteral("&gt;"); break;
+        default: body += c;
+        }
+    }
+    body += QStringLiteral("</PRE>");
+    return body;
+}
+
+void DocumentView::load(const QString &address)
+{
+    QFile file(address);
+    if (QFileInfo(address).isFile() && file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            complete(address, renderTextFile(bytes));
+            return;
+        }
+    }
+    complete(errorUrl(), QStringLiteral("<H1>The document could not be opened.</H1>"));
+}
+
+void DocumentView::complete(const QString &url, const QString &body)
+{
+    m_body = body;
+    emit documentComplete(&m_topFrame, QVariant(url));
+}

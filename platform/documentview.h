@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/viewframe.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+// A small document view for local text files. navigate() returns at once; the
+// document completes on a later turn of the event loop, which raises
+// documentComplete() with the top-level frame and the address exactly as it was
+// passed. A readable file becomes a document whose body is the file's text in one
+// pre-formatted block; a file that cannot be read completes an error document under
+// errorUrl() instead, and no error is raised.
+class DocumentView : public QWidget
+{
+    Q_OBJECT
+public:
+    // The start location completes first, as an empty document.
+    DocumentView(const QString &startLocation, QWidget *parent);
+
+    void navigate(const QString &address);
+
+    // The mark-up inside the body of the current document. Throws ToolkitError
+    // while no document has completed.
+    QString bodyInnerHtml() const;
+
+    ViewFrame *topFrame() { return &m_topFrame; }
+
+    static QString errorUrl();
+    // The body mark-up of a text file: "<PRE>", the text with "&", "<" and ">"
+    // written as entities, "</PRE>".
+    static QString renderTextFile(QByteArrayView bytes);
+
+signals:
+    void documentComplete(ViewFrame *frame, const QVariant &url);
+
+private:
+    void load(const QString &address);
+    void complete(const QString &url, const QString &body);
+
+    ViewFrame m_topFrame;
+    std::optional<QString> m_body;
+};

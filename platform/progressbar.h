@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProgressBar>
+
+// A progress bar whose value is a single-precision number between its minimum and
+// maximum. The bar draws the value rounded to a whole step and shows no text.
+class ProgressBar : public QProgressBar
+{
+    Q_OBJECT
+public:
+    ProgressBar(float min, float max, QWidget *parent = nullptr);
+
+    float min() const { return m_min; }
+    float max() const { return m_max; }
+    float exactValue() const { return m_value; }
+    // Throws ToolkitError when the value lies outside min() to max().
+    void setExactValue(float value);
+
+private:
+    float m_min;
+    float m_max;
+    float m_value;
+};

@@ -1,0 +1,6 @@
+#include "platform/systemclock.h"
+
+QTime SystemClock::now() const
+{
+    return QTime::currentTime();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QRect>
+
+// Positions and sizes are given in twips: 1440 to the inch, so 15 to a pixel at 96 dpi.
+namespace Twips {
+
+int toPixels(int twips, qreal logicalDpi);
+QRect toPixels(int left, int top, int width, int height, qreal dpiX, qreal dpiY);
+
+} // namespace Twips

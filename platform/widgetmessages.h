@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/usermessages.h"
+
+class WidgetMessages : public UserMessages
+{
+public:
+    void showError(QWidget *parent, const QString &title, const QString &text) override;
+};
