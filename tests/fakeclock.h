@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/clock.h"
+
+// A clock that shows whatever time the test sets.
+class FakeClock : public Clock
+{
+public:
+    QTime time = QTime(13, 45, 7);
+    QTime now() const override { return time; }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/seams.h"
+#include "fakeclock.h"
+#include "recordingmessages.h"
+
+#include <QList>
+
+// Seams for a window under test: a fixed program folder, a fake clock, recorded
+// messages, and a record of the exit status instead of ending the test program.
+struct TestSeams
+{
+    FakeClock *clock = nullptr;
+    RecordingMessages *messages = nullptr;
+    std::shared_ptr<QList<int>> exits = std::make_shared<QList<int>>();
+
+    Seams make(const QString &folder)
+    {
+        Seams seams;
+        seams.appPath = AppPath(folder);
+        auto fakeClock = std::make_unique<FakeClock>();
+        clock = fakeClock.get();
+        seams.clock = std::move(fakeClock);
+        auto recorder = std::make_unique<RecordingMessages>();
+        messages = recorder.get();
+        seams.messages = std::move(recorder);
+        seams.endProgram = [exits = exits](int status) { exits->append(status); };
+        return seams;
+    }
+};

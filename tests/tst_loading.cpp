@@ -1,0 +1,162 @@
+#include "app/mainwindow.h"
+#include "notes/noteloader.h"
+#include "platform/documentview.h"
+#include "platform/textbox.h"
+#include "platform/toolkitfont.h"
+#include "platform/viewframe.h"
+#include "testseams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The note goes from a file beside the program, through the real document view and
+// loader, into the real text area.
+class TestLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolkitFont::useDefaultFace(); }
+    void loadsTheNote_data();
+    void loadsTheNote();
+    void missingNoteLeavesTheAreaEmpty();
+    void textTypedBeforeTheLoadIsReplaced();
+    void otherCompletionsAreIgnored();
+};
+
+namespace {
+
+// Starts a window whose program folder is `folder`, and waits until the view has
+// completed its second document (the first is its start location).
+struct LoadedWindow
+{
+    TestSeams test;
+    MainWindow window;
+    QSignalSpy completions;
+
+    explicit LoadedWindow(const QString &folder)
+        : window(test.make(folder)), completions(&window.webBrowser1(), &DocumentView::documentComplete)
+    {
+        window.show();
+    }
+
+    bool waitForNote() { return QTest::qWaitFor([this] { return completions.count() >= 2; }); }
+};
+
+} // namespace
+
+void TestLoading::loadsTheNote_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");     // one line of the text area to each LF
+    QTest::addColumn<QString>("lineBreak"); // what text() gives back line breaks as
+
+    const QString lf = QStringLiteral("\n"), crlf = QStringLiteral("\r\n"), cr = QStringLiteral("\r");
+    QTest::newRow("plain") << "program" << QByteArray("Buy milk\n") << "Buy milk\n" << lf;
+    QTest::newRow("empty") << "program" << QByteArray() << "" << lf;
+    QTest::newRow("CR LF") << "program" << QByteArray("one\r\ntwo\r\n") << "one\ntwo\n" << crlf;
+    QTest::newRow("LF") << "program" << QByteArray("one\ntwo\n") << "one\ntwo\n" << lf;
+    QTest::newRow("CR") << "program" << QByteArray("one\rtwo") << "one\ntwo" << cr;
+    QTest::newRow("no final line break") << "program" << QByteArray("one\r\ntwo") << "one\ntwo" << crlf;
+    QTest::newRow("ampersand and angle brackets")
+        << "program" << QByteArray("a < b & c > d") << "a < b & c > d" << lf;
+    QTest::newRow("tags and entities written in the note")
+        << "program" << QByteArray("<PRE>x</PRE> &amp; &lt;pre&gt; <pre>")
+        << "<PRE>x</PRE> &amp; &lt;pre&gt; <pre>" << lf;
+    QTest::newRow("UTF-8 accents and emoji")
+        << "program" << QByteArray("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xF0\x9F\x8D\xAE")
+        << QStringLiteral("Crème brûlée \U0001F36E") << lf;
+    QTest::newRow("Windows-1252 bytes")
+        << "program" << QByteArray("na\xEFve \x93quotes\x94 \x80 5") << QStringLiteral("naïve “quotes” € 5") << lf;
+    QTest::newRow("byte-order mark") << "program" << QByteArray("\xEF\xBB\xBFmarked") << "marked" << lf;
+    QTest::newRow("no-break space kept") << "program" << QByteArray("a\xC2\xA0" "b") << QStringLiteral("a\u00A0b") << lf;
+    QTest::newRow("folder with # and [1]")
+        << "notes #2 [1]" << QByteArray("still found") << "still found" << lf;
+    QTest::newRow("folder with ? and *") << "what? *" << QByteArray("found") << "found" << lf;
+}
+
+void TestLoading::loadsTheNote()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(QString, lineBreak);
+
+    QTemporaryDir root;
+    const QString folder = root.filePath(folderName);
+    QVERIFY(QDir().mkpath(folder));
+    QFile notesFile(folder + "/Notes.txt");
+    QVERIFY(notesFile.open(QIODevice::WriteOnly));
+    QCOMPARE(notesFile.write(file), file.size());
+    notesFile.close();
+
+    LoadedWindow loaded(folder);
+    QVERIFY(loaded.waitForNote());
+    TextBox &notes = loaded.window.notes1();
+    QCOMPARE(notes.blockCount(), shown.count(u'\n') + 1);
+    QCOMPARE(notes.text(), QString(shown).replace(u'\n', lineBreak));
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+}
+
+void TestLoading::missingNoteLeavesTheAreaEmpty()
+{
+    QTemporaryDir folder;
+    LoadedWindow loaded(folder.path());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.completions[1][1].value<QVariant>().toString(), DocumentView::errorUrl());
+    QCOMPARE(loaded.window.notes1().text(), QString());
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QVERIFY(loaded.test.exits->isEmpty());
+}
+
+void TestLoading::textTypedBeforeTheLoadIsReplaced()
+{
+    QTemporaryDir folder;
+    QFile notesFile(folder.filePath("Notes.txt"));
+    QVERIFY(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("from the file");
+    notesFile.close();
+
+    LoadedWindow loaded(folder.path());
+    QTest::keyClicks(&loaded.window.notes1(), "typed early");
+    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("typed early"));
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("from the file"));
+}
+
+void TestLoading::otherCompletionsAreIgnored()
+{
+    QTemporaryDir folder;
+    QFile notesFile(folder.filePath("Notes.txt"));
+    QVERIFY(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("the note");
+    notesFile.close();
+
+    LoadedWindow loaded(folder.path());
+    QVERIFY(loaded.waitForNote());
+    MainWindow &window = loaded.window;
+    const AppPath appPath(folder.path());
+    NoteLoader loader(window, appPath, window.webBrowser1(), window.notes1());
+    window.notes1().setText("edited");
+
+    QObject elsewhere;
+    ViewFrame innerFrame(&elsewhere);
+    const QVariant notesUrl(appPath.notesPath());
+    loader.onDocumentComplete(&innerFrame, notesUrl);                           // an inner frame
+    loader.onDocumentComplete(window.webBrowser1().topFrame(), QVariant("http:///")); // start location
+    loader.onDocumentComplete(window.webBrowser1().topFrame(), QVariant());           // no URL
+    loader.onDocumentComplete(window.webBrowser1().topFrame(),
+                              QVariant(appPath.notesPath().toUpper()));              // other case
+    QCOMPARE(window.notes1().text(), QStringLiteral("edited"));
+
+    // The top-level completion of the notes path itself is the one that loads.
+    loader.onDocumentComplete(window.webBrowser1().topFrame(), notesUrl);
+    QCOMPARE(window.notes1().text(), QStringLiteral("the note"));
+}
+
+QTEST_MAIN(TestLoading)
+#include "tst_loading.moc"

@@ -1,0 +1,263 @@
+#include "app/mainwindow.h"
+#include "platform/colorvalue.h"
+#include "platform/commandbutton.h"
+#include "platform/documentview.h"
+#include "platform/focuswatch.h"
+#include "platform/progressbar.h"
+#include "platform/textbox.h"
+#include "platform/toolkitfont.h"
+#include "platform/toolkittimer.h"
+#include "testseams.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void controlGeometry_data();
+    void controlGeometry();
+    void initialState();
+    void tabOrder();
+    void clockRunsFromStart();
+
+    void mousePressTurnsTheButtonGreenBeforeItsClick();
+    void tabShowsTheFocusLookAndLeavingRestoresIt();
+    void windowDeactivationChangesNothing();
+    void lookAfterLeavingIsTheLookAtStart();
+
+private:
+    QTemporaryDir m_folder;
+    TestSeams m_test;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_labelAtShow;
+};
+
+void TestMainWindow::initTestCase()
+{
+    ToolkitFont::useDefaultFace();
+}
+
+void TestMainWindow::init()
+{
+    m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
+    m_window->show();
+    m_labelAtShow = m_window->label1().text();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindow::windowFrame()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillet v1.0 By: Dravik"));
+    QCOMPARE(m_window->size(), QSize(438, 414));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+}
+
+void TestMainWindow::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry"); // pixels at 96 dpi
+
+    QTest::newRow("view") << "WebBrowser1" << "Form1" << QRect(448, 72, 113, 113);
+    QTest::newRow("text area") << "Notes1" << "Form1" << QRect(16, 24, 410, 321);
+    QTest::newRow("frame") << "Notes" << "Form1" << QRect(5, 1, 427, 409);
+    QTest::newRow("Clear All") << "Command2" << "Notes" << QRect(216, 352, 65, 25);
+    QTest::newRow("progress bar") << "ProgressBar1" << "Notes" << QRect(8, 383, 408, 13);
+    QTest::newRow("Save Changes") << "Command1" << "Notes" << QRect(288, 352, 121, 25);
+    QTest::newRow("clock") << "Label1" << "Notes" << QRect(9, 355, 81, 17);
+}
+
+void TestMainWindow::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+
+    QCOMPARE(m_window->logicalDpiX(), 96);
+    auto *control = m_window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestMainWindow::initialState()
+{
+    MainWindow &w = *m_window;
+    QCOMPARE(QApplication::focusWidget(), &w.notes1());
+
+    // The view exists but lies beyond the client area and takes no focus.
+    QVERIFY(!w.rect().intersects(w.webBrowser1().geometry()));
+    QCOMPARE(w.webBrowser1().focusPolicy(), Qt::NoFocus);
+
+    // The text area is in front of the frame whose upper part it covers.
+    const QObjectList &stack = w.children();
+    QVERIFY(stack.indexOf(&w.notes1()) > stack.indexOf(&w.notes()));
+
+    TextBox &notes = w.notes1();
+    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(notes.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(notes.tabChangesFocus());
+    QCOMPARE(notes.palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+
+    QCOMPARE(w.notes().title(), QStringLiteral("Notes"));
+    QCOMPARE(w.command1().text(), QStringLiteral("Save Changes"));
+    QCOMPARE(w.command2().text(), QStringLiteral("Clear All"));
+    QCOMPARE(w.command1().palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(w.command1().font().family(), QStringLiteral("MS Sans Serif"));
+
+    ProgressBar &bar = w.progressBar1();
+    QCOMPARE(bar.min(), 0.0f);
+    QCOMPARE(bar.max(), 100.0f);
+    QCOMPARE(bar.exactValue(), 0.0f);
+    QVERIFY(!bar.isTextVisible());
+
+    // The save timer stays silent until a save.
+    QVERIFY(w.timer1().isEnabled());
+    QCOMPARE(w.timer1().interval(), 0);
+    QVERIFY(!w.timer1().isTicking());
+}
+
+void TestMainWindow::tabOrder()
+{
+    MainWindow &w = *m_window;
+    const QList<QWidget *> expected = {&w.command1(), &w.command2(), &w.notes1(), &w.command1()};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::clockRunsFromStart()
+{
+    // "Label1" is never seen: the label is already empty when the window shows.
+    QCOMPARE(m_labelAtShow, QString());
+    QCOMPARE(m_window->timer2().interval(), 100);
+    QVERIFY(m_window->timer2().isTicking());
+    QTRY_COMPARE(m_window->label1().text(), QStringLiteral("13:45:07"));
+
+    // A change of the clock shows at the next tick.
+    m_test.clock->time = QTime(8, 5, 59);
+    QTRY_COMPARE(m_window->label1().text(), QStringLiteral("08:05:59"));
+}
+
+namespace {
+
+bool looksFocused(const CommandButton &button)
+{
+    return button.text() == QStringLiteral("Saved!!")
+        && button.palette().color(QPalette::Button) == QColor(0, 192, 0)
+        && button.font().family() == QStringLiteral("newBold");
+}
+
+bool looksOrdinary(const CommandButton &button)
+{
+    return button.text() == QStringLiteral("Save Changes")
+        && button.palette().color(QPalette::Button) == QApplication::palette().color(QPalette::Button)
+        && button.font().family() == QStringLiteral("MS Sans Serif");
+}
+
+} // namespace
+
+void TestMainWindow::mousePressTurnsTheButtonGreenBeforeItsClick()
+{
+    CommandButton &button = m_window->command1();
+    const QFont before = button.font();
+    bool greenAtClick = false;
+    connect(&button, &QPushButton::clicked, this, [&] { greenAtClick = looksFocused(button); });
+
+    QTest::mousePress(&button, Qt::LeftButton);
+    QVERIFY(looksFocused(button));
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QVERIFY(greenAtClick);
+
+    // Only the face changed.
+    QCOMPARE(button.font().pointSizeF(), before.pointSizeF());
+    QCOMPARE(button.font().weight(), before.weight());
+    QCOMPARE(button.font().italic(), before.italic());
+}
+
+void TestMainWindow::tabShowsTheFocusLookAndLeavingRestoresIt()
+{
+    MainWindow &w = *m_window;
+    QSignalSpy got(&w.command1Focus(), &FocusWatch::gotFocus);
+    QSignalSpy lost(&w.command1Focus(), &FocusWatch::lostFocus);
+
+    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
+    QVERIFY(looksFocused(w.command1()));
+
+    // A second click on the focused button raises no second focus event.
+    QTest::mouseClick(&w.command1(), Qt::LeftButton);
+    QCOMPARE(got.count(), 1);
+
+    QTest::mouseClick(w.notes1().viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &w.notes1());
+    QVERIFY(looksOrdinary(w.command1()));
+    QCOMPARE(lost.count(), 1);
+
+    // Leaving for "Clear All" restores it as well.
+    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
+    QVERIFY(looksFocused(w.command1()));
+    QTest::keyClick(&w.command1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &w.command2());
+    QVERIFY(looksOrdinary(w.command1()));
+}
+
+void TestMainWindow::windowDeactivationChangesNothing()
+{
+    MainWindow &w = *m_window;
+    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
+    QSignalSpy got(&w.command1Focus(), &FocusWatch::gotFocus);
+    QSignalSpy lost(&w.command1Focus(), &FocusWatch::lostFocus);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.isActiveWindow());
+    QVERIFY(looksFocused(w.command1()));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), &w.command1());
+    QVERIFY(looksFocused(w.command1()));
+    QCOMPARE(got.count(), 0);
+    QCOMPARE(lost.count(), 0);
+}
+
+void TestMainWindow::lookAfterLeavingIsTheLookAtStart()
+{
+    MainWindow &w = *m_window;
+    const QImage atStart = w.command1().grab().toImage();
+
+    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
+    QVERIFY(w.command1().grab().toImage() != atStart);
+    QTest::keyClick(&w.command1(), Qt::Key_Tab);
+
+    QCOMPARE(w.command1().grab().toImage(), atStart);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

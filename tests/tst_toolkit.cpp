@@ -1,0 +1,238 @@
+#include "platform/apppath.h"
+#include "platform/colorvalue.h"
+#include "platform/progressbar.h"
+#include "platform/timetext.h"
+#include "platform/toolkiterror.h"
+#include "platform/toolkittimer.h"
+#include "platform/toplevelerrorpath.h"
+#include "platform/twips.h"
+#include "recordingmessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <new>
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colorValue_data();
+    void colorValue();
+    void unknownSystemColorIsAnError();
+    void twips_data();
+    void twips();
+    void timerRules();
+    void progressBarRange_data();
+    void progressBarRange();
+    void timeTextHasSecondsAndNoZone_data();
+    void timeTextHasSecondsAndNoZone();
+    void appPath();
+    void topLevelErrorPath_data();
+    void topLevelErrorPath();
+};
+
+void TestToolkit::colorValue_data()
+{
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("expected");
+
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    palette.setColor(QPalette::ToolTipBase, QColor(250, 240, 200));
+    QTest::newRow("black") << quint32(0x00000000) << QColor(0, 0, 0);
+    QTest::newRow("red in the low byte") << quint32(0x000000FF) << QColor(255, 0, 0);
+    QTest::newRow("green") << quint32(0x0000C000) << QColor(0, 192, 0);
+    QTest::newRow("blue in the third byte") << quint32(0x00FF0000) << QColor(0, 0, 255);
+    QTest::newRow("mixed") << quint32(0x00123456) << QColor(0x56, 0x34, 0x12);
+    QTest::newRow("button face") << quint32(0x8000000F) << QColor(10, 20, 30);
+    QTest::newRow("info background") << quint32(0x80000018) << QColor(250, 240, 200);
+}
+
+void TestToolkit::colorValue()
+{
+    QFETCH(quint32, value);
+    QFETCH(QColor, expected);
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    palette.setColor(QPalette::ToolTipBase, QColor(250, 240, 200));
+    QCOMPARE(ColorValue::toQColor(value, palette), expected);
+}
+
+void TestToolkit::unknownSystemColorIsAnError()
+{
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, ColorValue::toQColor(0x800000FE));
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, ColorValue::toQColor(0x8001000F));
+}
+
+void TestToolkit::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("15 to a pixel at 96 dpi") << 6570 << 96.0 << 438;
+    QTest::newRow("rounds down below a half") << 6145 << 96.0 << 410; // 409.67
+    QTest::newRow("rounds a third down") << 140 << 96.0 << 9;       // 9.33
+    QTest::newRow("rounds two thirds up") << 6400 << 96.0 << 427;   // 426.67
+    QTest::newRow("scaled at 120 dpi") << 1440 << 120.0 << 120;
+    QTest::newRow("scaled at 144 dpi") << 375 << 144.0 << 38;       // 37.5
+    QTest::newRow("zero") << 0 << 96.0 << 0;
+}
+
+void TestToolkit::twips()
+{
+    QFETCH(int, twips);
+    QFETCH(qreal, dpi);
+    QFETCH(int, pixels);
+    QCOMPARE(Twips::toPixels(twips, dpi), pixels);
+}
+
+void TestToolkit::timerRules()
+{
+    ToolkitTimer timer;
+    QSignalSpy ticks(&timer, &ToolkitTimer::timer);
+
+    // A new timer is enabled with interval 0: silent.
+    QVERIFY(timer.isEnabled());
+    QVERIFY(!timer.isTicking());
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+
+    // Writing the interval while enabled starts it.
+    timer.setInterval(10);
+    QTRY_VERIFY(ticks.count() >= 2);
+
+    // Writing Enabled false stops it.
+    timer.setEnabled(false);
+    QVERIFY(!timer.isTicking());
+    ticks.clear();
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+
+    // An interval written while disabled starts nothing; enabling then does.
+    timer.setInterval(20);
+    QVERIFY(!timer.isTicking());
+    timer.setEnabled(true);
+    QTRY_VERIFY(ticks.count() >= 1);
+
+    // Interval 0 silences an enabled timer, and enabling it again starts nothing.
+    timer.setInterval(0);
+    timer.setEnabled(true);
+    QVERIFY(!timer.isTicking());
+    ticks.clear();
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, timer.setInterval(-1));
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, timer.setInterval(65536));
+}
+
+void TestToolkit::progressBarRange_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("minimum") << 0.0f << true;
+    QTest::newRow("half") << 50.0f << true;
+    QTest::newRow("a fraction") << 33.25f << true;
+    QTest::newRow("maximum") << 100.0f << true;
+    QTest::newRow("just below") << -0.001f << false;
+    QTest::newRow("just above") << 100.001f << false;
+    QTest::newRow("one step past the top") << 150.0f << false;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << false;
+}
+
+void TestToolkit::progressBarRange()
+{
+    QFETCH(float, value);
+    QFETCH(bool, accepted);
+
+    ProgressBar bar(0, 100);
+    QVERIFY(!bar.isTextVisible());
+    bar.setExactValue(50);
+    if (accepted) {
+        bar.setExactValue(value);
+        QCOMPARE(bar.exactValue(), value);
+        QCOMPARE(bar.value(), qRound(value));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ToolkitError, bar.setExactValue(value));
+        QCOMPARE(bar.exactValue(), 50.0f); // a refused write changes nothing
+    }
+}
+
+void TestToolkit::timeTextHasSecondsAndNoZone_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("13:45:07");
+    QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("1:45:07 PM");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("13:45:07");
+}
+
+void TestToolkit::timeTextHasSecondsAndNoZone()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(TimeText::toText(QTime(13, 45, 7), locale), expected);
+}
+
+void TestToolkit::appPath()
+{
+    // The running executable's folder, without a trailing separator.
+    const QString ours = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    QCOMPARE(AppPath().path(), QDir::toNativeSeparators(ours));
+    QCOMPARE(AppPath().notesPath(), QDir::toNativeSeparators(ours + "/Notes.txt"));
+
+    QCOMPARE(AppPath("/srv/notes #1 [a]/").path(), QStringLiteral("/srv/notes #1 [a]"));
+    QCOMPARE(AppPath("/srv/notes #1 [a]").notesPath(), QStringLiteral("/srv/notes #1 [a]/Notes.txt"));
+}
+
+void TestToolkit::topLevelErrorPath_data()
+{
+    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("toolkit error")
+        << std::function<void()>([] { throw ToolkitError(380, "Invalid property value"); })
+        << QStringLiteral("Run-time error '380':\n\nInvalid property value");
+    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                                   << QStringLiteral("Run-time error '7':\n\nOut of memory");
+    QTest::newRow("any other exception")
+        << std::function<void()>([] { throw std::runtime_error("broken"); })
+        << QStringLiteral("Run-time error '51':\n\nbroken");
+}
+
+void TestToolkit::topLevelErrorPath()
+{
+    QFETCH(std::function<void()>, handler);
+    QFETCH(QString, report);
+
+    RecordingMessages messages;
+    QList<int> exits;
+    TopLevelErrorPath errorPath(messages, nullptr, [&](int status) { exits << status; });
+
+    bool afterThrow = false;
+    errorPath.run([&] {
+        handler();
+        afterThrow = true;
+    });
+
+    QVERIFY(!afterThrow); // the rest of the handler is abandoned
+    QCOMPARE(messages.errors, QStringList{QCoreApplication::applicationName() + "|" + report});
+    QCOMPARE(exits, QList<int>{EXIT_FAILURE});
+
+    // A handler that ends normally reports nothing.
+    errorPath.run([] {});
+    QCOMPARE(messages.errors.size(), 1);
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
