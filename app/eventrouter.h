@@ -2,7 +2,9 @@
 
 #include "app/startup.h"
 #include "feedback/clockdisplay.h"
+#include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
+#include "notes/notecommands.h"
 #include "notes/noteloader.h"
 #include "platform/toplevelerrorpath.h"
 
@@ -27,9 +29,15 @@ private:
         connect(sender, signal, this, [this, handler] { m_errorPath.run(handler); });
     }
 
+    void onSaveClick();
+
+    MainWindow &m_window;
+    UserMessages &m_messages;
     TopLevelErrorPath m_errorPath;
     StartUp m_startUp;
     NoteLoader m_noteLoader;
+    NoteCommands m_noteCommands;
+    SaveAnimation m_saveAnimation;
     SaveButtonLook m_saveButtonLook;
     ClockDisplay m_clockDisplay;
 };

@@ -2,18 +2,20 @@
 
 #include "platform/apppath.h"
 #include "platform/clock.h"
+#include "platform/soundplayer.h"
 #include "platform/usermessages.h"
 
 #include <functional>
 #include <memory>
 
 // Everything the window reaches outside itself, handed in so that tests can put
-// their own clock, message boxes and program folder in its place.
+// their own clock, message boxes, sound and program folder in its place.
 struct Seams
 {
     AppPath appPath;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<UserMessages> messages;
+    std::unique_ptr<SoundPlayer> sound;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

@@ -14,6 +14,7 @@ public:
     int number() const { return m_number; }
 
     // The numbers the toolkit uses for the failures it can report.
+    static constexpr int InvalidProcedureCall = 5;
     static constexpr int OutOfMemory = 7;
     static constexpr int InternalError = 51;
     static constexpr int ObjectNotSet = 91;

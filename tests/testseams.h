@@ -3,15 +3,17 @@
 #include "app/seams.h"
 #include "fakeclock.h"
 #include "recordingmessages.h"
+#include "recordingsound.h"
 
 #include <QList>
 
 // Seams for a window under test: a fixed program folder, a fake clock, recorded
-// messages, and a record of the exit status instead of ending the test program.
+// messages and sounds, and a record of the exit status instead of ending the test program.
 struct TestSeams
 {
     FakeClock *clock = nullptr;
     RecordingMessages *messages = nullptr;
+    RecordingSound *sound = nullptr;
     std::shared_ptr<QList<int>> exits = std::make_shared<QList<int>>();
 
     Seams make(const QString &folder)
@@ -24,6 +26,9 @@ struct TestSeams
         auto recorder = std::make_unique<RecordingMessages>();
         messages = recorder.get();
         seams.messages = std::move(recorder);
+        auto recordingSound = std::make_unique<RecordingSound>();
+        sound = recordingSound.get();
+        seams.sound = std::move(recordingSound);
         seams.endProgram = [exits = exits](int status) { exits->append(status); };
         return seams;
     }

@@ -1,10 +1,9 @@
-#include "app/mainwindow.h"
+#include "loadedwindow.h"
 #include "notes/noteloader.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
 #include "platform/viewframe.h"
-#include "testseams.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,27 +25,6 @@ private slots:
     void textTypedBeforeTheLoadIsReplaced();
     void otherCompletionsAreIgnored();
 };
-
-namespace {
-
-// Starts a window whose program folder is `folder`, and waits until the view has
-// completed its second document (the first is its start location).
-struct LoadedWindow
-{
-    TestSeams test;
-    MainWindow window;
-    QSignalSpy completions;
-
-    explicit LoadedWindow(const QString &folder)
-        : window(test.make(folder)), completions(&window.webBrowser1(), &DocumentView::documentComplete)
-    {
-        window.show();
-    }
-
-    bool waitForNote() { return QTest::qWaitFor([this] { return completions.count() >= 2; }); }
-};
-
-} // namespace
 
 void TestLoading::loadsTheNote_data()
 {

@@ -1,0 +1,28 @@
+#include "feedback/saveanimation.h"
+
+#include "platform/apppath.h"
+#include "platform/progressbar.h"
+#include "platform/soundplayer.h"
+#include "platform/toolkittimer.h"
+
+namespace {
+constexpr float Threshold = 90.0f;
+constexpr float Step = 50.0f;
+}
+
+SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath,
+                             SoundPlayer &sound)
+    : m_bar(bar), m_saveTimer(saveTimer), m_appPath(appPath), m_sound(sound)
+{
+}
+
+void SaveAnimation::onTick()
+{
+    if (!(m_bar.exactValue() > Threshold)) {
+        m_bar.setExactValue(m_bar.exactValue() + Step);
+        return;
+    }
+    m_saveTimer.setEnabled(false);
+    m_bar.setExactValue(0);
+    m_sound.playAsync(m_appPath.path() + QStringLiteral("/tada.wav"));
+}

@@ -1,0 +1,36 @@
+#include "notes/notecommands.h"
+
+#include "platform/apppath.h"
+#include "platform/filewriteerror.h"
+#include "platform/textbox.h"
+#include "platform/textfilewriter.h"
+#include "platform/toolkittimer.h"
+
+NoteCommands::NoteCommands(const AppPath &appPath, TextBox &notes, ToolkitTimer &saveTimer)
+    : m_appPath(appPath), m_notes(notes), m_saveTimer(saveTimer)
+{
+}
+
+std::optional<QString> NoteCommands::save()
+{
+    try {
+        const TextFileWriter files;
+        const std::unique_ptr<TextStream> stream =
+            files.openTextFile(m_appPath.notesPath(), TextFileWriter::ForWriting, true);
+        const QString text = m_notes.text();
+        stream->write(text);
+        stream->close();
+    } catch (const FileWriteError &error) {
+        return QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
+                              "Your text is still in the window.")
+            .arg(error.path(), error.reason());
+    }
+    m_saveTimer.setEnabled(true);
+    m_saveTimer.setInterval(100);
+    return std::nullopt;
+}
+
+void NoteCommands::clear()
+{
+    m_notes.setText(QString());
+}

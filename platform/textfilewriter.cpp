@@ -1,0 +1,17 @@
+#include "platform/textfilewriter.h"
+
+#include "platform/filewriteerror.h"
+#include "platform/toolkiterror.h"
+
+#include <QFileInfo>
+
+std::unique_ptr<TextStream> TextFileWriter::openTextFile(const QString &name, int mode, bool create) const
+{
+    if (mode != ForWriting)
+        throw ToolkitError(ToolkitError::InvalidProcedureCall, "Invalid procedure call or argument");
+    if (!create && !QFileInfo::exists(name))
+        throw FileWriteError(name, QStringLiteral("File not found"));
+    auto stream = std::make_unique<TextStream>(name);
+    stream->open();
+    return stream;
+}

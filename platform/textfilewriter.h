@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/textstream.h"
+
+#include <memory>
+
+// Opens text files for writing. The stream it gives writes to a fresh file beside
+// the target, which takes the target's place only when the stream is closed, so the
+// target holds its old content or the new one, whole, whatever fails in between.
+class TextFileWriter
+{
+public:
+    static constexpr int ForWriting = 2;
+
+    // Throws FileWriteError when the file cannot be opened, or, with create false,
+    // does not exist; throws ToolkitError for a mode other than ForWriting.
+    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, bool create) const;
+};

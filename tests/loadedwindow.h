@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "platform/documentview.h"
+#include "testseams.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// A window whose program folder is `folder`, shown, and able to wait until the view
+// has completed its second document (the first is its start location).
+struct LoadedWindow
+{
+    TestSeams test;
+    MainWindow window;
+    QSignalSpy completions;
+
+    explicit LoadedWindow(const QString &folder)
+        : window(test.make(folder)), completions(&window.webBrowser1(), &DocumentView::documentComplete)
+    {
+        window.show();
+    }
+
+    bool waitForNote() { return QTest::qWaitFor([this] { return completions.count() >= 2; }); }
+};

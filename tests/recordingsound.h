@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/soundplayer.h"
+
+#include <QStringList>
+
+// Remembers which sounds were asked for instead of playing them.
+class RecordingSound : public SoundPlayer
+{
+public:
+    QStringList played;
+    void playAsync(const QString &path) override { played << path; }
+};

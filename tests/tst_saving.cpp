@@ -1,0 +1,328 @@
+#include "loadedwindow.h"
+#include "platform/commandbutton.h"
+#include "platform/progressbar.h"
+#include "platform/textbox.h"
+#include "platform/toolkitfont.h"
+#include "platform/toolkittimer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Saving and clearing through the real window, from the note on disk to the bytes
+// written back.
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savesBesideTheProgram_data();
+    void savesBesideTheProgram();
+    void linkAndPermissionsAreKept();
+    void failedSaveLosesNothing_data();
+    void failedSaveLosesNothing();
+    void animationAndSound();
+    void saveWhileTheBarShowsHalf();
+    void clearAllTouchesOnlyTheTextArea();
+
+private:
+    QString m_folder;
+    QString notesPath() const { return m_folder + "/Notes.txt"; }
+    void writeNote(const QByteArray &bytes);
+    QByteArray noteOnDisk() const;
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_elsewhere; // the current directory while a test runs
+    QString m_oldCurrent;
+};
+
+namespace {
+
+enum class Fault { ReadOnlyFolder, FolderInPlaceOfFile, DiskFull, Unencodable };
+
+// Root may write anywhere; a test of a read-only folder acts as an ordinary user.
+class ActingAsNobody
+{
+public:
+    ActingAsNobody() : m_switched(geteuid() == 0 && seteuid(65534) == 0) {}
+    ~ActingAsNobody()
+    {
+        if (m_switched && seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+
+private:
+    bool m_switched;
+};
+
+// A file-size limit stands in for a full disk: writes past it fail with an error
+// (the signal the limit would raise is ignored, as the program must survive it).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+void typeAtEnd(MainWindow &window, const QStringList &lines)
+{
+    QTest::keyClick(&window.notes1(), Qt::Key_End, Qt::ControlModifier);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(&window.notes1(), Qt::Key_Return);
+        QTest::keyClicks(&window.notes1(), lines[i]);
+    }
+}
+
+} // namespace
+
+void TestSaving::initTestCase()
+{
+    ToolkitFont::useDefaultFace();
+}
+
+void TestSaving::init()
+{
+    m_folder = m_root.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-"
+                               + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(m_folder));
+    m_oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_elsewhere.path()));
+}
+
+void TestSaving::cleanup()
+{
+    QVERIFY(!QFileInfo::exists(m_elsewhere.filePath("Notes.txt")));
+    QDir::setCurrent(m_oldCurrent);
+}
+
+void TestSaving::writeNote(const QByteArray &bytes)
+{
+    QFile file(notesPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TestSaving::noteOnDisk() const
+{
+    QFile file(notesPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TestSaving::savesBesideTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<QStringList>("typed"); // lines typed at the end
+    QTest::addColumn<bool>("clearFirst");
+    QTest::addColumn<QByteArray>("after");
+
+    const QStringList lines = {"three", "four"};
+    QTest::newRow("CR LF kept") << QByteArray("one\r\ntwo\r\n") << lines << false
+                                << QByteArray("one\r\ntwo\r\nthree\r\nfour");
+    QTest::newRow("LF kept") << QByteArray("one\ntwo\n") << lines << false
+                             << QByteArray("one\ntwo\nthree\nfour");
+    QTest::newRow("markup and UTF-8 kept")
+        << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n") << QStringList{"<ok>"}
+        << false << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n<ok>");
+    QTest::newRow("Windows-1252 written back as UTF-8")
+        << QByteArray("caf\xE9\r\n") << QStringList{"!"} << false << QByteArray("caf\xC3\xA9\r\n!");
+    QTest::newRow("a missing file is created") << QByteArray() << lines << false
+                                               << QByteArray("three\nfour");
+    QTest::newRow("an empty area gives an empty file") << QByteArray("old note\r\n") << QStringList()
+                                                       << true << QByteArray();
+}
+
+void TestSaving::savesBesideTheProgram()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, clearFirst);
+    QFETCH(QByteArray, after);
+
+    if (!before.isEmpty())
+        writeNote(before);
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    if (clearFirst)
+        QTest::mouseClick(&loaded.window.command2(), Qt::LeftButton);
+    typeAtEnd(loaded.window, typed);
+
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QCOMPARE(noteOnDisk(), after);
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QVERIFY(loaded.window.timer1().isTicking());
+}
+
+void TestSaving::linkAndPermissionsAreKept()
+{
+    QTemporaryDir targetFolder;
+    const QString target = targetFolder.filePath("real-notes.txt");
+    QFile targetFile(target);
+    QVERIFY(targetFile.open(QIODevice::WriteOnly));
+    targetFile.write("linked note");
+    targetFile.close();
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(targetFile.setPermissions(permissions));
+    QVERIFY(QFile::link(target, notesPath()));
+
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("linked note"));
+    typeAtEnd(loaded.window, {"!"});
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QVERIFY(QFileInfo(notesPath()).isSymLink());
+    QCOMPARE(noteOnDisk(), QByteArray("linked note!"));
+    QCOMPARE(QFile(target).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), permissions);
+}
+
+void TestSaving::failedSaveLosesNothing_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
+    QTest::newRow("a folder in place of the file") << Fault::FolderInPlaceOfFile;
+    QTest::newRow("disk full") << Fault::DiskFull;
+    QTest::newRow("text that cannot be encoded") << Fault::Unencodable;
+}
+
+void TestSaving::failedSaveLosesNothing()
+{
+    QFETCH(Fault, fault);
+
+    const QByteArray old = "the old note\n";
+    if (fault == Fault::FolderInPlaceOfFile)
+        QVERIFY(QDir().mkdir(notesPath()));
+    else
+        writeNote(old);
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    MainWindow &window = loaded.window;
+
+    QString edited = QStringLiteral("an edit that must survive\n");
+    if (fault == Fault::DiskFull)
+        edited += QString(64 * 1024, u'x');
+    if (fault == Fault::Unencodable)
+        edited += QChar(0xD800); // half of a surrogate pair
+    window.notes1().setText(edited);
+
+    {
+        std::optional<ActingAsNobody> nobody;
+        std::optional<FileSizeLimit> limit;
+        if (fault == Fault::ReadOnlyFolder) {
+            QVERIFY(QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                             | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                        | QFile::ExeOther));
+            nobody.emplace();
+        }
+        if (fault == Fault::DiskFull)
+            limit.emplace(4096);
+        QTest::mouseClick(&window.command1(), Qt::LeftButton);
+    }
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(loaded.test.messages->errors.size(), 1);
+    const QString message = loaded.test.messages->errors.first();
+    QVERIFY2(message.contains("not saved") && message.contains(notesPath()), qPrintable(message));
+    QVERIFY2(message.contains("Reason: ") && !message.contains("Unknown error"), qPrintable(message));
+
+    QCOMPARE(window.notes1().text(), edited);
+    if (fault == Fault::FolderInPlaceOfFile)
+        QVERIFY(QFileInfo(notesPath()).isDir());
+    else
+        QCOMPARE(noteOnDisk(), old);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), fault == Fault::FolderInPlaceOfFile
+                                                                       ? QStringList()
+                                                                       : QStringList{"Notes.txt"});
+
+    // Nothing acknowledges the save, the button does not claim it, and the program goes on.
+    QVERIFY(!window.timer1().isTicking());
+    QCOMPARE(window.progressBar1().exactValue(), 0.0f);
+    QCOMPARE(window.command1().text(), QStringLiteral("Save Changes"));
+    QVERIFY(loaded.test.exits->isEmpty());
+    QTest::qWait(400);
+    QCOMPARE(loaded.test.sound->played, QStringList());
+}
+
+void TestSaving::animationAndSound()
+{
+    writeNote("note");
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    QList<int> shown;
+    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&](int v) { shown << v; });
+
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QCOMPARE(loaded.window.timer1().interval(), 100);
+    QTRY_COMPARE(loaded.test.sound->played, QStringList{m_folder + "/tada.wav"});
+    QCOMPARE(shown, (QList<int>{50, 100, 0}));
+    QCOMPARE(loaded.window.progressBar1().exactValue(), 0.0f);
+    QVERIFY(!loaded.window.timer1().isEnabled());
+
+    // Each save starts again from an empty bar.
+    shown.clear();
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QTRY_COMPARE(loaded.test.sound->played.size(), 2);
+    QCOMPARE(shown, (QList<int>{50, 100, 0}));
+}
+
+void TestSaving::saveWhileTheBarShowsHalf()
+{
+    writeNote("note");
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    QList<int> shown;
+    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&](int v) { shown << v; });
+
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QTRY_COMPARE(loaded.window.progressBar1().exactValue(), 50.0f);
+    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QCOMPARE(loaded.window.progressBar1().exactValue(), 50.0f);
+
+    QTRY_COMPARE(loaded.test.sound->played.size(), 1);
+    QCOMPARE(shown, (QList<int>{50, 100, 0}));
+}
+
+void TestSaving::clearAllTouchesOnlyTheTextArea()
+{
+    writeNote("keep me\r\n");
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    const QDateTime modified = QFileInfo(notesPath()).lastModified();
+
+    QTest::mouseClick(&loaded.window.command2(), Qt::LeftButton);
+    QCOMPARE(loaded.window.notes1().text(), QString());
+    QCOMPARE(noteOnDisk(), QByteArray("keep me\r\n"));
+    QCOMPARE(QFileInfo(notesPath()).lastModified(), modified);
+    QCOMPARE(loaded.window.progressBar1().exactValue(), 0.0f);
+    QVERIFY(!loaded.window.timer1().isTicking());
+}
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"
