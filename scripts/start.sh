@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds Quillet and starts it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+exec "$QUILLET_BUILD/bin/quillet"
