@@ -26,6 +26,13 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] { m_noteLoader.onDocumentComplete(frame, url); });
             });
+    connect(&window.webBrowser1(), &DocumentView::navigateError, this,
+            [this](const QString &address, const QString &reason) {
+                m_errorPath.run([&] {
+                    if (const std::optional<QString> message = m_noteLoader.onNavigateError(address, reason))
+                        tell(*message);
+                });
+            });
 
     route(&window.command1(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.command2(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
@@ -45,5 +52,10 @@ void EventRouter::onSaveClick()
     // "Saved!!" must not stand over a note that was not saved; the button takes its
     // ordinary look until the focus next enters it.
     m_saveButtonLook.onLostFocus();
-    m_messages.showError(&m_window, QCoreApplication::applicationName(), *failure);
+    tell(*failure);
+}
+
+void EventRouter::tell(const QString &message)
+{
+    m_messages.showError(&m_window, QCoreApplication::applicationName(), message);
 }

@@ -30,6 +30,7 @@ private:
     }
 
     void onSaveClick();
+    void tell(const QString &message);
 
     MainWindow &m_window;
     UserMessages &m_messages;

@@ -6,6 +6,26 @@
 #include "platform/textfilewriter.h"
 #include "platform/toolkittimer.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A note that cannot be read was never shown, so what the text area holds is not
+// an edit of it; replacing it would lose it.
+void refuseToReplaceUnreadable(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly))
+        throw FileWriteError(path, QStringLiteral("The note already in the file cannot be read (%1), "
+                                                  "so it is not replaced.")
+                                       .arg(note.errorString()));
+}
+
+} // namespace
+
 NoteCommands::NoteCommands(const AppPath &appPath, TextBox &notes, ToolkitTimer &saveTimer)
     : m_appPath(appPath), m_notes(notes), m_saveTimer(saveTimer)
 {
@@ -13,10 +33,12 @@ NoteCommands::NoteCommands(const AppPath &appPath, TextBox &notes, ToolkitTimer 
 
 std::optional<QString> NoteCommands::save()
 {
+    const QString notesPath = m_appPath.notesPath();
     try {
+        refuseToReplaceUnreadable(notesPath);
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream =
-            files.openTextFile(m_appPath.notesPath(), TextFileWriter::ForWriting, true);
+            files.openTextFile(notesPath, TextFileWriter::ForWriting, true);
         const QString text = m_notes.text();
         stream->write(text);
         stream->close();

@@ -5,6 +5,8 @@
 #include "platform/textbox.h"
 #include "platform/viewframe.h"
 
+#include <QFileInfo>
+
 NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view,
                        TextBox &notes)
     : m_window(window), m_appPath(appPath), m_view(view), m_notes(notes)
@@ -30,4 +32,13 @@ void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     m_notes.setText(text);
+}
+
+std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const
+{
+    if (address != m_appPath.notesPath() || !QFileInfo::exists(address))
+        return std::nullopt;
+    return QStringLiteral("The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
+                          "Save Changes will not replace it while it cannot be read.")
+        .arg(address, reason);
 }

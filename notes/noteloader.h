@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class AppPath;
 class DocumentView;
@@ -16,6 +19,11 @@ public:
     NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes);
 
     void onDocumentComplete(ViewFrame *frame, const QVariant &url);
+
+    // A notes file that exists but cannot be read is not shown, and the user must
+    // know it, or the next save would put an empty note in its place unnoticed.
+    // Returns the message for the user; a missing file (a first start) needs none.
+    std::optional<QString> onNavigateError(const QString &address, const QString &reason) const;
 
 private:
     const QObject &m_window;

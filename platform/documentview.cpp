@@ -51,14 +51,24 @@ QString DocumentView::renderTextFile(QByteArrayView bytes)
 
 void DocumentView::load(const QString &address)
 {
-    QFile file(address);
-    if (QFileInfo(address).isFile() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            complete(address, renderTextFile(bytes));
-            return;
+    const QFileInfo info(address);
+    QString reason;
+    if (!info.exists()) {
+        reason = QStringLiteral("No such file");
+    } else if (!info.isFile()) {
+        reason = QStringLiteral("Not a file");
+    } else {
+        QFile file(address);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                complete(address, renderTextFile(bytes));
+                return;
+            }
         }
+        reason = file.errorString();
     }
+    emit navigateError(address, reason);
     complete(errorUrl(), QStringLiteral("<H1>The document could not be opened.</H1>"));
 }
 

@@ -13,8 +13,9 @@
 // document completes on a later turn of the event loop, which raises
 // documentComplete() with the top-level frame and the address exactly as it was
 // passed. A readable file becomes a document whose body is the file's text in one
-// pre-formatted block; a file that cannot be read completes an error document under
-// errorUrl() instead, and no error is raised.
+// pre-formatted block; a file that cannot be read raises navigateError() with the
+// reason and then completes an error document under errorUrl(); no exception is
+// thrown.
 class DocumentView : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
 
 signals:
     void documentComplete(ViewFrame *frame, const QVariant &url);
+    void navigateError(const QString &address, const QString &reason);
 
 private:
     void load(const QString &address);

@@ -1,3 +1,4 @@
+#include "actingasnobody.h"
 #include "loadedwindow.h"
 #include "notes/noteloader.h"
 #include "platform/documentview.h"
@@ -22,6 +23,8 @@ private slots:
     void loadsTheNote_data();
     void loadsTheNote();
     void missingNoteLeavesTheAreaEmpty();
+    void unreadableNoteIsReported_data();
+    void unreadableNoteIsReported();
     void textTypedBeforeTheLoadIsReplaced();
     void otherCompletionsAreIgnored();
 };
@@ -88,6 +91,41 @@ void TestLoading::missingNoteLeavesTheAreaEmpty()
     QCOMPARE(loaded.completions[1][1].value<QVariant>().toString(), DocumentView::errorUrl());
     QCOMPARE(loaded.window.notes1().text(), QString());
     QCOMPARE(loaded.test.messages->errors, QStringList());
+    QVERIFY(loaded.test.exits->isEmpty());
+}
+
+void TestLoading::unreadableNoteIsReported_data()
+{
+    QTest::addColumn<bool>("folderInPlaceOfFile");
+    QTest::newRow("a file the user may not read") << false;
+    QTest::newRow("a folder in place of the file") << true;
+}
+
+void TestLoading::unreadableNoteIsReported()
+{
+    QFETCH(bool, folderInPlaceOfFile);
+
+    QTemporaryDir folder;
+    const QString notesPath = folder.filePath("Notes.txt");
+    if (folderInPlaceOfFile) {
+        QVERIFY(QDir().mkdir(notesPath));
+    } else {
+        QFile notesFile(notesPath);
+        QVERIFY(notesFile.open(QIODevice::WriteOnly));
+        notesFile.write("secret");
+        notesFile.close();
+        QVERIFY(chown(notesPath.toLocal8Bit(), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+        QVERIFY(notesFile.setPermissions(QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
+    }
+
+    ActingAsNobody nobody;
+    LoadedWindow loaded(folder.path());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.window.notes1().text(), QString());
+    QCOMPARE(loaded.test.messages->errors.size(), 1);
+    const QString message = loaded.test.messages->errors.first();
+    QVERIFY2(message.contains("could not be read") && message.contains(notesPath), qPrintable(message));
     QVERIFY(loaded.test.exits->isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "actingasnobody.h"
 #include "loadedwindow.h"
 #include "platform/commandbutton.h"
 #include "platform/progressbar.h"
@@ -31,6 +32,7 @@ private slots:
     void linkAndPermissionsAreKept();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
+    void unreadableNoteIsNotReplaced();
     void animationAndSound();
     void saveWhileTheBarShowsHalf();
     void clearAllTouchesOnlyTheTextArea();
@@ -49,21 +51,6 @@ private:
 namespace {
 
 enum class Fault { ReadOnlyFolder, FolderInPlaceOfFile, DiskFull, Unencodable };
-
-// Root may write anywhere; a test of a read-only folder acts as an ordinary user.
-class ActingAsNobody
-{
-public:
-    ActingAsNobody() : m_switched(geteuid() == 0 && seteuid(65534) == 0) {}
-    ~ActingAsNobody()
-    {
-        if (m_switched && seteuid(0) != 0)
-            qFatal("cannot return to root");
-    }
-
-private:
-    bool m_switched;
-};
 
 // A file-size limit stands in for a full disk: writes past it fail with an error
 // (the signal the limit would raise is ignored, as the program must survive it).
@@ -230,6 +217,7 @@ void TestSaving::failedSaveLosesNothing()
     if (fault == Fault::Unencodable)
         edited += QChar(0xD800); // half of a surrogate pair
     window.notes1().setText(edited);
+    const qsizetype messagesBefore = loaded.test.messages->errors.size();
 
     {
         std::optional<ActingAsNobody> nobody;
@@ -247,8 +235,8 @@ void TestSaving::failedSaveLosesNothing()
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(loaded.test.messages->errors.size(), 1);
-    const QString message = loaded.test.messages->errors.first();
+    QCOMPARE(loaded.test.messages->errors.size(), messagesBefore + 1);
+    const QString message = loaded.test.messages->errors.last();
     QVERIFY2(message.contains("not saved") && message.contains(notesPath()), qPrintable(message));
     QVERIFY2(message.contains("Reason: ") && !message.contains("Unknown error"), qPrintable(message));
 
@@ -268,6 +256,29 @@ void TestSaving::failedSaveLosesNothing()
     QVERIFY(loaded.test.exits->isEmpty());
     QTest::qWait(400);
     QCOMPARE(loaded.test.sound->played, QStringList());
+}
+
+void TestSaving::unreadableNoteIsNotReplaced()
+{
+    writeNote("a note nobody may read");
+    QVERIFY(chown(notesPath().toLocal8Bit(), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+    QVERIFY(QFile::setPermissions(notesPath(), QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(m_folder, QFile::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(m_root.path(), QFile::Permissions(0x7777)));
+    {
+        ActingAsNobody nobody;
+        LoadedWindow loaded(m_folder);
+        QVERIFY(loaded.waitForNote());
+        QCOMPARE(loaded.test.messages->errors.size(), 1); // told at start-up
+        loaded.window.notes1().setText("typed over an empty area");
+        QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+        QCOMPARE(loaded.test.messages->errors.size(), 2);
+        QVERIFY2(loaded.test.messages->errors.last().contains("not saved"),
+                 qPrintable(loaded.test.messages->errors.last()));
+        QVERIFY(!loaded.window.timer1().isTicking());
+    }
+    QVERIFY(QFile::setPermissions(notesPath(), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(noteOnDisk(), QByteArray("a note nobody may read"));
 }
 
 void TestSaving::animationAndSound()
