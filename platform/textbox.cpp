@@ -16,6 +16,26 @@ QString firstLineBreak(const QString &text)
     return QStringLiteral("\n");
 }
 
+// Every CR LF and lone CR as LF, in one pass (QString::replace with a string of
+// another length is far slower on a large note).
+QString withLineFeeds(const QString &text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    const qsizetype size = text.size();
+    const QChar *chars = text.constData();
+    for (qsizetype at = 0; at < size; ++at) {
+        if (chars[at] == u'\r') {
+            plain += u'\n';
+            if (at + 1 < size && chars[at + 1] == u'\n')
+                ++at;
+        } else {
+            plain += chars[at];
+        }
+    }
+    return plain;
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget *parent)
@@ -28,15 +48,23 @@ QString TextBox::text() const
     // The raw text keeps every character as typed (toPlainText() would turn
     // no-break spaces into spaces); only the block separators need converting.
     QString raw = document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, m_lineBreak);
-    return raw;
+    if (m_lineBreak.size() == 1)
+        return raw.replace(QChar::ParagraphSeparator, m_lineBreak.front());
+
+    const QStringView chars(raw);
+    QString text;
+    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator) * (m_lineBreak.size() - 1));
+    qsizetype from = 0;
+    for (qsizetype at; (at = chars.indexOf(QChar::ParagraphSeparator, from)) >= 0; from = at + 1) {
+        text += chars.sliced(from, at - from);
+        text += m_lineBreak;
+    }
+    text += chars.sliced(from);
+    return text;
 }
 
 void TextBox::setText(const QString &text)
 {
     m_lineBreak = firstLineBreak(text);
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(u'\r', u'\n');
-    setPlainText(plain);
+    setPlainText(text.contains(u'\r') ? withLineFeeds(text) : text);
 }
