@@ -2,10 +2,17 @@
 
 #include "platform/toolkitfont.h"
 
+#include <csignal>
+
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillet"));
     setApplicationVersion(QStringLiteral("1.0"));
     ToolkitFont::useDefaultFace();
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it must fail, so that the save reports
+    // it, rather than end the program with the note unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
