@@ -23,15 +23,19 @@ void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     if (url.typeId() != QMetaType::QString || url.toString() != m_appPath.notesPath())
         return;
 
-    QString text = m_view.bodyInnerHtml();
-    text.remove(QStringLiteral("<PRE>"));
-    text.remove(QStringLiteral("</PRE>"));
+    m_notes.setText(noteFromBody(m_view.bodyInnerHtml()));
+}
+
+QString NoteLoader::noteFromBody(QString body)
+{
+    body.remove(QStringLiteral("<PRE>"));
+    body.remove(QStringLiteral("</PRE>"));
     // The view writes these three characters as entities; "&amp;" goes last so that
     // a note holding the text "&lt;" keeps it.
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    m_notes.setText(text);
+    body.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    body.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    body.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return body;
 }
 
 std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const

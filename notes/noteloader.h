@@ -20,6 +20,11 @@ public:
 
     void onDocumentComplete(ViewFrame *frame, const QVariant &url);
 
+    // The note held in the body of a text document: the text without the block's
+    // "<PRE>" and "</PRE>" tags, and with the view's entities turned back into "&",
+    // "<" and ">".
+    static QString noteFromBody(QString body);
+
     // A notes file that exists but cannot be read is not shown, and the user must
     // know it, or the next save would put an empty note in its place unnoticed.
     // Returns the message for the user; a missing file (a first start) needs none.

@@ -12,6 +12,8 @@ packages=(
   # the desktop session the end-to-end test runs in
   xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick pulseaudio pulseaudio-utils sox
   desktop-file-utils
+  # the sanitizer build and the fuzz target
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds Quillet and runs the whole test suite, the
-# end-to-end test in a real desktop session included.
+# end-to-end tests in a real desktop session included; then builds it all again with
+# clang's AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer on), runs
+# the suite once more, and fuzzes the loading of a note for a minute.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$QUILLET_BUILD" --output-on-failure
+
+sanitized=$QUILLET_ROOT/build-sanitize
+CC=clang CXX=clang++ cmake -S "$QUILLET_ROOT" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON
+cmake --build "$sanitized" -j"$(nproc)"
+ctest --test-dir "$sanitized" --output-on-failure

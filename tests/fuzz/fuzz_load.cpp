@@ -1,0 +1,33 @@
+// Fuzzes how a note file becomes the text that is loaded: the document view's
+// rendering of the file's bytes and the loader's reading of the rendered body. For
+// any bytes nothing may crash, and for any valid UTF-8 the loaded text must be the
+// file's text (without a leading byte-order mark).
+
+#include "notes/noteloader.h"
+#include "platform/documentview.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString loaded = NoteLoader::noteFromBody(DocumentView::renderTextFile(bytes));
+
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return 0;
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    if (loaded != text) {
+        std::fprintf(stderr, "loaded text differs from the file's text\n");
+        std::abort();
+    }
+    return 0;
+}
