@@ -26,18 +26,6 @@ void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     m_notes.setText(noteFromBody(m_view.bodyInnerHtml()));
 }
 
-QString NoteLoader::noteFromBody(QString body)
-{
-    body.remove(QStringLiteral("<PRE>"));
-    body.remove(QStringLiteral("</PRE>"));
-    // The view writes these three characters as entities; "&amp;" goes last so that
-    // a note holding the text "&lt;" keeps it.
-    body.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    body.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    body.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return body;
-}
-
 std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const
 {
     if (address != m_appPath.notesPath() || !QFileInfo::exists(address))
@@ -45,4 +33,58 @@ std::optional<QString> NoteLoader::onNavigateError(const QString &address, const
     return QStringLiteral("The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
                           "Save Changes will not replace it while it cannot be read.")
         .arg(address, reason);
+}
+
+namespace {
+
+const QString Open = QStringLiteral("<PRE>");
+const QString Close = QStringLiteral("</PRE>");
+
+// "&lt;", "&gt;" and "&amp;" back to their characters in one pass. Replacing each in
+// turn gives the same: no two of them can overlap, and none can be formed by
+// replacing another.
+QString withoutEntities(QStringView body)
+{
+    QString text;
+    text.reserve(body.size());
+    qsizetype from = 0;
+    for (qsizetype at; (at = body.indexOf(u'&', from)) >= 0;) {
+        text += body.sliced(from, at - from);
+        const QStringView rest = body.sliced(at);
+        if (rest.startsWith(u"&lt;")) {
+            text += u'<';
+            from = at + 4;
+        } else if (rest.startsWith(u"&gt;")) {
+            text += u'>';
+            from = at + 4;
+        } else if (rest.startsWith(u"&amp;")) {
+            text += u'&';
+            from = at + 5;
+        } else {
+            text += u'&';
+            from = at + 1;
+        }
+    }
+    text += body.sliced(from);
+    return text;
+}
+
+} // namespace
+
+QString NoteLoader::noteFromBody(QString body)
+{
+    // What the view makes of a text file: the block's two tags around text that holds
+    // neither tag. Taking the inside is then the same as removing every tag, without
+    // moving the whole note in memory.
+    const QStringView view(body);
+    if (view.startsWith(Open) && view.endsWith(Close) && view.size() >= Open.size() + Close.size()) {
+        const QStringView inside = view.sliced(Open.size(), view.size() - Open.size() - Close.size());
+        if (!inside.contains(Open) && !inside.contains(Close))
+            return withoutEntities(inside);
+    }
+    body.remove(Open);
+    body.remove(Close);
+    // The view writes these three characters as entities; "&amp;" goes last so that
+    // a note holding the text "&lt;" keeps it.
+    return withoutEntities(body);
 }

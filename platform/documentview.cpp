@@ -34,17 +34,21 @@ QString DocumentView::errorUrl()
 QString DocumentView::renderTextFile(QByteArrayView bytes)
 {
     const QString text = TextDecoding::decodeFileBytes(bytes);
+    const QStringView chars(text);
     QString body;
-    body.reserve(text.size() + text.size() / 16 + 11);
+    body.reserve(text.size() + 11);
     body += QStringLiteral("<PRE>");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': body += QStringLiteral("&amp;"); break;
-        case u'<': body += QStringLiteral("&lt;"); break;
-        case u'>': body += QStringLiteral("&gt;"); break;
-        default: body += c;
-        }
+    // Copies the runs between the characters that need an entity whole.
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < chars.size(); ++at) {
+        const char16_t c = chars[at].unicode();
+        if (c != u'&' && c != u'<' && c != u'>')
+            continue;
+        body += chars.sliced(from, at - from);
+        body += c == u'&' ? QStringLiteral("&amp;") : c == u'<' ? QStringLiteral("&lt;") : QStringLiteral("&gt;");
+        from = at + 1;
     }
+    body += chars.sliced(from);
     body += QStringLiteral("</PRE>");
     return body;
 }

@@ -20,19 +20,16 @@ QString firstLineBreak(const QString &text)
 // another length is far slower on a large note).
 QString withLineFeeds(const QString &text)
 {
+    const QStringView chars(text);
     QString plain;
     plain.reserve(text.size());
-    const qsizetype size = text.size();
-    const QChar *chars = text.constData();
-    for (qsizetype at = 0; at < size; ++at) {
-        if (chars[at] == u'\r') {
-            plain += u'\n';
-            if (at + 1 < size && chars[at + 1] == u'\n')
-                ++at;
-        } else {
-            plain += chars[at];
-        }
+    qsizetype from = 0;
+    for (qsizetype at; (at = chars.indexOf(u'\r', from)) >= 0;) {
+        plain += chars.sliced(from, at - from);
+        plain += u'\n';
+        from = (at + 1 < chars.size() && chars[at + 1] == u'\n') ? at + 2 : at + 1;
     }
+    plain += chars.sliced(from);
     return plain;
 }
 

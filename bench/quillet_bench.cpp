@@ -1,0 +1,171 @@
+// Speed of loading, saving and typing, each measured side by side with its floor in
+// the same run: what Qt alone needs to do the same job.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench
+
+#include "notes/notecommands.h"
+#include "notes/noteloader.h"
+#include "platform/apppath.h"
+#include "platform/documentview.h"
+#include "platform/textbox.h"
+#include "platform/toolkittimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Runs = 3;
+
+// The best of a few runs, in milliseconds.
+double bestOf(const std::function<void()> &run)
+{
+    double best = 1e300;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+QByteArray ordinaryNote(qsizetype size)
+{
+    QByteArray note;
+    note.reserve(size + 100);
+    for (int line = 1; note.size() < size; ++line)
+        note += "Line " + QByteArray::number(line) + ": an ordinary line of a long note, with some words.\r\n";
+    note.truncate(size);
+    return note;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void row(const char *what, double ms, double floorMs)
+{
+    std::printf("%-34s %10.1f ms %10.1f ms %8.2fx\n", what, ms, floorMs, ms / floorMs);
+    std::fflush(stdout);
+}
+
+// A host window like the program's, with the view, the loader and the text area.
+struct Loading
+{
+    QWidget host;
+    DocumentView view{QStringLiteral("http:///"), &host};
+    TextBox notes{&host};
+    AppPath appPath;
+    NoteLoader loader{host, appPath, view, notes};
+    bool loaded = false;
+
+    explicit Loading(const QString &folder) : appPath(folder)
+    {
+        host.resize(438, 414);
+        notes.setGeometry(16, 24, 410, 321);
+        QObject::connect(&view, &DocumentView::documentComplete, &host, [this](ViewFrame *frame, const QVariant &url) {
+            loader.onDocumentComplete(frame, url);
+            loaded = url.toString() == appPath.notesPath();
+        });
+        host.show();
+        QTest::qWaitFor([] { return false; }, 10); // the start location completes
+    }
+
+    void load()
+    {
+        loaded = false;
+        view.navigate(appPath.notesPath());
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+};
+
+void benchLoadAndSave(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    const QByteArray note = ordinaryNote(megabytes * 1024 * 1024);
+    writeFile(notesPath, note);
+
+    Loading real(folder);
+    const double load = bestOf([&] { real.load(); });
+    if (real.notes.text().toUtf8() != note)
+        qFatal("the loaded note differs");
+
+    QWidget floorHost;
+    floorHost.resize(438, 414);
+    QPlainTextEdit floorEdit(&floorHost);
+    floorEdit.setGeometry(16, 24, 410, 321);
+    floorHost.show();
+    const double loadFloor = bestOf([&] {
+        QFile file(notesPath);
+        file.open(QIODevice::ReadOnly);
+        floorEdit.setPlainText(QString::fromUtf8(file.readAll()));
+    });
+    row(qPrintable(QStringLiteral("load %1 MB").arg(megabytes)), load, loadFloor);
+
+    ToolkitTimer saveTimer;
+    NoteCommands commands(real.appPath, real.notes, saveTimer);
+    const double save = bestOf([&] {
+        if (commands.save())
+            qFatal("the save failed");
+    });
+    const double saveFloor = bestOf([&] {
+        QSaveFile file(notesPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(note);
+        file.commit();
+    });
+    row(qPrintable(QStringLiteral("save %1 MB").arg(megabytes)), save, saveFloor);
+}
+
+// The time of one keystroke at the end of the note, until the window is painted.
+void benchTyping(const QString &folder, const char *what, const QByteArray &note)
+{
+    writeFile(AppPath(folder).notesPath(), note);
+    Loading real(folder);
+    real.load();
+    real.notes.setFocus();
+    QTest::keyClick(&real.notes, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    constexpr int Keys = 10;
+    double total = 0, worst = 0;
+    for (int i = 0; i < Keys; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&real.notes, Qt::Key_A);
+        real.notes.viewport()->repaint();
+        QCoreApplication::processEvents();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    std::printf("%-34s %10.1f ms per key, worst %.1f ms\n", what, total / Keys, worst);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
+    for (qsizetype megabytes : {1, 10, 50})
+        benchLoadAndSave(folder.path(), megabytes);
+
+    benchTyping(folder.path(), "keystroke, 10 MB of lines", ordinaryNote(10 * 1024 * 1024));
+    benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
+    return 0;
+}
