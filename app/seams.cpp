@@ -1,6 +1,6 @@
 #include "app/seams.h"
 
-#include "platform/qtsoundplayer.h"
+#include "platform/pluginsoundplayer.h"
 #include "platform/systemclock.h"
 #include "platform/widgetmessages.h"
 
@@ -9,6 +9,6 @@ Seams Seams::system()
     Seams seams;
     seams.clock = std::make_unique<SystemClock>();
     seams.messages = std::make_unique<WidgetMessages>();
-    seams.sound = std::make_unique<QtSoundPlayer>();
+    seams.sound = std::make_unique<PluginSoundPlayer>([] { return AppPath().path(); });
     return seams;
 }

@@ -1,5 +1,7 @@
 // A bare Qt Widgets window of Quillet's size and title, to compare start-up with.
+// With --text it also draws one line of text, which is what makes Qt load its fonts.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -8,6 +10,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quillet v1.0 By: Dravik"));
     window.setFixedSize(438, 414);
+    if (app.arguments().contains(QStringLiteral("--text")))
+        new QLabel(QStringLiteral("A small note"), &window);
     window.show();
     return app.exec();
 }

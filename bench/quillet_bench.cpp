@@ -80,7 +80,7 @@ struct Loading
             loaded = url.toString() == appPath.notesPath();
         });
         host.show();
-        QTest::qWaitFor([] { return false; }, 10); // the start location completes
+        QTest::qWait(10); // the start location completes
     }
 
     void load()

@@ -1,3 +1,4 @@
+#include "platform/pluginsoundplayer.h"
 #include "platform/qtsoundplayer.h"
 
 #include <QFile>
@@ -16,6 +17,8 @@ private slots:
     void chimeIsAShortRisingPcmSound();
     void defaultSoundStandsInForAMissingFile();
     void defaultSoundStandsInForAnUnplayableFile();
+    void pluginIsLoadedAtTheFirstSound();
+    void defaultSoundStandsInForAMissingPlugin();
 };
 
 namespace {
@@ -104,6 +107,34 @@ void TestSound::defaultSoundStandsInForAnUnplayableFile()
 
     player.playAsync(file.fileName());
     QTRY_COMPARE(defaults, 1);
+}
+
+void TestSound::pluginIsLoadedAtTheFirstSound()
+{
+    int folderReads = 0, defaults = 0;
+    PluginSoundPlayer player([&] { ++folderReads; return QStringLiteral(QUILLET_PROGRAM_DIR); },
+                             [&] { ++defaults; });
+    QCOMPARE(folderReads, 0); // nothing is loaded before a sound is asked for
+
+    // The plugin's own player takes the sound (and its own stand-in for a missing
+    // file), so ours is not used.
+    QTemporaryDir folder;
+    player.playAsync(folder.filePath("tada.wav"));
+    player.playAsync(folder.filePath("tada.wav"));
+    QCOMPARE(folderReads, 1);
+    QCOMPARE(defaults, 0);
+}
+
+void TestSound::defaultSoundStandsInForAMissingPlugin()
+{
+    QTemporaryDir empty;
+    int defaults = 0;
+    PluginSoundPlayer player([&] { return empty.path(); }, [&] { ++defaults; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No sound: "));
+    player.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
+    QCOMPARE(defaults, 1);
+    player.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
+    QCOMPARE(defaults, 2);
 }
 
 QTEST_MAIN(TestSound)

@@ -114,8 +114,8 @@ entry=$prefix/share/applications/quillet.desktop
 check "the desktop entry is valid" "valid" "$(desktop-file-validate "$entry" >"$out/desktop-file-validate.log" 2>&1 && echo valid || cat "$out/desktop-file-validate.log")"
 check "the icon is installed in the icon theme" "present" \
   "$([ -s "$prefix/share/icons/hicolor/scalable/apps/quillet.svg" ] && echo present || echo absent)"
-check "the chime is installed beside the program" "present" \
-  "$([ -s "$prefix/lib/quillet/tada.wav" ] && echo present || echo absent)"
+check "the chime and the sound plugin are installed beside the program" "present" \
+  "$([ -s "$prefix/lib/quillet/tada.wav" ] && [ -s "$prefix/lib/quillet/quillet_sound.so" ] && echo present || echo absent)"
 # Exec holds one quoted argument, the program's full path.
 exec_path=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry" | sed 's/\\\\\(.\)/\1/g')
 check "the desktop entry runs the installed program" "$prefix/lib/quillet/quillet" "$exec_path"

@@ -7,6 +7,7 @@
 
 quillet_binary=$build/bin/quillet
 chime=$build/bin/tada.wav
+sound_plugin=$build/bin/quillet_sound.so
 rm -rf "$out" && mkdir -p "$out"
 out=$(realpath "$out")
 
@@ -157,11 +158,12 @@ close_and_wait() { # sets exit_status to the program's, or to "running"
   fi
 }
 
-# A fresh folder holding the program and its chime, as an install would.
+# A fresh folder holding the program, its chime and its sound plugin, as an install
+# would.
 new_program_folder() {
   local folder=$work/$1
   mkdir -p "$folder"
-  cp "$quillet_binary" "$chime" "$folder/"
+  cp "$quillet_binary" "$chime" "$sound_plugin" "$folder/"
   echo "$folder"
 }
 # Waits for the program's message box, keeps a picture of the screen with it as

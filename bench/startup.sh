@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up time and memory of the real program, against a bare Qt Widgets window of
+# the same size started the same way, in Xvfb with openbox.
+#
+#   bench/startup.sh BUILD_FOLDER [RUNS]
+#
+# Time: from the start of the process until its window is mapped (for Quillet, with
+# a small note, which shows within the same moment). Memory: the resident set then.
+set -uo pipefail
+
+build=$(realpath "$1")
+runs=${2:-15}
+work=$(mktemp -d /tmp/quillet-startup.XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+wait_for() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do ((SECONDS < deadline)) || return 1; sleep 0.05; done
+}
+
+export HOME=$work LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(tr -d '\n' <"$work/display")
+wait_for 10 xdpyinfo || exit 1
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 bash -c 'wmctrl -m | grep -qi openbox' || exit 1
+
+mkdir -p "$work/quillet" "$work/bare"
+cp "$build/bin/quillet" "$build/bin/tada.wav" "$work/quillet/"
+printf 'A small note\nof two lines\n' >"$work/quillet/Notes.txt"
+cp "$build/bench/bare_window" "$work/bare/"
+
+# Prints "milliseconds kilobytes" for one start of the program.
+measure() {
+  local started pid rss
+  started=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
+  local mapped=$(date +%s%N)
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  echo "$(((mapped - started) / 1000000)) $rss"
+}
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+# Prints "milliseconds kilobytes", the medians over the runs.
+measure_runs() {
+  measure "$@" >/dev/null # warm the caches
+  : >"$work/results"
+  for ((i = 0; i < runs; i++)); do measure "$@" >>"$work/results"; done
+  echo "$(cut -d' ' -f1 "$work/results" | median) $(cut -d' ' -f2 "$work/results" | median)"
+}
+read -r q_ms q_kb < <(measure_runs "$work/quillet/quillet")
+read -r b_ms b_kb < <(measure_runs "$work/bare/bare_window")
+read -r t_ms t_kb < <(measure_runs "$work/bare/bare_window" --text)
+
+mb() { echo "$1 / 1024" | bc -l; }
+printf '%-36s %10s %12s\n' "" "to window" "resident"
+printf '%-36s %7d ms %9.1f MB\n' "Quillet" "$q_ms" "$(mb "$q_kb")"
+printf '%-36s %7d ms %9.1f MB\n' "bare Qt Widgets window" "$b_ms" "$(mb "$b_kb")"
+printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(echo "$q_ms / $b_ms" | bc -l)" "$(echo "$q_kb / $b_kb" | bc -l)"
+printf '%-36s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
+printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(echo "$q_ms / $t_ms" | bc -l)" "$(echo "$q_kb / $t_kb" | bc -l)"

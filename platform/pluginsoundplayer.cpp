@@ -1,0 +1,31 @@
+#include "platform/pluginsoundplayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+
+PluginSoundPlayer::PluginSoundPlayer(std::function<QString()> pluginFolder, std::function<void()> defaultSound)
+    : m_pluginFolder(std::move(pluginFolder)),
+      m_defaultSound(defaultSound ? std::move(defaultSound) : [] { QApplication::beep(); })
+{
+}
+
+PluginSoundPlayer::~PluginSoundPlayer() = default;
+
+void PluginSoundPlayer::playAsync(const QString &path)
+{
+    if (!m_tried) {
+        m_tried = true;
+        // The library stays loaded for the rest of the program's life.
+        QLibrary plugin(QDir(m_pluginFolder()).filePath(QString::fromLatin1(PluginName)));
+        using Create = SoundPlayer *(*)();
+        if (const auto create = reinterpret_cast<Create>(plugin.resolve("quilletCreateSoundPlayer")))
+            m_player.reset(create());
+        else
+            qWarning("No sound: %s", qPrintable(plugin.errorString()));
+    }
+    if (m_player)
+        m_player->playAsync(path);
+    else
+        m_defaultSound();
+}

@@ -1,0 +1,9 @@
+// The entry point of the sound plugin, which keeps Qt Multimedia (and the audio
+// libraries it brings) out of the program until the first sound.
+
+#include "platform/qtsoundplayer.h"
+
+extern "C" Q_DECL_EXPORT SoundPlayer *quilletCreateSoundPlayer()
+{
+    return new QtSoundPlayer();
+}
