@@ -71,3 +71,16 @@ printf '%-36s %7d ms %9.1f MB\n' "bare Qt Widgets window" "$b_ms" "$(mb "$b_kb")
 printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(echo "$q_ms / $b_ms" | bc -l)" "$(echo "$q_kb / $b_kb" | bc -l)"
 printf '%-36s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
 printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(echo "$q_ms / $t_ms" | bc -l)" "$(echo "$q_kb / $t_kb" | bc -l)"
+
+# Idle: the share of one core the program uses over ten seconds while the clock ticks.
+"$work/quillet/quillet" >/dev/null 2>&1 &
+idle_pid=$!
+pids+=("$idle_pid")
+wait_for 10 xdotool search --onlyvisible --pid "$idle_pid"
+sleep 2 # let start-up settle: only the idle ticks are measured
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$idle_pid/stat"; }
+before=$(cpu_ticks)
+sleep 10 # the measured interval
+after=$(cpu_ticks)
+printf '%-36s %9.2f %% of one core\n' "Quillet idle, clock ticking" \
+  "$(echo "($after - $before) * 100 / ($(getconf CLK_TCK) * 10)" | bc -l)"

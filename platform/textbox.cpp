@@ -48,15 +48,17 @@ QString TextBox::text() const
     if (m_lineBreak.size() == 1)
         return raw.replace(QChar::ParagraphSeparator, m_lineBreak.front());
 
-    const QStringView chars(raw);
-    QString text;
-    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator) * (m_lineBreak.size() - 1));
-    qsizetype from = 0;
-    for (qsizetype at; (at = chars.indexOf(QChar::ParagraphSeparator, from)) >= 0; from = at + 1) {
-        text += chars.sliced(from, at - from);
-        text += m_lineBreak;
+    QString text(raw.size() + raw.count(QChar::ParagraphSeparator) * (m_lineBreak.size() - 1),
+                 Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar c : std::as_const(raw)) {
+        if (c == QChar::ParagraphSeparator) {
+            for (const QChar b : std::as_const(m_lineBreak))
+                *out++ = b;
+        } else {
+            *out++ = c;
+        }
     }
-    text += chars.sliced(from);
     return text;
 }
 
