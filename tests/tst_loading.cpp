@@ -29,6 +29,17 @@ private slots:
     void otherCompletionsAreIgnored();
 };
 
+namespace {
+
+void writeNote(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
 void TestLoading::loadsTheNote_data()
 {
     QTest::addColumn<QString>("folderName");
@@ -70,10 +81,7 @@ void TestLoading::loadsTheNote()
     QTemporaryDir root;
     const QString folder = root.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
-    QFile notesFile(folder + "/Notes.txt");
-    QVERIFY(notesFile.open(QIODevice::WriteOnly));
-    QCOMPARE(notesFile.write(file), file.size());
-    notesFile.close();
+    writeNote(folder + "/Notes.txt", file);
 
     LoadedWindow loaded(folder);
     QVERIFY(loaded.waitForNote());
@@ -110,12 +118,9 @@ void TestLoading::unreadableNoteIsReported()
     if (folderInPlaceOfFile) {
         QVERIFY(QDir().mkdir(notesPath));
     } else {
-        QFile notesFile(notesPath);
-        QVERIFY(notesFile.open(QIODevice::WriteOnly));
-        notesFile.write("secret");
-        notesFile.close();
+        writeNote(notesPath, "secret");
         QVERIFY(chown(notesPath.toLocal8Bit(), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
-        QVERIFY(notesFile.setPermissions(QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(notesPath, QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
     }
 
@@ -132,10 +137,7 @@ void TestLoading::unreadableNoteIsReported()
 void TestLoading::textTypedBeforeTheLoadIsReplaced()
 {
     QTemporaryDir folder;
-    QFile notesFile(folder.filePath("Notes.txt"));
-    QVERIFY(notesFile.open(QIODevice::WriteOnly));
-    notesFile.write("from the file");
-    notesFile.close();
+    writeNote(folder.filePath("Notes.txt"), "from the file");
 
     LoadedWindow loaded(folder.path());
     QTest::keyClicks(&loaded.window.notes1(), "typed early");
@@ -147,10 +149,7 @@ void TestLoading::textTypedBeforeTheLoadIsReplaced()
 void TestLoading::otherCompletionsAreIgnored()
 {
     QTemporaryDir folder;
-    QFile notesFile(folder.filePath("Notes.txt"));
-    QVERIFY(notesFile.open(QIODevice::WriteOnly));
-    notesFile.write("the note");
-    notesFile.close();
+    writeNote(folder.filePath("Notes.txt"), "the note");
 
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());

@@ -46,6 +46,7 @@ private:
     QTemporaryDir m_root;
     QTemporaryDir m_elsewhere; // the current directory while a test runs
     QString m_oldCurrent;
+    void recordBar(LoadedWindow &loaded, QList<int> &shown);
 };
 
 namespace {
@@ -281,13 +282,19 @@ void TestSaving::unreadableNoteIsNotReplaced()
     QCOMPARE(noteOnDisk(), QByteArray("a note nobody may read"));
 }
 
+// Keeps every value the progress bar shows, in order.
+void TestSaving::recordBar(LoadedWindow &loaded, QList<int> &shown)
+{
+    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&shown](int v) { shown << v; });
+}
+
 void TestSaving::animationAndSound()
 {
     writeNote("note");
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     QList<int> shown;
-    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&](int v) { shown << v; });
+    recordBar(loaded, shown);
 
     QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
     QCOMPARE(loaded.window.timer1().interval(), 100);
@@ -309,7 +316,7 @@ void TestSaving::saveWhileTheBarShowsHalf()
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     QList<int> shown;
-    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&](int v) { shown << v; });
+    recordBar(loaded, shown);
 
     QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
     QTRY_COMPARE(loaded.window.progressBar1().exactValue(), 50.0f);
