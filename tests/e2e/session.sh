@@ -30,13 +30,12 @@ check_true() { # name, what was found, command...
   shift 2
   if "$@"; then log "ok   - $name: $found"; else log "FAIL - $name: $found"; failures=$((failures + 1)); fi
 }
-# Runs the command until it succeeds, for at most the given seconds.
+# Runs the command until it succeeds, for at most the given whole seconds.
 wait_for() {
-  local seconds=$1
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
   shift
-  local deadline=$((SECONDS + seconds))
   until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
+    ((${EPOCHREALTIME/./} < deadline)) || return 1
     sleep 0.05
   done
 }
@@ -166,18 +165,26 @@ new_program_folder() {
   cp "$quillet_binary" "$chime" "$sound_plugin" "$folder/"
   echo "$folder"
 }
+# The program's visible windows other than its main window: its message box.
+message_box() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -1; }
+has_message_box() { [ -n "$(message_box)" ]; }
 # Waits for the program's message box, keeps a picture of the screen with it as
-# NAME.png, and dismisses it. Fails when no box appears.
+# NAME.png, and dismisses it. Fails when no box appears or it does not go.
 answer_message_box() {
-  local name=$1 box
-  wait_for 10 xdotool search --onlyvisible --pid "$program_pid" --name '^Quillet$' || return 1
-  box=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Quillet$' | head -1)
+  local name=$1 box try
+  wait_for 10 has_message_box || return 1
+  box=$(message_box)
+  wait_for 5 bash -c "xwininfo -id $box 2>/dev/null | grep -q IsViewable"
   xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  wait_for 5 bash -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" == $box ]"
   wait_for 5 bash -c "import -window root '$out/$name.png' && \
     [ \"\$(import -window $box -format '%[fx:int(1000*mean)]' info: 2>/dev/null)\" -gt 100 ]"
-  xdotool key --window "$box" Return
-  wait_for 5 bash -c "! xdotool search --onlyvisible --pid $program_pid --name '^Quillet\$'"
+  # A key that arrives before the box has the focus is lost, so press until it goes.
+  for ((try = 0; try < 5; try++)); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" == "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+    wait_for 2 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" && break
+  done
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
-  return 0
+  ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
 }
 still_running() { kill -0 "$program_pid" 2>/dev/null && echo running || echo ended; }
