@@ -82,9 +82,8 @@ QString NoteLoader::noteFromBody(QString body)
         if (!inside.contains(Open) && !inside.contains(Close))
             return withoutEntities(inside);
     }
+    // Any other body: every tag goes first, then the entities the view writes.
     body.remove(Open);
     body.remove(Close);
-    // The view writes these three characters as entities; "&amp;" goes last so that
-    // a note holding the text "&lt;" keeps it.
     return withoutEntities(body);
 }
