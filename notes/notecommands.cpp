@@ -39,8 +39,7 @@ std::optional<QString> NoteCommands::save()
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream =
             files.openTextFile(notesPath, TextFileWriter::ForWriting, true);
-        const QString text = m_notes.text();
-        stream->write(text);
+        m_notes.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         stream->close();
     } catch (const FileWriteError &error) {
         return QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"

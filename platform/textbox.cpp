@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 QString firstLineBreak(const QString &text)
@@ -42,24 +44,33 @@ TextBox::TextBox(QWidget *parent)
 
 QString TextBox::text() const
 {
+    QString text;
+    textInPieces([&text](QStringView piece) { text += piece; });
+    return text;
+}
+
+void TextBox::textInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize) const
+{
     // The raw text keeps every character as typed (toPlainText() would turn
     // no-break spaces into spaces); only the block separators need converting.
-    QString raw = document()->toRawText();
-    if (m_lineBreak.size() == 1)
-        return raw.replace(QChar::ParagraphSeparator, m_lineBreak.front());
-
-    QString text(raw.size() + raw.count(QChar::ParagraphSeparator) * (m_lineBreak.size() - 1),
-                 Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const QChar c : std::as_const(raw)) {
-        if (c == QChar::ParagraphSeparator) {
-            for (const QChar b : std::as_const(m_lineBreak))
-                *out++ = b;
-        } else {
-            *out++ = c;
+    const QString raw = document()->toRawText();
+    const QStringView all(raw);
+    const qsizetype breakSize = m_lineBreak.size();
+    QString converted(pieceSize * breakSize + 1, Qt::Uninitialized);
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype to = std::min(all.size(), from + pieceSize);
+        if (to < all.size() && all[to - 1].isHighSurrogate())
+            ++to;
+        QStringView rest = all.sliced(from, to - from);
+        QChar *out = converted.data();
+        for (qsizetype at; (at = rest.indexOf(QChar::ParagraphSeparator)) >= 0; rest = rest.sliced(at + 1)) {
+            out = std::copy_n(rest.data(), at, out);
+            out = std::copy_n(m_lineBreak.constData(), breakSize, out);
         }
+        out = std::copy_n(rest.data(), rest.size(), out);
+        take(QStringView(converted.constData(), out - converted.constData()));
+        from = to;
     }
-    return text;
 }
 
 void TextBox::setText(const QString &text)

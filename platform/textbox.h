@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringView>
+
+#include <functional>
 
 // The note's text area. text() gives the text back with its line breaks in the form
 // the text was last written with (CR LF, LF or CR: the first line break of the
@@ -14,6 +17,13 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+
+    // The same text as text(), handed to `take` in pieces of at most about
+    // `pieceSize` characters (more only where line breaks grow), so that a large
+    // note can be written out without a converted copy of it all. A piece never
+    // ends inside a surrogate pair, so each can be encoded on its own.
+    static constexpr qsizetype PieceSize = 64 * 1024;
+    void textInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize = PieceSize) const;
 
     QString lineBreak() const { return m_lineBreak; }
 

@@ -2,8 +2,6 @@
 
 #include "platform/filewriteerror.h"
 
-#include <QStringEncoder>
-
 TextStream::TextStream(const QString &path)
     : m_path(path), m_file(path)
 {
@@ -16,15 +14,15 @@ void TextStream::open()
         fail(m_file.errorString());
 }
 
-void TextStream::write(const QString &text)
+void TextStream::write(QStringView text)
 {
-    QStringEncoder encoder(QStringEncoder::System, QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    m_bytes.resize(m_encoder.requiredSpace(text.size()));
+    const qsizetype size = m_encoder.appendToBuffer(m_bytes.data(), text) - m_bytes.constData();
+    if (m_encoder.hasError())
         fail(QStringLiteral("The text holds characters that cannot be written in the system's encoding."));
     // A short write leaves the reason unsaid; the next attempt reports it.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+    for (qsizetype done = 0; done < size;) {
+        const qint64 written = m_file.write(m_bytes.constData() + done, size - done);
         if (written <= 0)
             fail(m_file.error() != QFileDevice::NoError ? m_file.errorString()
                                                         : QStringLiteral("The file could not be written in full."));

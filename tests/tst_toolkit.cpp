@@ -1,6 +1,7 @@
 #include "platform/apppath.h"
 #include "platform/colorvalue.h"
 #include "platform/progressbar.h"
+#include "platform/textbox.h"
 #include "platform/timetext.h"
 #include "platform/toolkiterror.h"
 #include "platform/toolkittimer.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,8 @@ private slots:
     void appPath();
     void topLevelErrorPath_data();
     void topLevelErrorPath();
+    void textInPieces_data();
+    void textInPieces();
 };
 
 void TestToolkit::colorValue_data()
@@ -232,6 +236,44 @@ void TestToolkit::topLevelErrorPath()
     // A handler that ends normally reports nothing.
     errorPath.run([] {});
     QCOMPARE(messages.errors.size(), 1);
+}
+
+void TestToolkit::textInPieces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("pieceSize");
+
+    QTest::newRow("CR LF breaks across pieces") << QStringLiteral("ab\r\ncd\r\n\r\nef") << qsizetype(3);
+    QTest::newRow("only line breaks, each grows") << QStringLiteral("\r\n\r\n\r\n\r\n") << qsizetype(1);
+    QTest::newRow("emoji on a piece boundary") << QStringLiteral("ab\U0001F36Ecd\U0001F36E") << qsizetype(3);
+    QTest::newRow("emoji filling pieces of one") << QStringLiteral("\U0001F36E\U0001F36E\n") << qsizetype(1);
+    QTest::newRow("LF, one piece") << QStringLiteral("one\ntwo\n") << TextBox::PieceSize;
+    QTest::newRow("empty") << QString() << qsizetype(4);
+}
+
+void TestToolkit::textInPieces()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, pieceSize);
+
+    TextBox box;
+    box.setText(text);
+    QString joined;
+    QByteArray encodedPieceByPiece;
+    box.textInPieces(
+        [&](QStringView piece) {
+            QVERIFY(!piece.isEmpty());
+            QVERIFY2(!piece.back().isHighSurrogate(), "a piece ends inside a surrogate pair");
+            QVERIFY(piece.size() <= pieceSize * box.lineBreak().size() + 1);
+            joined += piece;
+            QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            encodedPieceByPiece += encoder.encode(piece);
+            QVERIFY(!encoder.hasError());
+        },
+        pieceSize);
+    QCOMPARE(joined, text);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(encodedPieceByPiece, text.toUtf8());
 }
 
 QTEST_MAIN(TestToolkit)
