@@ -5,12 +5,12 @@
 #include "platform/commandbutton.h"
 #include "platform/documentview.h"
 #include "platform/focuswatch.h"
+#include "platform/frame.h"
 #include "platform/progressbar.h"
 #include "platform/textbox.h"
 #include "platform/toolkittimer.h"
 #include "platform/twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -71,7 +71,7 @@ void MainWindow::createControls()
     m_notes1->setTabChangesFocus(true);
     setColor(m_notes1, QPalette::Base, ColorValue::InfoBackground);
 
-    m_notes = new QGroupBox(QStringLiteral("Notes"), this);
+    m_notes = new Frame(QStringLiteral("Notes"), this);
     m_notes->setObjectName(QStringLiteral("Notes"));
     place(m_notes, 80, 20, 6400, 6135);
     setColor(m_notes, QPalette::WindowText, Black);

@@ -10,8 +10,8 @@ class CommandButton;
 class DocumentView;
 class EventRouter;
 class FocusWatch;
+class Frame;
 class ProgressBar;
-class QGroupBox;
 class QLabel;
 class TextBox;
 class ToolkitTimer;
@@ -31,7 +31,7 @@ public:
     ToolkitTimer &timer1() const { return *m_timer1; }
     ToolkitTimer &timer2() const { return *m_timer2; }
     TextBox &notes1() const { return *m_notes1; }
-    QGroupBox &notes() const { return *m_notes; }
+    Frame &notes() const { return *m_notes; }
     CommandButton &command1() const { return *m_command1; }
     CommandButton &command2() const { return *m_command2; }
     ProgressBar &progressBar1() const { return *m_progressBar1; }
@@ -52,7 +52,7 @@ private:
     ToolkitTimer *m_timer2 = nullptr;
     ToolkitTimer *m_timer1 = nullptr;
     TextBox *m_notes1 = nullptr;
-    QGroupBox *m_notes = nullptr;
+    Frame *m_notes = nullptr;
     CommandButton *m_command2 = nullptr;
     ProgressBar *m_progressBar1 = nullptr;
     CommandButton *m_command1 = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/commandbutton.h"
 #include "platform/documentview.h"
 #include "platform/focuswatch.h"
+#include "platform/frame.h"
 #include "platform/progressbar.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
@@ -10,7 +11,6 @@
 #include "testseams.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>

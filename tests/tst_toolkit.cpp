@@ -1,5 +1,6 @@
 #include "platform/apppath.h"
 #include "platform/colorvalue.h"
+#include "platform/frame.h"
 #include "platform/progressbar.h"
 #include "platform/textbox.h"
 #include "platform/timetext.h"
@@ -37,6 +38,7 @@ private slots:
     void appPath();
     void topLevelErrorPath_data();
     void topLevelErrorPath();
+    void frameSetsItsCaptionIntoItsLine();
     void textInPieces_data();
     void textInPieces();
 };
@@ -236,6 +238,27 @@ void TestToolkit::topLevelErrorPath()
     // A handler that ends normally reports nothing.
     errorPath.run([] {});
     QCOMPARE(messages.errors.size(), 1);
+}
+
+void TestToolkit::frameSetsItsCaptionIntoItsLine()
+{
+    Frame frame(QStringLiteral("Notes"));
+    frame.resize(200, 100);
+    const QImage image = frame.grab().toImage();
+    const auto at = [&image](int x, int y) { return image.pixel(x, y); };
+    const QRgb dark = frame.palette().color(QPalette::Dark).rgb();
+    const QRgb light = frame.palette().color(QPalette::Light).rgb();
+    const int lineY = frame.fontMetrics().height() / 2;
+    const int pastCaption = 6 + frame.fontMetrics().horizontalAdvance(frame.title()) + 20;
+
+    QCOMPARE(at(0, 50), dark); // left edge, etched
+    QCOMPARE(at(1, 50), light);
+    QCOMPARE(at(198, 50), dark); // right edge, etched
+    QCOMPARE(at(199, 50), light);
+    QCOMPARE(at(3, lineY), dark); // top edge, before and after the caption
+    QCOMPARE(at(pastCaption, lineY), dark);
+    // The line stops for the caption: just inside its gap there is only the window.
+    QCOMPARE(at(7, lineY), frame.palette().color(QPalette::Window).rgb());
 }
 
 void TestToolkit::textInPieces_data()
