@@ -18,23 +18,6 @@ QString firstLineBreak(const QString &text)
     return QStringLiteral("\n");
 }
 
-// Every CR LF and lone CR as LF, in one pass (QString::replace with a string of
-// another length is far slower on a large note).
-QString withLineFeeds(const QString &text)
-{
-    const QStringView chars(text);
-    QString plain;
-    plain.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at; (at = chars.indexOf(u'\r', from)) >= 0;) {
-        plain += chars.sliced(from, at - from);
-        plain += u'\n';
-        from = (at + 1 < chars.size() && chars[at + 1] == u'\n') ? at + 2 : at + 1;
-    }
-    plain += chars.sliced(from);
-    return plain;
-}
-
 } // namespace
 
 TextBox::TextBox(QWidget *parent)
@@ -76,5 +59,6 @@ void TextBox::textInPieces(const std::function<void(QStringView)> &take, qsizety
 void TextBox::setText(const QString &text)
 {
     m_lineBreak = firstLineBreak(text);
-    setPlainText(text.contains(u'\r') ? withLineFeeds(text) : text);
+    // The editor itself takes CR LF, LF and a lone CR each as one line break.
+    setPlainText(text);
 }
