@@ -9,7 +9,7 @@ Application::Application(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Quillet"));
     setApplicationVersion(QStringLiteral("1.0"));
-    ToolkitFont::useDefaultFace();
+    ToolkitFont::useDefaultFont();
 #ifdef SIGXFSZ
     // Under a file-size limit a write past it must fail, so that the save reports
     // it, rather than end the program with the note unsaved.

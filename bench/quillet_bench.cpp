@@ -8,6 +8,7 @@
 #include "platform/apppath.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
+#include "platform/toolkitfont.h"
 #include "platform/toolkittimer.h"
 
 #include <QApplication>
@@ -160,6 +161,7 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ToolkitFont::useDefaultFont(); // as the program draws its text; the floors share it
     QTemporaryDir folder;
     std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
     for (qsizetype megabytes : {1, 10, 50})

@@ -5,10 +5,11 @@
 
 namespace ToolkitFont {
 
-void useDefaultFace()
+void useDefaultFont()
 {
     QFont font = QApplication::font();
     font.setFamily(QString::fromLatin1(DefaultFace));
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

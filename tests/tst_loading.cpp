@@ -19,7 +19,7 @@ class TestLoading : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolkitFont::useDefaultFace(); }
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
     void loadsTheNote_data();
     void loadsTheNote();
     void missingNoteLeavesTheAreaEmpty();

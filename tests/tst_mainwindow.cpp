@@ -11,6 +11,7 @@
 #include "testseams.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    ToolkitFont::useDefaultFace();
+    ToolkitFont::useDefaultFont();
 }
 
 void TestMainWindow::init()
@@ -127,6 +128,11 @@ void TestMainWindow::initialState()
     QCOMPARE(w.command2().text(), QStringLiteral("Clear All"));
     QCOMPARE(w.command1().palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     QCOMPARE(w.command1().font().family(), QStringLiteral("MS Sans Serif"));
+    // Text is set letter by letter, as the controls draw it: no kerning pairs.
+    const QFontMetricsF metrics(w.notes1().font());
+    for (const QString &pair : {QStringLiteral("To"), QStringLiteral("AV")})
+        QCOMPARE(metrics.horizontalAdvance(pair),
+                 metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1)));
 
     ProgressBar &bar = w.progressBar1();
     QCOMPARE(bar.min(), 0.0f);

@@ -17,7 +17,7 @@ class TestRoundTrip : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolkitFont::useDefaultFace(); }
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
     void savedUnchanged_data();
     void savedUnchanged();
 };

@@ -91,7 +91,7 @@ void typeAtEnd(MainWindow &window, const QStringList &lines)
 
 void TestSaving::initTestCase()
 {
-    ToolkitFont::useDefaultFace();
+    ToolkitFont::useDefaultFont();
 }
 
 void TestSaving::init()
