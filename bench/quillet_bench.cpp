@@ -26,11 +26,13 @@ namespace {
 
 constexpr int Runs = 3;
 
-// The best of a few runs, in milliseconds.
+// The best of a few runs, in milliseconds. Before each, what earlier runs left to do
+// (painting the text area, laying it out) is done, so that no run pays for another.
 double bestOf(const std::function<void()> &run)
 {
     double best = 1e300;
     for (int i = 0; i < Runs; ++i) {
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         run();
