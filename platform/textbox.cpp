@@ -39,7 +39,7 @@ void TextBox::textInPieces(const std::function<void(QStringView)> &take, qsizety
     const QString raw = document()->toRawText();
     const QStringView all(raw);
     const qsizetype breakSize = m_lineBreak.size();
-    QString converted(pieceSize * breakSize + 1, Qt::Uninitialized);
+    QString converted(std::min(pieceSize, all.size()) * breakSize + 1, Qt::Uninitialized);
     for (qsizetype from = 0; from < all.size();) {
         qsizetype to = std::min(all.size(), from + pieceSize);
         if (to < all.size() && all[to - 1].isHighSurrogate())
