@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/eventrouter.h"
 
 #include "app/mainwindow.h"
@@ -13,20 +15,20 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
     : m_window(window),
       m_messages(*seams.messages),
       m_errorPath(*seams.messages, &window, seams.endProgram),
-      m_startUp(window.timer2(), window.label1(), seams.appPath, window.webBrowser1()),
-      m_noteLoader(window, seams.appPath, window.webBrowser1(), window.notes1()),
-      m_noteCommands(seams.appPath, window.notes1(), window.timer1()),
-      m_saveAnimation(window.progressBar1(), window.timer1(), seams.appPath, *seams.sound),
-      m_saveButtonLook(window.command1()),
-      m_clockDisplay(*seams.clock, window.label1())
+      m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
+      m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit()),
+      m_noteCommands(seams.appPath, window.noteEdit()),
+      m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
+      m_saveButtonLook(window.saveButton()),
+      m_clockDisplay(*seams.clock, window.clockLabel())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
-    connect(&window.webBrowser1(), &DocumentView::documentComplete, this,
+    connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] { m_noteLoader.onDocumentComplete(frame, url); });
             });
-    connect(&window.webBrowser1(), &DocumentView::navigateError, this,
+    connect(&window.documentView(), &DocumentView::navigateError, this,
             [this](const QString &address, const QString &reason) {
                 m_errorPath.run([&] {
                     if (const std::optional<QString> message = m_noteLoader.onNavigateError(address, reason))
@@ -34,21 +36,24 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
                 });
             });
 
-    route(&window.command1(), &QPushButton::clicked, [this] { onSaveClick(); });
-    route(&window.command2(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
+    route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
+    route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
 
-    route(&window.command1Focus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
-    route(&window.command1Focus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
+    route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
+    route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
 
-    route(&window.timer1(), &ToolkitTimer::timer, [this] { m_saveAnimation.onTick(); });
-    route(&window.timer2(), &ToolkitTimer::timer, [this] { m_clockDisplay.onTick(); });
+    route(&window.saveTimer(), &ToolkitTimer::timer, [this] { m_saveAnimation.onTick(); });
+    route(&window.clockTimer(), &ToolkitTimer::timer, [this] { m_clockDisplay.onTick(); });
 }
 
 void EventRouter::onSaveClick()
 {
     const std::optional<QString> failure = m_noteCommands.save();
-    if (!failure)
+    if (!failure) {
+        // Only once the note is in place.
+        m_saveAnimation.start();
         return;
+    }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
     // ordinary look until the focus next enters it.
     m_saveButtonLook.onLostFocus();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 
 #include "app/eventrouter.h"
@@ -6,6 +8,7 @@
 #include "platform/documentview.h"
 #include "platform/focuswatch.h"
 #include "platform/frame.h"
+#include "platform/palettecolor.h"
 #include "platform/progressbar.h"
 #include "platform/textbox.h"
 #include "platform/toolkittimer.h"
@@ -25,9 +28,7 @@ void place(QWidget *control, int left, int top, int width, int height)
 
 void setColor(QWidget *control, QPalette::ColorRole role, quint32 colorValue)
 {
-    QPalette palette = control->palette();
-    palette.setColor(role, ColorValue::toQColor(colorValue));
-    control->setPalette(palette);
+    PaletteColor::set(*control, role, ColorValue::toQColor(colorValue));
 }
 
 } // namespace
@@ -53,53 +54,53 @@ MainWindow::~MainWindow()
 
 void MainWindow::createControls()
 {
-    m_webBrowser1 = new DocumentView(QStringLiteral("http:///"), this);
-    m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    place(m_webBrowser1, 6720, 1080, 1695, 1695);
+    m_documentView = new DocumentView(QStringLiteral("http:///"), this);
+    m_documentView->setObjectName(QStringLiteral("WebBrowser1"));
+    place(m_documentView, 6720, 1080, 1695, 1695);
 
-    m_timer2 = new ToolkitTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer1 = new ToolkitTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_clockTimer = new ToolkitTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer2"));
+    m_saveTimer = new ToolkitTimer(this);
+    m_saveTimer->setObjectName(QStringLiteral("Timer1"));
 
-    m_notes1 = new TextBox(this);
-    m_notes1->setObjectName(QStringLiteral("Notes1"));
-    place(m_notes1, 240, 360, 6145, 4815);
-    m_notes1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_notes1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_notes1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_notes1->setTabChangesFocus(true);
-    setColor(m_notes1, QPalette::Base, ColorValue::InfoBackground);
+    m_noteEdit = new TextBox(this);
+    m_noteEdit->setObjectName(QStringLiteral("Notes1"));
+    place(m_noteEdit, 240, 360, 6145, 4815);
+    m_noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_noteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noteEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_noteEdit->setTabChangesFocus(true);
+    setColor(m_noteEdit, QPalette::Base, ColorValue::InfoBackground);
 
-    m_notes = new Frame(QStringLiteral("Notes"), this);
-    m_notes->setObjectName(QStringLiteral("Notes"));
-    place(m_notes, 80, 20, 6400, 6135);
-    setColor(m_notes, QPalette::WindowText, Black);
+    m_notesFrame = new Frame(QStringLiteral("Notes"), this);
+    m_notesFrame->setObjectName(QStringLiteral("Notes"));
+    place(m_notesFrame, 80, 20, 6400, 6135);
+    setColor(m_notesFrame, QPalette::WindowText, Black);
 
-    m_command2 = new CommandButton(QStringLiteral("Clear All"), ColorValue::ButtonFace, m_notes);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    place(m_command2, 3240, 5280, 975, 375);
+    m_clearButton = new CommandButton(QStringLiteral("Clear All"), ColorValue::ButtonFace, m_notesFrame);
+    m_clearButton->setObjectName(QStringLiteral("Command2"));
+    place(m_clearButton, 3240, 5280, 975, 375);
 
-    m_progressBar1 = new ProgressBar(0, 100, m_notes);
-    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    place(m_progressBar1, 120, 5745, 6120, 195);
+    m_saveProgress = new ProgressBar(0, 100, m_notesFrame);
+    m_saveProgress->setObjectName(QStringLiteral("ProgressBar1"));
+    place(m_saveProgress, 120, 5745, 6120, 195);
 
-    m_command1 = new CommandButton(QStringLiteral("Save Changes"), ColorValue::ButtonFace, m_notes);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    place(m_command1, 4320, 5280, 1815, 375);
-    m_command1Focus = new FocusWatch(m_command1);
+    m_saveButton = new CommandButton(QStringLiteral("Save Changes"), ColorValue::ButtonFace, m_notesFrame);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    place(m_saveButton, 4320, 5280, 1815, 375);
+    m_saveButtonFocus = new FocusWatch(m_saveButton);
 
-    m_label1 = new QLabel(QStringLiteral("Label1"), m_notes);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    place(m_label1, 140, 5320, 1215, 255);
-    setColor(m_label1, QPalette::WindowText, Black);
+    m_clockLabel = new QLabel(QStringLiteral("Label1"), m_notesFrame);
+    m_clockLabel->setObjectName(QStringLiteral("Label1"));
+    place(m_clockLabel, 140, 5320, 1215, 255);
+    setColor(m_clockLabel, QPalette::WindowText, Black);
 
     // The text area is a sibling of the frame and covers its upper part.
-    m_notes1->raise();
+    m_noteEdit->raise();
 
-    setTabOrder(m_notes1, m_command1);
-    setTabOrder(m_command1, m_command2);
-    m_notes1->setFocus();
+    setTabOrder(m_noteEdit, m_saveButton);
+    setTabOrder(m_saveButton, m_clearButton);
+    m_noteEdit->setFocus();
 }
 
 void MainWindow::setVisible(bool visible)

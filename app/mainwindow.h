@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "app/seams.h"
@@ -20,6 +22,20 @@ class ToolkitTimer;
 // with the clock, the "Clear All" and "Save Changes" buttons and the save progress
 // bar, two timers, and the document view that reads the note, placed beyond the
 // right edge so that it is never seen.
+//
+// Each control keeps the form's name as its objectName, which tests and the desktop
+// test find it by:
+//
+//   role              objectName
+//   documentView()    WebBrowser1
+//   clockTimer()      Timer2
+//   saveTimer()       Timer1
+//   noteEdit()        Notes1
+//   notesFrame()      Notes
+//   clearButton()     Command2
+//   saveProgress()    ProgressBar1
+//   saveButton()      Command1
+//   clockLabel()      Label1
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -27,16 +43,17 @@ public:
     explicit MainWindow(Seams seams, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    DocumentView &webBrowser1() const { return *m_webBrowser1; }
-    ToolkitTimer &timer1() const { return *m_timer1; }
-    ToolkitTimer &timer2() const { return *m_timer2; }
-    TextBox &notes1() const { return *m_notes1; }
-    Frame &notes() const { return *m_notes; }
-    CommandButton &command1() const { return *m_command1; }
-    CommandButton &command2() const { return *m_command2; }
-    ProgressBar &progressBar1() const { return *m_progressBar1; }
-    QLabel &label1() const { return *m_label1; }
-    FocusWatch &command1Focus() const { return *m_command1Focus; }
+    DocumentView &documentView() const { return *m_documentView; }
+    ToolkitTimer &clockTimer() const { return *m_clockTimer; }
+    ToolkitTimer &saveTimer() const { return *m_saveTimer; }
+    TextBox &noteEdit() const { return *m_noteEdit; }
+    Frame &notesFrame() const { return *m_notesFrame; }
+    CommandButton &clearButton() const { return *m_clearButton; }
+    ProgressBar &saveProgress() const { return *m_saveProgress; }
+    CommandButton &saveButton() const { return *m_saveButton; }
+    QLabel &clockLabel() const { return *m_clockLabel; }
+    // Tells when the focus moves onto or off the save button.
+    FocusWatch &saveButtonFocus() const { return *m_saveButtonFocus; }
 
     void setVisible(bool visible) override;
 
@@ -48,16 +65,17 @@ private:
     void createControls();
 
     Seams m_seams;
-    DocumentView *m_webBrowser1 = nullptr;
-    ToolkitTimer *m_timer2 = nullptr;
-    ToolkitTimer *m_timer1 = nullptr;
-    TextBox *m_notes1 = nullptr;
-    Frame *m_notes = nullptr;
-    CommandButton *m_command2 = nullptr;
-    ProgressBar *m_progressBar1 = nullptr;
-    CommandButton *m_command1 = nullptr;
-    QLabel *m_label1 = nullptr;
-    FocusWatch *m_command1Focus = nullptr;
+    // The controls, in the order they are made.
+    DocumentView *m_documentView = nullptr;
+    ToolkitTimer *m_clockTimer = nullptr;
+    ToolkitTimer *m_saveTimer = nullptr;
+    TextBox *m_noteEdit = nullptr;
+    Frame *m_notesFrame = nullptr;
+    CommandButton *m_clearButton = nullptr;
+    ProgressBar *m_saveProgress = nullptr;
+    CommandButton *m_saveButton = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    FocusWatch *m_saveButtonFocus = nullptr;
     std::unique_ptr<EventRouter> m_router;
     bool m_loadRaised = false;
 };

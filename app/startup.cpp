@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/startup.h"
 
+#include "feedback/clockdisplay.h"
 #include "platform/apppath.h"
 #include "platform/documentview.h"
 #include "platform/toolkittimer.h"
@@ -14,7 +17,7 @@ StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &ap
 
 void StartUp::onLoad()
 {
-    m_clockTimer.setInterval(100);
+    m_clockTimer.setInterval(ClockDisplay::Interval);
     m_clockLabel.setText(QString());
     const QString notesPath = m_appPath.notesPath();
     m_view.navigate(notesPath);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 class Clock;
@@ -7,6 +9,8 @@ class QLabel;
 class ClockDisplay
 {
 public:
+    static constexpr int Interval = 100; // milliseconds between two ticks
+
     ClockDisplay(const Clock &clock, QLabel &label);
 
     void onTick();

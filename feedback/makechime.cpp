@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 // Writes the completion chime: a short rising arpeggio of four soft bell tones
 // (C, E, G and the C above), 16-bit mono PCM at 44.1 kHz, about 0.7 s long.
 

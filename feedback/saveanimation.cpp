@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "feedback/saveanimation.h"
 
 #include "platform/apppath.h"
@@ -16,6 +18,12 @@ SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const Ap
 {
 }
 
+void SaveAnimation::start()
+{
+    m_saveTimer.setEnabled(true);
+    m_saveTimer.setInterval(Interval);
+}
+
 void SaveAnimation::onTick()
 {
     if (!(m_bar.exactValue() > Threshold)) {
@@ -24,5 +32,5 @@ void SaveAnimation::onTick()
     }
     m_saveTimer.setEnabled(false);
     m_bar.setExactValue(0);
-    m_sound.playAsync(m_appPath.path() + QStringLiteral("/tada.wav"));
+    m_sound.playAsync(m_appPath.chimePath());
 }

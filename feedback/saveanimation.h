@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 class AppPath;
@@ -10,8 +12,12 @@ class ToolkitTimer;
 class SaveAnimation
 {
 public:
+    static constexpr int Interval = 100; // milliseconds between two ticks
+
     SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath, SoundPlayer &sound);
 
+    // Sets the save timer going; the bar goes on from wherever it stands.
+    void start();
     void onTick();
 
 private:

@@ -1,15 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "feedback/savebuttonlook.h"
 
-#include "platform/colorvalue.h"
 #include "platform/commandbutton.h"
-#include "platform/toolkitfont.h"
 
 namespace {
 constexpr quint32 Green = 0x0000C000;
 }
 
 SaveButtonLook::SaveButtonLook(CommandButton &button)
-    : m_button(button)
+    : m_button(button),
+      m_ordinaryBackColor(button.backColor()),
+      m_ordinaryCaption(button.text()),
+      m_ordinaryFace(button.font().family())
 {
 }
 
@@ -22,7 +25,7 @@ void SaveButtonLook::onGotFocus()
 
 void SaveButtonLook::onLostFocus()
 {
-    m_button.setBackColor(ColorValue::ButtonFace);
-    m_button.setCaption(QStringLiteral("Save Changes"));
-    m_button.setFontName(QString::fromLatin1(ToolkitFont::DefaultFace));
+    m_button.setBackColor(m_ordinaryBackColor);
+    m_button.setCaption(m_ordinaryCaption);
+    m_button.setFontName(m_ordinaryFace);
 }

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
+
+#include <QString>
+#include <QtGlobal>
 
 class CommandButton;
 
@@ -7,6 +12,7 @@ class CommandButton;
 class SaveButtonLook
 {
 public:
+    // Takes the ordinary look from the button as it is now.
     explicit SaveButtonLook(CommandButton &button);
 
     void onGotFocus();
@@ -14,4 +20,7 @@ public:
 
 private:
     CommandButton &m_button;
+    const quint32 m_ordinaryBackColor;
+    const QString m_ordinaryCaption;
+    const QString m_ordinaryFace;
 };

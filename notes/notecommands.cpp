@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "notes/notecommands.h"
 
 #include "platform/apppath.h"
 #include "platform/filewriteerror.h"
 #include "platform/textbox.h"
 #include "platform/textfilewriter.h"
-#include "platform/toolkittimer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,8 @@ void refuseToReplaceUnreadable(const QString &path)
 
 } // namespace
 
-NoteCommands::NoteCommands(const AppPath &appPath, TextBox &notes, ToolkitTimer &saveTimer)
-    : m_appPath(appPath), m_notes(notes), m_saveTimer(saveTimer)
+NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit)
+    : m_appPath(appPath), m_noteEdit(noteEdit)
 {
 }
 
@@ -38,20 +39,18 @@ std::optional<QString> NoteCommands::save()
         refuseToReplaceUnreadable(notesPath);
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream =
-            files.openTextFile(notesPath, TextFileWriter::ForWriting, true);
-        m_notes.textInPieces([&stream](QStringView piece) { stream->write(piece); });
+            files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing);
+        m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         stream->close();
     } catch (const FileWriteError &error) {
         return QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
                               "Your text is still in the window.")
             .arg(error.path(), error.reason());
     }
-    m_saveTimer.setEnabled(true);
-    m_saveTimer.setInterval(100);
     return std::nullopt;
 }
 
 void NoteCommands::clear()
 {
-    m_notes.setText(QString());
+    m_noteEdit.setText(QString());
 }

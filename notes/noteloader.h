@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -28,7 +30,7 @@ public:
     // A notes file that exists but cannot be read is not shown, and the user must
     // know it, or the next save would put an empty note in its place unnoticed.
     // Returns the message for the user; a missing file (a first start) needs none.
-    std::optional<QString> onNavigateError(const QString &address, const QString &reason) const;
+    [[nodiscard]] std::optional<QString> onNavigateError(const QString &address, const QString &reason) const;
 
 private:
     const QObject &m_window;

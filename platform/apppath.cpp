@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/apppath.h"
 
 #include <QCoreApplication>
@@ -25,4 +27,9 @@ QString AppPath::path() const
 QString AppPath::notesPath() const
 {
     return path() + QDir::separator() + QStringLiteral("Notes.txt");
+}
+
+QString AppPath::chimePath() const
+{
+    return path() + QStringLiteral("/tada.wav");
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -15,6 +17,9 @@ public:
     QString path() const;
     // The one place the note's file name is joined to the folder.
     QString notesPath() const;
+    // The completion chime beside the program. Joined with a forward slash, unlike
+    // the note's path, which takes the native separator.
+    QString chimePath() const;
 
 private:
     QString m_fixed;

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/commandbutton.h"
 
 #include "platform/colorvalue.h"
+#include "platform/palettecolor.h"
 
 CommandButton::CommandButton(const QString &caption, quint32 backColor, QWidget *parent)
     : QPushButton(caption, parent)
@@ -15,9 +18,8 @@ void CommandButton::setCaption(const QString &caption)
 
 void CommandButton::setBackColor(quint32 colorValue)
 {
-    QPalette look = palette();
-    look.setColor(QPalette::Button, ColorValue::toQColor(colorValue));
-    setPalette(look);
+    PaletteColor::set(*this, QPalette::Button, ColorValue::toQColor(colorValue));
+    m_backColor = colorValue;
 }
 
 void CommandButton::setFontName(const QString &faceName)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QPushButton>
@@ -11,8 +13,14 @@ class CommandButton : public QPushButton
 public:
     CommandButton(const QString &caption, quint32 backColor, QWidget *parent = nullptr);
 
+    // The colour value last written, as it was written (a system colour stays one).
+    quint32 backColor() const { return m_backColor; }
+
     void setCaption(const QString &caption);
     void setBackColor(quint32 colorValue);
     // Changes only the face name; size, weight and the other attributes stay.
     void setFontName(const QString &faceName);
+
+private:
+    quint32 m_backColor = 0;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/pluginsoundplayer.h"
 
 #include <QApplication>
@@ -19,7 +21,7 @@ void PluginSoundPlayer::playAsync(const QString &path)
         // The library stays loaded for the rest of the program's life.
         QLibrary plugin(QDir(m_pluginFolder()).filePath(QString::fromLatin1(PluginName)));
         using Create = SoundPlayer *(*)();
-        if (const auto create = reinterpret_cast<Create>(plugin.resolve("quilletCreateSoundPlayer")))
+        if (const auto create = reinterpret_cast<Create>(plugin.resolve(QT_STRINGIFY(QUILLET_SOUND_PLUGIN_ENTRY))))
             m_player.reset(create());
         else
             qWarning("No sound: %s", qPrintable(plugin.errorString()));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QProgressBar>
@@ -7,6 +9,9 @@
 class ProgressBar : public QProgressBar
 {
     Q_OBJECT
+    Q_PROPERTY(float min READ min CONSTANT)
+    Q_PROPERTY(float max READ max CONSTANT)
+    Q_PROPERTY(float exactValue READ exactValue)
 public:
     ProgressBar(float min, float max, QWidget *parent = nullptr);
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/textfilewriter.h"
 
 #include "platform/filewriteerror.h"
@@ -5,11 +7,11 @@
 
 #include <QFileInfo>
 
-std::unique_ptr<TextStream> TextFileWriter::openTextFile(const QString &name, int mode, bool create) const
+std::unique_ptr<TextStream> TextFileWriter::openTextFile(const QString &name, int mode, IfMissing ifMissing) const
 {
     if (mode != ForWriting)
         throw ToolkitError(ToolkitError::InvalidProcedureCall, "Invalid procedure call or argument");
-    if (!create && !QFileInfo::exists(name))
+    if (ifMissing == FailIfMissing && !QFileInfo::exists(name))
         throw FileWriteError(name, QStringLiteral("File not found"));
     auto stream = std::make_unique<TextStream>(name);
     stream->open();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/textstream.h"
@@ -11,8 +13,9 @@ class TextFileWriter
 {
 public:
     static constexpr int ForWriting = 2;
+    enum IfMissing { FailIfMissing, CreateIfMissing };
 
-    // Throws FileWriteError when the file cannot be opened, or, with create false,
+    // Throws FileWriteError when the file cannot be opened, or, with FailIfMissing,
     // does not exist; throws ToolkitError for a mode other than ForWriting.
-    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, bool create) const;
+    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, IfMissing ifMissing) const;
 };

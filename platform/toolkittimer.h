@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
@@ -10,6 +12,9 @@
 class ToolkitTimer : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool enabled READ isEnabled)
+    Q_PROPERTY(int interval READ interval)
+    Q_PROPERTY(bool ticking READ isTicking)
 public:
     explicit ToolkitTimer(QObject *parent = nullptr);
 
