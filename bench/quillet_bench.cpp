@@ -1,15 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 // Speed of loading, saving and typing, each measured side by side with its floor in
 // the same run: what Qt alone needs to do the same job.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench
 
+#include "notefiles.h"
 #include "notes/notecommands.h"
 #include "notes/noteloader.h"
 #include "platform/apppath.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
-#include "platform/toolkittimer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,18 +45,12 @@ double bestOf(const std::function<void()> &run)
 
 QByteArray ordinaryNote(qsizetype size)
 {
-    QByteArray note;
-    note.reserve(size + 100);
-    for (int line = 1; note.size() < size; ++line)
-        note += "Line " + QByteArray::number(line) + ": an ordinary line of a long note, with some words.\r\n";
-    note.truncate(size);
-    return note;
+    return NoteFiles::ordinaryLines(size, "\r\n");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!NoteFiles::write(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -118,8 +114,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     });
     row(qPrintable(QStringLiteral("load %1 MB").arg(megabytes)), load, loadFloor);
 
-    ToolkitTimer saveTimer;
-    NoteCommands commands(real.appPath, real.notes, saveTimer);
+    NoteCommands commands(real.appPath, real.notes);
     const double save = bestOf([&] {
         if (commands.save())
             qFatal("the save failed");

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "app/mainwindow.h"
@@ -16,7 +18,7 @@ struct LoadedWindow
     QSignalSpy completions;
 
     explicit LoadedWindow(const QString &folder)
-        : window(test.make(folder)), completions(&window.webBrowser1(), &DocumentView::documentComplete)
+        : window(test.make(folder)), completions(&window.documentView(), &DocumentView::documentComplete)
     {
         window.show();
     }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Quillet as a user meets it: the real executable in a real X server with a window
 # manager and a sound server, driven only from outside with xdotool.
 #
@@ -85,6 +87,23 @@ xdotool type --window "$window" --delay 15 -- "first note"
 click "${save_at[@]}"
 wait_for 5 test -s "$second/Notes.txt"
 check "a save creates the note" "first note" "$(cat "$second/Notes.txt" 2>/dev/null)"
+close_and_wait
+check "closing ends the program with status 0" "0" "$exit_status"
+
+# --- started through a symbolic link to the program -----------------------------
+log "# started through a symbolic link in another folder"
+linked=$(new_program_folder linked)
+printf 'beside the real program\n' >"$linked/Notes.txt"
+mkdir -p "$work/links"
+ln -s "$linked/quillet" "$work/links/quillet"
+start_program "$work/links/quillet"
+check "the note beside the real program shows" "beside the real program" "$(read_text_area)"
+xdotool key --window "$window" ctrl+End
+xdotool type --window "$window" --delay 15 -- "and saved"
+click "${save_at[@]}"
+wait_for 5 grep -q saved "$linked/Notes.txt"
+check "the save goes beside the real program" "$(printf 'beside the real program\nand saved')" "$(cat "$linked/Notes.txt")"
+check "no note appeared beside the link" "absent" "$([ -e "$work/links/Notes.txt" ] && echo present || echo absent)"
 close_and_wait
 check "closing ends the program with status 0" "0" "$exit_status"
 

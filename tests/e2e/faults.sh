@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Faults a user's note must survive, against the real program in a desktop session:
 # a folder in place of the note, a note the user may not read, a full disk, and the
 # program killed in the middle of saving a large note.
@@ -71,10 +73,7 @@ full=$(new_program_folder disk-full)
 head -c 6000 /dev/zero | tr '\0' 'n' >"$full/Notes.txt"
 printf '\n' >>"$full/Notes.txt"
 old_sum=$(sha256sum <"$full/Notes.txt")
-(ulimit -f 8 && start_program "$full") # 8 KiB: the note loads, a longer one cannot be written
-program_pid=$(pgrep -f -n "^$full/quillet")
-window=$(xdotool search --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
-xdotool windowactivate --sync "$window" >/dev/null 2>&1
+file_size_limit=8 start_program "$full" # 8 KiB: the note loads, a longer one cannot be written
 wait_for 10 text_area_shows_text
 xdotool key --window "$window" ctrl+End
 xdotool type --window "$window" --delay 2 -- "$(head -c 3000 /dev/zero | tr '\0' 'm')"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Shared by the desktop tests: a private X server with a cookie, openbox and a
 # PulseAudio server whose output is recorded, all started here and stopped by their
 # own process ids when the sourcing script exits; and helpers that act as a user.
@@ -30,15 +32,7 @@ check_true() { # name, what was found, command...
   shift 2
   if "$@"; then log "ok   - $name: $found"; else log "FAIL - $name: $found"; failures=$((failures + 1)); fi
 }
-# Runs the command until it succeeds, for at most the given whole seconds.
-wait_for() {
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    ((${EPOCHREALTIME/./} < deadline)) || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/waitfor.sh"
 cleanup() {
   local pid
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -102,17 +96,21 @@ face_patch=12x6+296+356
 program_pid=
 window=
 
-start_program() { # folder, then an optional "as-nobody"
-  local folder=$1 mode=${2:-}
+# Starts FOLDER/quillet (or the program at PATH) from another folder and waits for its
+# window. With file_size_limit set (in KiB), the program runs under that limit.
+start_program() { # folder or program path, then an optional "as-nobody"
+  local folder=$1 mode=${2:-} program=$1/quillet
+  [ -f "$1" ] && program=$1 && folder=$(dirname "$1")
   mkdir -p "$work/elsewhere"
   chmod 777 "$work/elsewhere"
   if [ "$mode" == as-nobody ] && [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$work/nobody-home" && chown nobody "$work/nobody-home"
     (cd "$work/elsewhere" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env HOME="$work/nobody-home" XDG_RUNTIME_DIR="$work/nobody-home" "$folder/quillet") \
+      env HOME="$work/nobody-home" XDG_RUNTIME_DIR="$work/nobody-home" "$program") \
       >"$out/quillet-$(basename "$folder").log" 2>&1 &
   else
-    (cd "$work/elsewhere" && exec "$folder/quillet") >"$out/quillet-$(basename "$folder").log" 2>&1 &
+    (cd "$work/elsewhere" && { [ -z "${file_size_limit:-}" ] || ulimit -f "$file_size_limit"; } \
+      && exec "$program") >"$out/quillet-$(basename "$folder").log" 2>&1 &
   fi
   program_pid=$!
   pids+=("$program_pid")

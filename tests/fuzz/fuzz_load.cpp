@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 // Fuzzes how a note file becomes the text that is loaded: the document view's
 // rendering of the file's bytes and the loader's reading of the rendered body. For
 // any bytes nothing may crash, and for any valid UTF-8 the loaded text must be the

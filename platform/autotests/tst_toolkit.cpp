@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/apppath.h"
 #include "platform/colorvalue.h"
 #include "platform/frame.h"
@@ -48,9 +50,6 @@ void TestToolkit::colorValue_data()
     QTest::addColumn<quint32>("value");
     QTest::addColumn<QColor>("expected");
 
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(10, 20, 30));
-    palette.setColor(QPalette::ToolTipBase, QColor(250, 240, 200));
     QTest::newRow("black") << quint32(0x00000000) << QColor(0, 0, 0);
     QTest::newRow("red in the low byte") << quint32(0x000000FF) << QColor(255, 0, 0);
     QTest::newRow("green") << quint32(0x0000C000) << QColor(0, 192, 0);

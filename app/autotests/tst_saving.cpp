@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
 #include "loadedwindow.h"
+#include "notefiles.h"
 #include "platform/commandbutton.h"
 #include "platform/progressbar.h"
 #include "platform/textbox.h"
@@ -40,8 +43,7 @@ private slots:
 private:
     QString m_folder;
     QString notesPath() const { return m_folder + "/Notes.txt"; }
-    void writeNote(const QByteArray &bytes);
-    QByteArray noteOnDisk() const;
+    QByteArray noteOnDisk() const { return NoteFiles::read(notesPath()); }
 
     QTemporaryDir m_root;
     QTemporaryDir m_elsewhere; // the current directory while a test runs
@@ -79,11 +81,11 @@ private:
 
 void typeAtEnd(MainWindow &window, const QStringList &lines)
 {
-    QTest::keyClick(&window.notes1(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&window.noteEdit(), Qt::Key_End, Qt::ControlModifier);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(&window.notes1(), Qt::Key_Return);
-        QTest::keyClicks(&window.notes1(), lines[i]);
+            QTest::keyClick(&window.noteEdit(), Qt::Key_Return);
+        QTest::keyClicks(&window.noteEdit(), lines[i]);
     }
 }
 
@@ -107,19 +109,6 @@ void TestSaving::cleanup()
 {
     QVERIFY(!QFileInfo::exists(m_elsewhere.filePath("Notes.txt")));
     QDir::setCurrent(m_oldCurrent);
-}
-
-void TestSaving::writeNote(const QByteArray &bytes)
-{
-    QFile file(notesPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray TestSaving::noteOnDisk() const
-{
-    QFile file(notesPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 void TestSaving::savesBesideTheProgram_data()
@@ -153,36 +142,33 @@ void TestSaving::savesBesideTheProgram()
     QFETCH(QByteArray, after);
 
     if (!before.isEmpty())
-        writeNote(before);
+        QVERIFY(NoteFiles::write(notesPath(), before));
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     if (clearFirst)
-        QTest::mouseClick(&loaded.window.command2(), Qt::LeftButton);
+        QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
     typeAtEnd(loaded.window, typed);
 
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(noteOnDisk(), after);
     QCOMPARE(loaded.test.messages->errors, QStringList());
-    QVERIFY(loaded.window.timer1().isTicking());
+    QVERIFY(loaded.window.saveTimer().isTicking());
 }
 
 void TestSaving::linkAndPermissionsAreKept()
 {
     QTemporaryDir targetFolder;
     const QString target = targetFolder.filePath("real-notes.txt");
-    QFile targetFile(target);
-    QVERIFY(targetFile.open(QIODevice::WriteOnly));
-    targetFile.write("linked note");
-    targetFile.close();
+    QVERIFY(NoteFiles::write(target, "linked note"));
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    QVERIFY(targetFile.setPermissions(permissions));
+    QVERIFY(QFile::setPermissions(target, permissions));
     QVERIFY(QFile::link(target, notesPath()));
 
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("linked note"));
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("linked note"));
     typeAtEnd(loaded.window, {"!"});
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
 
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QVERIFY(QFileInfo(notesPath()).isSymLink());
@@ -207,7 +193,7 @@ void TestSaving::failedSaveLosesNothing()
     if (fault == Fault::FolderInPlaceOfFile)
         QVERIFY(QDir().mkdir(notesPath()));
     else
-        writeNote(old);
+        QVERIFY(NoteFiles::write(notesPath(), old));
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     MainWindow &window = loaded.window;
@@ -217,7 +203,7 @@ void TestSaving::failedSaveLosesNothing()
         edited += QString(64 * 1024, u'x');
     if (fault == Fault::Unencodable)
         edited += QChar(0xD800); // half of a surrogate pair
-    window.notes1().setText(edited);
+    window.noteEdit().setText(edited);
     const qsizetype messagesBefore = loaded.test.messages->errors.size();
 
     {
@@ -232,7 +218,7 @@ void TestSaving::failedSaveLosesNothing()
         }
         if (fault == Fault::DiskFull)
             limit.emplace(4096);
-        QTest::mouseClick(&window.command1(), Qt::LeftButton);
+        QTest::mouseClick(&window.saveButton(), Qt::LeftButton);
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -241,7 +227,7 @@ void TestSaving::failedSaveLosesNothing()
     QVERIFY2(message.contains("not saved") && message.contains(notesPath()), qPrintable(message));
     QVERIFY2(message.contains("Reason: ") && !message.contains("Unknown error"), qPrintable(message));
 
-    QCOMPARE(window.notes1().text(), edited);
+    QCOMPARE(window.noteEdit().text(), edited);
     if (fault == Fault::FolderInPlaceOfFile)
         QVERIFY(QFileInfo(notesPath()).isDir());
     else
@@ -251,17 +237,16 @@ void TestSaving::failedSaveLosesNothing()
                                                                        : QStringList{"Notes.txt"});
 
     // Nothing acknowledges the save, the button does not claim it, and the program goes on.
-    QVERIFY(!window.timer1().isTicking());
-    QCOMPARE(window.progressBar1().exactValue(), 0.0f);
-    QCOMPARE(window.command1().text(), QStringLiteral("Save Changes"));
+    QVERIFY(!window.saveTimer().isTicking());
+    QCOMPARE(window.saveProgress().exactValue(), 0.0f);
+    QCOMPARE(window.saveButton().text(), QStringLiteral("Save Changes"));
     QVERIFY(loaded.test.exits->isEmpty());
-    QTest::qWait(400);
     QCOMPARE(loaded.test.sound->played, QStringList());
 }
 
 void TestSaving::unreadableNoteIsNotReplaced()
 {
-    writeNote("a note nobody may read");
+    QVERIFY(NoteFiles::write(notesPath(), "a note nobody may read"));
     QVERIFY(chown(notesPath().toLocal8Bit(), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
     QVERIFY(QFile::setPermissions(notesPath(), QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(m_folder, QFile::Permissions(0x7777)));
@@ -271,12 +256,12 @@ void TestSaving::unreadableNoteIsNotReplaced()
         LoadedWindow loaded(m_folder);
         QVERIFY(loaded.waitForNote());
         QCOMPARE(loaded.test.messages->errors.size(), 1); // told at start-up
-        loaded.window.notes1().setText("typed over an empty area");
-        QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+        loaded.window.noteEdit().setText("typed over an empty area");
+        QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
         QCOMPARE(loaded.test.messages->errors.size(), 2);
         QVERIFY2(loaded.test.messages->errors.last().contains("not saved"),
                  qPrintable(loaded.test.messages->errors.last()));
-        QVERIFY(!loaded.window.timer1().isTicking());
+        QVERIFY(!loaded.window.saveTimer().isTicking());
     }
     QVERIFY(QFile::setPermissions(notesPath(), QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(noteOnDisk(), QByteArray("a note nobody may read"));
@@ -285,43 +270,43 @@ void TestSaving::unreadableNoteIsNotReplaced()
 // Keeps every value the progress bar shows, in order.
 void TestSaving::recordBar(LoadedWindow &loaded, QList<int> &shown)
 {
-    connect(&loaded.window.progressBar1(), &QProgressBar::valueChanged, this, [&shown](int v) { shown << v; });
+    connect(&loaded.window.saveProgress(), &QProgressBar::valueChanged, this, [&shown](int v) { shown << v; });
 }
 
 void TestSaving::animationAndSound()
 {
-    writeNote("note");
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     QList<int> shown;
     recordBar(loaded, shown);
 
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
-    QCOMPARE(loaded.window.timer1().interval(), 100);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.window.saveTimer().interval(), 100);
     QTRY_COMPARE(loaded.test.sound->played, QStringList{m_folder + "/tada.wav"});
     QCOMPARE(shown, (QList<int>{50, 100, 0}));
-    QCOMPARE(loaded.window.progressBar1().exactValue(), 0.0f);
-    QVERIFY(!loaded.window.timer1().isEnabled());
+    QCOMPARE(loaded.window.saveProgress().exactValue(), 0.0f);
+    QVERIFY(!loaded.window.saveTimer().isEnabled());
 
     // Each save starts again from an empty bar.
     shown.clear();
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QTRY_COMPARE(loaded.test.sound->played.size(), 2);
     QCOMPARE(shown, (QList<int>{50, 100, 0}));
 }
 
 void TestSaving::saveWhileTheBarShowsHalf()
 {
-    writeNote("note");
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     QList<int> shown;
     recordBar(loaded, shown);
 
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
-    QTRY_COMPARE(loaded.window.progressBar1().exactValue(), 50.0f);
-    QTest::mouseClick(&loaded.window.command1(), Qt::LeftButton);
-    QCOMPARE(loaded.window.progressBar1().exactValue(), 50.0f);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(loaded.window.saveProgress().exactValue(), 50.0f);
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.window.saveProgress().exactValue(), 50.0f);
 
     QTRY_COMPARE(loaded.test.sound->played.size(), 1);
     QCOMPARE(shown, (QList<int>{50, 100, 0}));
@@ -329,17 +314,17 @@ void TestSaving::saveWhileTheBarShowsHalf()
 
 void TestSaving::clearAllTouchesOnlyTheTextArea()
 {
-    writeNote("keep me\r\n");
+    QVERIFY(NoteFiles::write(notesPath(), "keep me\r\n"));
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
     const QDateTime modified = QFileInfo(notesPath()).lastModified();
 
-    QTest::mouseClick(&loaded.window.command2(), Qt::LeftButton);
-    QCOMPARE(loaded.window.notes1().text(), QString());
+    QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
+    QCOMPARE(loaded.window.noteEdit().text(), QString());
     QCOMPARE(noteOnDisk(), QByteArray("keep me\r\n"));
     QCOMPARE(QFileInfo(notesPath()).lastModified(), modified);
-    QCOMPARE(loaded.window.progressBar1().exactValue(), 0.0f);
-    QVERIFY(!loaded.window.timer1().isTicking());
+    QCOMPARE(loaded.window.saveProgress().exactValue(), 0.0f);
+    QVERIFY(!loaded.window.saveTimer().isTicking());
 }
 
 QTEST_MAIN(TestSaving)

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/documentview.h"
 #include "platform/toolkiterror.h"
+#include "notefiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -18,19 +21,6 @@ private slots:
     void unreadableAddressCompletesAnErrorDocument_data();
     void unreadableAddressCompletesAnErrorDocument();
 };
-
-namespace {
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    return path;
-}
-
-} // namespace
 
 void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
 {
@@ -53,7 +43,8 @@ void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
 void TestDocumentView::navigateReturnsBeforeTheDocumentCompletes()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "Notes.txt", "text");
+    const QString path = dir.filePath("Notes.txt");
+    QVERIFY(NoteFiles::write(path, "text"));
     QWidget host;
     DocumentView view(QStringLiteral("http:///"), &host);
     QSignalSpy completions(&view, &DocumentView::documentComplete);
@@ -100,7 +91,8 @@ void TestDocumentView::rendersATextFile()
     QFETCH(QString, body);
 
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "note.txt", bytes);
+    const QString path = dir.filePath("note.txt");
+    QVERIFY(NoteFiles::write(path, bytes));
     QWidget host;
     DocumentView view(QStringLiteral("http:///"), &host);
     QSignalSpy completions(&view, &DocumentView::documentComplete);

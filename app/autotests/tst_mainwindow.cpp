@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 #include "platform/colorvalue.h"
 #include "platform/commandbutton.h"
@@ -29,7 +31,9 @@ private slots:
     void windowFrame();
     void controlGeometry_data();
     void controlGeometry();
+    void initialState_data();
     void initialState();
+    void initialLook();
     void tabOrder();
     void clockRunsFromStart();
 
@@ -54,7 +58,7 @@ void TestMainWindow::init()
 {
     m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
     m_window->show();
-    m_labelAtShow = m_window->label1().text();
+    m_labelAtShow = m_window->clockLabel().text();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -103,53 +107,75 @@ void TestMainWindow::controlGeometry()
     QCOMPARE(control->geometry(), geometry);
 }
 
+void TestMainWindow::initialState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto row = [](const char *tag, const char *name, const char *property, const QVariant &expected) {
+        QTest::newRow(tag) << QString::fromLatin1(name) << QByteArray(property) << expected;
+    };
+    row("view takes no focus", "WebBrowser1", "focusPolicy", QVariant::fromValue(Qt::NoFocus));
+    row("text area is empty", "Notes1", "plainText", QString());
+    row("text area scrolls vertically", "Notes1", "verticalScrollBarPolicy",
+        QVariant::fromValue(Qt::ScrollBarAlwaysOn));
+    row("text area has no horizontal scroll bar", "Notes1", "horizontalScrollBarPolicy",
+        QVariant::fromValue(Qt::ScrollBarAlwaysOff));
+    row("text area wraps at its width", "Notes1", "lineWrapMode", QVariant::fromValue(QPlainTextEdit::WidgetWidth));
+    row("Tab leaves the text area", "Notes1", "tabChangesFocus", true);
+    row("frame caption", "Notes", "title", QStringLiteral("Notes"));
+    row("save button caption", "Command1", "text", QStringLiteral("Save Changes"));
+    row("clear button caption", "Command2", "text", QStringLiteral("Clear All"));
+    row("progress minimum", "ProgressBar1", "min", 0.0f);
+    row("progress maximum", "ProgressBar1", "max", 100.0f);
+    row("progress is empty", "ProgressBar1", "exactValue", 0.0f);
+    row("progress shows no text", "ProgressBar1", "textVisible", false);
+    // The save timer is enabled but silent until a save writes its interval.
+    row("save timer enabled", "Timer1", "enabled", true);
+    row("save timer interval", "Timer1", "interval", 0);
+    row("save timer silent", "Timer1", "ticking", false);
+}
+
 void TestMainWindow::initialState()
 {
-    MainWindow &w = *m_window;
-    QCOMPARE(QApplication::focusWidget(), &w.notes1());
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
 
-    // The view exists but lies beyond the client area and takes no focus.
-    QVERIFY(!w.rect().intersects(w.webBrowser1().geometry()));
-    QCOMPARE(w.webBrowser1().focusPolicy(), Qt::NoFocus);
+    const QObject *control = m_window->findChild<QObject *>(name);
+    QVERIFY(control);
+    const QVariant value = control->property(property.constData());
+    QVERIFY2(value.isValid(), "no such property");
+    QCOMPARE(value, expected);
+}
+
+void TestMainWindow::initialLook()
+{
+    MainWindow &w = *m_window;
+    QCOMPARE(QApplication::focusWidget(), &w.noteEdit());
+
+    // The view exists but lies beyond the client area.
+    QVERIFY(!w.rect().intersects(w.documentView().geometry()));
 
     // The text area is in front of the frame whose upper part it covers.
     const QObjectList &stack = w.children();
-    QVERIFY(stack.indexOf(&w.notes1()) > stack.indexOf(&w.notes()));
+    QVERIFY(stack.indexOf(&w.noteEdit()) > stack.indexOf(&w.notesFrame()));
 
-    TextBox &notes = w.notes1();
-    QCOMPARE(notes.text(), QString());
-    QCOMPARE(notes.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(notes.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(notes.tabChangesFocus());
-    QCOMPARE(notes.palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
-
-    QCOMPARE(w.notes().title(), QStringLiteral("Notes"));
-    QCOMPARE(w.command1().text(), QStringLiteral("Save Changes"));
-    QCOMPARE(w.command2().text(), QStringLiteral("Clear All"));
-    QCOMPARE(w.command1().palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(w.command1().font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w.noteEdit().palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+    QCOMPARE(w.saveButton().palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(w.saveButton().font().family(), QStringLiteral("MS Sans Serif"));
     // Text is set letter by letter, as the controls draw it: no kerning pairs.
-    const QFontMetricsF metrics(w.notes1().font());
+    const QFontMetricsF metrics(w.noteEdit().font());
     for (const QString &pair : {QStringLiteral("To"), QStringLiteral("AV")})
         QCOMPARE(metrics.horizontalAdvance(pair),
                  metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1)));
-
-    ProgressBar &bar = w.progressBar1();
-    QCOMPARE(bar.min(), 0.0f);
-    QCOMPARE(bar.max(), 100.0f);
-    QCOMPARE(bar.exactValue(), 0.0f);
-    QVERIFY(!bar.isTextVisible());
-
-    // The save timer stays silent until a save.
-    QVERIFY(w.timer1().isEnabled());
-    QCOMPARE(w.timer1().interval(), 0);
-    QVERIFY(!w.timer1().isTicking());
 }
 
 void TestMainWindow::tabOrder()
 {
     MainWindow &w = *m_window;
-    const QList<QWidget *> expected = {&w.command1(), &w.command2(), &w.notes1(), &w.command1()};
+    const QList<QWidget *> expected = {&w.saveButton(), &w.clearButton(), &w.noteEdit(), &w.saveButton()};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -160,13 +186,13 @@ void TestMainWindow::clockRunsFromStart()
 {
     // "Label1" is never seen: the label is already empty when the window shows.
     QCOMPARE(m_labelAtShow, QString());
-    QCOMPARE(m_window->timer2().interval(), 100);
-    QVERIFY(m_window->timer2().isTicking());
-    QTRY_COMPARE(m_window->label1().text(), QStringLiteral("13:45:07"));
+    QCOMPARE(m_window->clockTimer().interval(), 100);
+    QVERIFY(m_window->clockTimer().isTicking());
+    QTRY_COMPARE(m_window->clockLabel().text(), QStringLiteral("13:45:07"));
 
     // A change of the clock shows at the next tick.
     m_test.clock->time = QTime(8, 5, 59);
-    QTRY_COMPARE(m_window->label1().text(), QStringLiteral("08:05:59"));
+    QTRY_COMPARE(m_window->clockLabel().text(), QStringLiteral("08:05:59"));
 }
 
 namespace {
@@ -189,7 +215,7 @@ bool looksOrdinary(const CommandButton &button)
 
 void TestMainWindow::mousePressTurnsTheButtonGreenBeforeItsClick()
 {
-    CommandButton &button = m_window->command1();
+    CommandButton &button = m_window->saveButton();
     const QFont before = button.font();
     bool greenAtClick = false;
     connect(&button, &QPushButton::clicked, this, [&] { greenAtClick = looksFocused(button); });
@@ -208,47 +234,47 @@ void TestMainWindow::mousePressTurnsTheButtonGreenBeforeItsClick()
 void TestMainWindow::tabShowsTheFocusLookAndLeavingRestoresIt()
 {
     MainWindow &w = *m_window;
-    QSignalSpy got(&w.command1Focus(), &FocusWatch::gotFocus);
-    QSignalSpy lost(&w.command1Focus(), &FocusWatch::lostFocus);
+    QSignalSpy got(&w.saveButtonFocus(), &FocusWatch::gotFocus);
+    QSignalSpy lost(&w.saveButtonFocus(), &FocusWatch::lostFocus);
 
-    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
-    QVERIFY(looksFocused(w.command1()));
+    QTest::keyClick(&w.noteEdit(), Qt::Key_Tab);
+    QVERIFY(looksFocused(w.saveButton()));
 
     // A second click on the focused button raises no second focus event.
-    QTest::mouseClick(&w.command1(), Qt::LeftButton);
+    QTest::mouseClick(&w.saveButton(), Qt::LeftButton);
     QCOMPARE(got.count(), 1);
 
-    QTest::mouseClick(w.notes1().viewport(), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), &w.notes1());
-    QVERIFY(looksOrdinary(w.command1()));
+    QTest::mouseClick(w.noteEdit().viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &w.noteEdit());
+    QVERIFY(looksOrdinary(w.saveButton()));
     QCOMPARE(lost.count(), 1);
 
     // Leaving for "Clear All" restores it as well.
-    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
-    QVERIFY(looksFocused(w.command1()));
-    QTest::keyClick(&w.command1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &w.command2());
-    QVERIFY(looksOrdinary(w.command1()));
+    QTest::keyClick(&w.noteEdit(), Qt::Key_Tab);
+    QVERIFY(looksFocused(w.saveButton()));
+    QTest::keyClick(&w.saveButton(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &w.clearButton());
+    QVERIFY(looksOrdinary(w.saveButton()));
 }
 
 void TestMainWindow::windowDeactivationChangesNothing()
 {
     MainWindow &w = *m_window;
-    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
-    QSignalSpy got(&w.command1Focus(), &FocusWatch::gotFocus);
-    QSignalSpy lost(&w.command1Focus(), &FocusWatch::lostFocus);
+    QTest::keyClick(&w.noteEdit(), Qt::Key_Tab);
+    QSignalSpy got(&w.saveButtonFocus(), &FocusWatch::gotFocus);
+    QSignalSpy lost(&w.saveButtonFocus(), &FocusWatch::lostFocus);
 
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!w.isActiveWindow());
-    QVERIFY(looksFocused(w.command1()));
+    QVERIFY(looksFocused(w.saveButton()));
 
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), &w.command1());
-    QVERIFY(looksFocused(w.command1()));
+    QCOMPARE(QApplication::focusWidget(), &w.saveButton());
+    QVERIFY(looksFocused(w.saveButton()));
     QCOMPARE(got.count(), 0);
     QCOMPARE(lost.count(), 0);
 }
@@ -256,13 +282,13 @@ void TestMainWindow::windowDeactivationChangesNothing()
 void TestMainWindow::lookAfterLeavingIsTheLookAtStart()
 {
     MainWindow &w = *m_window;
-    const QImage atStart = w.command1().grab().toImage();
+    const QImage atStart = w.saveButton().grab().toImage();
 
-    QTest::keyClick(&w.notes1(), Qt::Key_Tab);
-    QVERIFY(w.command1().grab().toImage() != atStart);
-    QTest::keyClick(&w.command1(), Qt::Key_Tab);
+    QTest::keyClick(&w.noteEdit(), Qt::Key_Tab);
+    QVERIFY(w.saveButton().grab().toImage() != atStart);
+    QTest::keyClick(&w.saveButton(), Qt::Key_Tab);
 
-    QCOMPARE(w.command1().grab().toImage(), atStart);
+    QCOMPARE(w.saveButton().grab().toImage(), atStart);
 }
 
 QTEST_MAIN(TestMainWindow)

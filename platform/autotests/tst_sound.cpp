@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "platform/pluginsoundplayer.h"
 #include "platform/qtsoundplayer.h"
 

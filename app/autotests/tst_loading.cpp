@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
 #include "loadedwindow.h"
+#include "notefiles.h"
 #include "notes/noteloader.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
@@ -28,17 +31,6 @@ private slots:
     void textTypedBeforeTheLoadIsReplaced();
     void otherCompletionsAreIgnored();
 };
-
-namespace {
-
-void writeNote(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 void TestLoading::loadsTheNote_data()
 {
@@ -81,11 +73,11 @@ void TestLoading::loadsTheNote()
     QTemporaryDir root;
     const QString folder = root.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
-    writeNote(folder + "/Notes.txt", file);
+    QVERIFY(NoteFiles::write(folder + "/Notes.txt", file));
 
     LoadedWindow loaded(folder);
     QVERIFY(loaded.waitForNote());
-    TextBox &notes = loaded.window.notes1();
+    TextBox &notes = loaded.window.noteEdit();
     QCOMPARE(notes.blockCount(), shown.count(u'\n') + 1);
     QCOMPARE(notes.text(), QString(shown).replace(u'\n', lineBreak));
     QCOMPARE(loaded.test.messages->errors, QStringList());
@@ -97,7 +89,7 @@ void TestLoading::missingNoteLeavesTheAreaEmpty()
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.completions[1][1].value<QVariant>().toString(), DocumentView::errorUrl());
-    QCOMPARE(loaded.window.notes1().text(), QString());
+    QCOMPARE(loaded.window.noteEdit().text(), QString());
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QVERIFY(loaded.test.exits->isEmpty());
 }
@@ -118,7 +110,7 @@ void TestLoading::unreadableNoteIsReported()
     if (folderInPlaceOfFile) {
         QVERIFY(QDir().mkdir(notesPath));
     } else {
-        writeNote(notesPath, "secret");
+        QVERIFY(NoteFiles::write(notesPath, "secret"));
         QVERIFY(chown(notesPath.toLocal8Bit(), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
         QVERIFY(QFile::setPermissions(notesPath, QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
@@ -127,7 +119,7 @@ void TestLoading::unreadableNoteIsReported()
     ActingAsNobody nobody;
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.notes1().text(), QString());
+    QCOMPARE(loaded.window.noteEdit().text(), QString());
     QCOMPARE(loaded.test.messages->errors.size(), 1);
     const QString message = loaded.test.messages->errors.first();
     QVERIFY2(message.contains("could not be read") && message.contains(notesPath), qPrintable(message));
@@ -137,40 +129,40 @@ void TestLoading::unreadableNoteIsReported()
 void TestLoading::textTypedBeforeTheLoadIsReplaced()
 {
     QTemporaryDir folder;
-    writeNote(folder.filePath("Notes.txt"), "from the file");
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.txt"), "from the file"));
 
     LoadedWindow loaded(folder.path());
-    QTest::keyClicks(&loaded.window.notes1(), "typed early");
-    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("typed early"));
+    QTest::keyClicks(&loaded.window.noteEdit(), "typed early");
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed early"));
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.notes1().text(), QStringLiteral("from the file"));
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("from the file"));
 }
 
 void TestLoading::otherCompletionsAreIgnored()
 {
     QTemporaryDir folder;
-    writeNote(folder.filePath("Notes.txt"), "the note");
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.txt"), "the note"));
 
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
     MainWindow &window = loaded.window;
     const AppPath appPath(folder.path());
-    NoteLoader loader(window, appPath, window.webBrowser1(), window.notes1());
-    window.notes1().setText("edited");
+    NoteLoader loader(window, appPath, window.documentView(), window.noteEdit());
+    window.noteEdit().setText("edited");
 
     QObject elsewhere;
     ViewFrame innerFrame(&elsewhere);
     const QVariant notesUrl(appPath.notesPath());
     loader.onDocumentComplete(&innerFrame, notesUrl);                           // an inner frame
-    loader.onDocumentComplete(window.webBrowser1().topFrame(), QVariant("http:///")); // start location
-    loader.onDocumentComplete(window.webBrowser1().topFrame(), QVariant());           // no URL
-    loader.onDocumentComplete(window.webBrowser1().topFrame(),
+    loader.onDocumentComplete(window.documentView().topFrame(), QVariant("http:///")); // start location
+    loader.onDocumentComplete(window.documentView().topFrame(), QVariant());           // no URL
+    loader.onDocumentComplete(window.documentView().topFrame(),
                               QVariant(appPath.notesPath().toUpper()));              // other case
-    QCOMPARE(window.notes1().text(), QStringLiteral("edited"));
+    QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
 
     // The top-level completion of the notes path itself is the one that loads.
-    loader.onDocumentComplete(window.webBrowser1().topFrame(), notesUrl);
-    QCOMPARE(window.notes1().text(), QStringLiteral("the note"));
+    loader.onDocumentComplete(window.documentView().topFrame(), notesUrl);
+    QCOMPARE(window.noteEdit().text(), QStringLiteral("the note"));
 }
 
 QTEST_MAIN(TestLoading)
