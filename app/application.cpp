@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/application.h"
 
+#include "app/version.h"
 #include "platform/toolkitfont.h"
 
 #include <csignal>
@@ -8,7 +11,7 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillet"));
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     ToolkitFont::useDefaultFont();
 #ifdef SIGXFSZ
     // Under a file-size limit a write past it must fail, so that the save reports

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/seams.h"

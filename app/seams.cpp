@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 #include "app/seams.h"
 
 #include "platform/pluginsoundplayer.h"

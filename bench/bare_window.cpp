@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
 // A bare Qt Widgets window of Quillet's size and title, to compare start-up with.
 // With --text it also draws one line of text, which is what makes Qt load its fonts.
 #include <QApplication>

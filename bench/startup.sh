@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Start-up time and memory of the real program, against a bare Qt Widgets window of
 # the same size started the same way, in Xvfb with openbox.
 #
@@ -17,10 +19,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do ((SECONDS < deadline)) || return 1; sleep 0.05; done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/waitfor.sh"
 
 export HOME=$work LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
@@ -38,13 +37,20 @@ cp "$build/bin/quillet" "$build/bin/tada.wav" "$work/quillet/"
 printf 'A small note\nof two lines\n' >"$work/quillet/Notes.txt"
 cp "$build/bench/bare_window" "$work/bare/"
 
-# Prints "milliseconds kilobytes" for one start of the program.
+# Prints "milliseconds kilobytes" for one start of the program. It asks for the
+# window without pausing between tries, for a precise time, but gives up after 20 s.
 measure() {
   local started pid rss
   started=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if (($(date +%s%N) - started > 20000000000)); then
+      kill "$pid"
+      echo "the window of $1 did not appear" >&2
+      exit 1
+    fi
+  done
   local mapped=$(date +%s%N)
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid"
@@ -63,6 +69,7 @@ measure_runs() {
 read -r q_ms q_kb < <(measure_runs "$work/quillet/quillet")
 read -r b_ms b_kb < <(measure_runs "$work/bare/bare_window")
 read -r t_ms t_kb < <(measure_runs "$work/bare/bare_window" --text)
+[ -n "$q_ms" ] && [ -n "$b_ms" ] && [ -n "$t_ms" ] || exit 1
 
 mb() { echo "$1 / 1024" | bc -l; }
 printf '%-36s %10s %12s\n' "" "to window" "resident"

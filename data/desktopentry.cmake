@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Runs at install time: writes the desktop entry with the full path of the installed
 # executable. Needs QUILLET_LIBDIR, QUILLET_ENTRY_IN, QUILLET_ENTRY_OUT and
 # QUILLET_APPLICATIONS_DIR.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Installs what Quillet needs to build and test on Debian (only what is missing),
 # then builds it into build/. Sourced by start.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds Quillet and runs the whole test suite, the
 # end-to-end tests in a real desktop session included; then builds it all again with
 # clang's AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer on), runs
