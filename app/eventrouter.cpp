@@ -10,14 +10,17 @@
 #include "platform/toolkittimer.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QShortcut>
 
 EventRouter::EventRouter(MainWindow &window, Seams &seams)
     : m_window(window),
       m_messages(*seams.messages),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit()),
-      m_noteCommands(seams.appPath, window.noteEdit()),
+      m_noteFileState(QRandomGenerator::system()->generate64()),
+      m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit(), m_noteFileState),
+      m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()),
       m_clockDisplay(*seams.clock, window.clockLabel())
@@ -37,6 +40,7 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
             });
 
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
+    route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
@@ -48,8 +52,11 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
 
 void EventRouter::onSaveClick()
 {
-    const std::optional<QString> failure = m_noteCommands.save();
-    if (!failure) {
+    NoteCommands::SaveOutcome outcome = m_noteCommands.save(NoteCommands::StopAtOutsideChanges);
+    if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside
+        && m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), outcome.message))
+        outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
+    if (outcome.status == NoteCommands::SaveOutcome::Saved) {
         // Only once the note is in place.
         m_saveAnimation.start();
         return;
@@ -57,7 +64,8 @@ void EventRouter::onSaveClick()
     // "Saved!!" must not stand over a note that was not saved; the button takes its
     // ordinary look until the focus next enters it.
     m_saveButtonLook.onLostFocus();
-    tell(*failure);
+    if (outcome.status == NoteCommands::SaveOutcome::Failed)
+        tell(outcome.message);
 }
 
 void EventRouter::tell(const QString &message)

@@ -7,6 +7,7 @@
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
 #include "notes/notecommands.h"
+#include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 #include "platform/toplevelerrorpath.h"
 
@@ -38,6 +39,7 @@ private:
     UserMessages &m_messages;
     TopLevelErrorPath m_errorPath;
     StartUp m_startUp;
+    NoteFileState m_noteFileState;
     NoteLoader m_noteLoader;
     NoteCommands m_noteCommands;
     SaveAnimation m_saveAnimation;

@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -101,6 +102,8 @@ void MainWindow::createControls()
     setTabOrder(m_noteEdit, m_saveButton);
     setTabOrder(m_saveButton, m_clearButton);
     m_noteEdit->setFocus();
+
+    m_saveShortcut = new QShortcut(QKeySequence::Save, this);
 }
 
 void MainWindow::setVisible(bool visible)

@@ -15,6 +15,7 @@ class FocusWatch;
 class Frame;
 class ProgressBar;
 class QLabel;
+class QShortcut;
 class TextBox;
 class ToolkitTimer;
 
@@ -54,6 +55,8 @@ public:
     QLabel &clockLabel() const { return *m_clockLabel; }
     // Tells when the focus moves onto or off the save button.
     FocusWatch &saveButtonFocus() const { return *m_saveButtonFocus; }
+    // Ctrl+S anywhere in the window.
+    QShortcut &saveShortcut() const { return *m_saveShortcut; }
 
     void setVisible(bool visible) override;
 
@@ -76,6 +79,7 @@ private:
     CommandButton *m_saveButton = nullptr;
     QLabel *m_clockLabel = nullptr;
     FocusWatch *m_saveButtonFocus = nullptr;
+    QShortcut *m_saveShortcut = nullptr;
     std::unique_ptr<EventRouter> m_router;
     bool m_loadRaised = false;
 };

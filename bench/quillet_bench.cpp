@@ -7,6 +7,7 @@
 
 #include "notefiles.h"
 #include "notes/notecommands.h"
+#include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 #include "platform/apppath.h"
 #include "platform/documentview.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +69,8 @@ struct Loading
     DocumentView view{QStringLiteral("http:///"), &host};
     TextBox notes{&host};
     AppPath appPath;
-    NoteLoader loader{host, appPath, view, notes};
+    NoteFileState fileState{QRandomGenerator::system()->generate64()};
+    NoteLoader loader{host, appPath, view, notes, fileState};
     bool loaded = false;
 
     explicit Loading(const QString &folder) : appPath(folder)
@@ -114,9 +117,9 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     });
     row(qPrintable(QStringLiteral("load %1 MB").arg(megabytes)), load, loadFloor);
 
-    NoteCommands commands(real.appPath, real.notes);
+    NoteCommands commands(real.appPath, real.notes, real.fileState);
     const double save = bestOf([&] {
-        if (commands.save())
+        if (commands.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
             qFatal("the save failed");
     });
     const double saveFloor = bestOf([&] {

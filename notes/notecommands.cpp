@@ -2,55 +2,70 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notecommands.h"
 
+#include "notes/notefilestate.h"
 #include "platform/apppath.h"
 #include "platform/filewriteerror.h"
+#include "platform/fileversion.h"
+#include "platform/regularfile.h"
 #include "platform/textbox.h"
 #include "platform/textfilewriter.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace {
 
-// A note that cannot be read was never shown, so what the text area holds is not
-// an edit of it; replacing it would lose it.
-void refuseToReplaceUnreadable(const QString &path)
+// Only a regular file is ever replaced: a FIFO, a device or a loop of links stays
+// as it is. A note that cannot be read was never shown, so what the text area
+// holds is not an edit of it; replacing it would lose it.
+void refuseToReplaceWhatWasNotShown(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return;
-    QFile note(path);
-    if (!note.open(QIODevice::ReadOnly))
+    const FileVersion target = FileVersion::of(path);
+    if (target.kind() == FileVersion::Missing || target.kind() == FileVersion::Unknown)
+        return; // created, or the write itself says why it cannot be
+    QFile note;
+    FileVersion version;
+    QString problem;
+    if (!RegularFile::openForReading(path, note, version, problem)) {
+        problem[0] = problem[0].toLower();
         throw FileWriteError(path, QStringLiteral("The note already in the file cannot be read (%1), "
                                                   "so it is not replaced.")
-                                       .arg(note.errorString()));
+                                       .arg(problem));
+    }
 }
 
 } // namespace
 
-NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit)
-    : m_appPath(appPath), m_noteEdit(noteEdit)
+NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState)
+    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState)
 {
 }
 
-std::optional<QString> NoteCommands::save()
+NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
 {
     const QString notesPath = m_appPath.notesPath();
     try {
-        refuseToReplaceUnreadable(notesPath);
+        refuseToReplaceWhatWasNotShown(notesPath);
+        if (outsideChanges == StopAtOutsideChanges && m_fileState.changedSince(notesPath))
+            return {SaveOutcome::ChangedOutside,
+                    QStringLiteral("The note was changed outside Quillet since it was loaded.\n\nFile: %1\n\n"
+                                   "Replace it with the text in this window? Cancel keeps the other "
+                                   "version in the file and your text in the window.")
+                        .arg(notesPath)};
+        ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream =
-            files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing);
+            files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
         m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         stream->close();
+        m_fileState.saved(FileVersion::of(notesPath), written.result());
     } catch (const FileWriteError &error) {
-        return QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
-                              "Your text is still in the window.")
-            .arg(error.path(), error.reason());
+        return {SaveOutcome::Failed,
+                QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
+                               "Your text is still in the window.")
+                    .arg(error.path(), error.reason())};
     }
-    return std::nullopt;
+    return {SaveOutcome::Saved, QString()};
 }
 
 void NoteCommands::clear()
 {
-    m_noteEdit.setText(QString());
+    m_noteEdit.clearText();
 }

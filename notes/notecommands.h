@@ -4,27 +4,41 @@
 
 #include <QString>
 
-#include <optional>
-
 class AppPath;
+class NoteFileState;
 class TextBox;
 
 // What "Save Changes" and "Clear All" do to the note.
 class NoteCommands
 {
 public:
-    NoteCommands(const AppPath &appPath, TextBox &noteEdit);
+    // What to do when the file is no longer what this window last loaded or saved.
+    enum OutsideChanges { StopAtOutsideChanges, ReplaceOutsideChanges };
+
+    struct SaveOutcome
+    {
+        enum Status { Saved, ChangedOutside, Failed };
+        Status status;
+        // For the user: the question to ask when ChangedOutside, the failure when Failed.
+        QString message;
+    };
+
+    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState);
 
     // Writes the whole note to the notes file beside the program, creating it when
-    // it is missing; on return the file is in place. When the note cannot be
-    // written, the old file and the text on screen stay as they were, and the
-    // message for the user is returned.
-    [[nodiscard]] std::optional<QString> save();
+    // it is missing; on return the file is in place. Nothing is written when the
+    // file cannot be replaced (something other than a regular file stands there,
+    // or a note that could not be read), when it cannot be written, or, with
+    // StopAtOutsideChanges, when someone else has written it since: the old file
+    // and the text on screen stay as they were.
+    [[nodiscard]] SaveOutcome save(OutsideChanges outsideChanges);
 
-    // Empties the text area; the file is left alone until the next save.
+    // Empties the text area in one edit that undo takes back; the file is left
+    // alone until the next save.
     void clear();
 
 private:
     const AppPath &m_appPath;
     TextBox &m_noteEdit;
+    NoteFileState &m_fileState;
 };

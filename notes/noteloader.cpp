@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "notes/noteloader.h"
 
+#include "notes/notefilestate.h"
 #include "platform/apppath.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
 #include "platform/viewframe.h"
 
-#include <QFileInfo>
 
 NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view,
-                       TextBox &notes)
-    : m_window(window), m_appPath(appPath), m_view(view), m_notes(notes)
+                       TextBox &notes, NoteFileState &fileState)
+    : m_window(window), m_appPath(appPath), m_view(view), m_notes(notes), m_fileState(fileState)
 {
 }
 
@@ -26,11 +26,12 @@ void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
         return;
 
     m_notes.setText(noteFromBody(m_view.bodyInnerHtml()));
+    m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
 }
 
 std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const
 {
-    if (address != m_appPath.notesPath() || !QFileInfo::exists(address))
+    if (address != m_appPath.notesPath() || FileVersion::of(address).kind() == FileVersion::Missing)
         return std::nullopt;
     return QStringLiteral("The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
                           "Save Changes will not replace it while it cannot be read.")

@@ -9,6 +9,7 @@
 
 class AppPath;
 class DocumentView;
+class NoteFileState;
 class TextBox;
 class ViewFrame;
 
@@ -18,7 +19,9 @@ class ViewFrame;
 class NoteLoader
 {
 public:
-    NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes);
+    // Remembers in `fileState` what the loaded file held.
+    NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+               NoteFileState &fileState);
 
     void onDocumentComplete(ViewFrame *frame, const QVariant &url);
 
@@ -37,4 +40,5 @@ private:
     const AppPath &m_appPath;
     DocumentView &m_view;
     TextBox &m_notes;
+    NoteFileState &m_fileState;
 };

@@ -5,6 +5,8 @@
 #include "platform/colorvalue.h"
 #include "platform/palettecolor.h"
 
+#include <QKeyEvent>
+
 CommandButton::CommandButton(const QString &caption, quint32 backColor, QWidget *parent)
     : QPushButton(caption, parent)
 {
@@ -27,4 +29,14 @@ void CommandButton::setFontName(const QString &faceName)
     QFont face = font();
     face.setFamily(faceName);
     setFont(face);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

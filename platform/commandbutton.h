@@ -21,6 +21,10 @@ public:
     // Changes only the face name; size, weight and the other attributes stay.
     void setFontName(const QString &faceName);
 
+protected:
+    // Enter and Return click a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     quint32 m_backColor = 0;
 };

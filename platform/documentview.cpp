@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/documentview.h"
 
+#include "platform/regularfile.h"
 #include "platform/textdecoding.h"
 #include "platform/toolkiterror.h"
 
@@ -57,22 +58,24 @@ QString DocumentView::renderTextFile(QByteArrayView bytes)
 
 void DocumentView::load(const QString &address)
 {
-    const QFileInfo info(address);
     QString reason;
-    if (!info.exists()) {
+    if (FileVersion::of(address).kind() == FileVersion::Missing) {
         reason = QStringLiteral("No such file");
-    } else if (!info.isFile()) {
-        reason = QStringLiteral("Not a file");
     } else {
-        QFile file(address);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
+        QFile file;
+        FileVersion version;
+        if (RegularFile::openForReading(address, file, version, reason)) {
+            QByteArray bytes = file.readAll();
             if (file.error() == QFileDevice::NoError) {
-                complete(address, renderTextFile(bytes));
+                m_completingBytes = std::move(bytes);
+                m_completingVersion = version;
+                complete(address, renderTextFile(m_completingBytes));
+                m_completingBytes = QByteArray();
+                m_completingVersion = FileVersion();
                 return;
             }
+            reason = file.errorString();
         }
-        reason = file.errorString();
     }
     emit navigateError(address, reason);
     complete(errorUrl(), QStringLiteral("<H1>The document could not be opened.</H1>"));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/fileversion.h"
 #include "platform/viewframe.h"
 
 #include <QByteArrayView>
@@ -33,6 +34,11 @@ public:
 
     ViewFrame *topFrame() { return &m_topFrame; }
 
+    // While documentComplete() is raised for a file, the file's bytes and what the
+    // file was when they were read; at any other time no bytes and a Missing version.
+    QByteArrayView completingFileBytes() const { return m_completingBytes; }
+    FileVersion completingFileVersion() const { return m_completingVersion; }
+
     static QString errorUrl();
     // The body mark-up of a text file: "<PRE>", the text with "&", "<" and ">"
     // written as entities, "</PRE>".
@@ -48,4 +54,6 @@ private:
 
     ViewFrame m_topFrame;
     std::optional<QString> m_body;
+    QByteArray m_completingBytes;
+    FileVersion m_completingVersion;
 };

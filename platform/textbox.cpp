@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/textbox.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -63,4 +64,11 @@ void TextBox::setText(const QString &text)
     m_lineBreak = firstLineBreak(text);
     // The editor itself takes CR LF, LF and a lone CR each as one line break.
     setPlainText(text);
+}
+
+void TextBox::clearText()
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
 }

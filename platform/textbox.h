@@ -18,7 +18,12 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     QString text() const;
+    // Replaces the text and the undo history; the text's first line break sets the
+    // form text() gives line breaks in.
     void setText(const QString &text);
+    // Empties the text area in one edit, which undo takes back. Line breaks typed
+    // afterwards keep the form of the text that was there.
+    void clearText();
 
     // The same text as text(), handed to `take` in pieces of at most about
     // `pieceSize` characters (more only where line breaks grow), so that a large

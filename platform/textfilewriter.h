@@ -17,5 +17,7 @@ public:
 
     // Throws FileWriteError when the file cannot be opened, or, with FailIfMissing,
     // does not exist; throws ToolkitError for a mode other than ForWriting.
-    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, IfMissing ifMissing) const;
+    // `hash`, when given, is fed every byte the stream writes.
+    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, IfMissing ifMissing,
+                                             ContentHash *hash = nullptr) const;
 };

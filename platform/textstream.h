@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/contenthash.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QStringEncoder>
@@ -12,7 +14,8 @@
 class TextStream
 {
 public:
-    explicit TextStream(const QString &path);
+    // `hash`, when given, is fed every byte written.
+    explicit TextStream(const QString &path, ContentHash *hash = nullptr);
 
     // Throws FileWriteError when the file cannot be opened.
     void open();
@@ -20,7 +23,9 @@ public:
     // pieces, as long as no piece ends inside a surrogate pair. Throws FileWriteError
     // when the text cannot be encoded or written.
     void write(QStringView text);
-    // Puts the written file in the target's place. Throws FileWriteError on failure.
+    // Puts the written file in the target's place, with the target's permissions,
+    // and its owner and group as far as this process may set them. Throws
+    // FileWriteError on failure.
     void close();
 
 private:
@@ -28,6 +33,7 @@ private:
 
     QString m_path;
     QSaveFile m_file;
+    ContentHash *m_hash;
     QStringEncoder m_encoder{QStringEncoder::System, QStringEncoder::Flag::Stateless};
     QByteArray m_bytes; // reused from piece to piece
 };

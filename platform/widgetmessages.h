@@ -8,4 +8,6 @@ class WidgetMessages : public UserMessages
 {
 public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
+    bool confirmReplace(QWidget *parent, const QString &title, const QString &text) override;
+    bool confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
 };

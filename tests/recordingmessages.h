@@ -11,8 +11,22 @@ class RecordingMessages : public UserMessages
 {
 public:
     QStringList errors;
+    QStringList questions;
+    bool replace = false; // the answer to "Replace" or "Cancel"
+    bool restore = true;  // the answer to "Restore" or "Discard"
+
     void showError(QWidget *, const QString &title, const QString &text) override
     {
         errors << title + QLatin1Char('|') + text;
+    }
+    bool confirmReplace(QWidget *, const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return replace;
+    }
+    bool confirmRestore(QWidget *, const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return restore;
     }
 };

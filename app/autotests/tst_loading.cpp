@@ -3,6 +3,7 @@
 #include "actingasnobody.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
+#include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
@@ -147,7 +148,8 @@ void TestLoading::otherCompletionsAreIgnored()
     QVERIFY(loaded.waitForNote());
     MainWindow &window = loaded.window;
     const AppPath appPath(folder.path());
-    NoteLoader loader(window, appPath, window.documentView(), window.noteEdit());
+    NoteFileState fileState(0);
+    NoteLoader loader(window, appPath, window.documentView(), window.noteEdit(), fileState);
     window.noteEdit().setText("edited");
 
     QObject elsewhere;

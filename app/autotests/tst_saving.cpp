@@ -9,6 +9,7 @@
 #include "platform/toolkitfont.h"
 #include "platform/toolkittimer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,9 @@ private slots:
     void animationAndSound();
     void saveWhileTheBarShowsHalf();
     void clearAllTouchesOnlyTheTextArea();
+    void clearAllIsUndoneInOneStep();
+    void keys_data();
+    void keys();
 
 private:
     QString m_folder;
@@ -325,6 +329,82 @@ void TestSaving::clearAllTouchesOnlyTheTextArea()
     QCOMPARE(QFileInfo(notesPath()).lastModified(), modified);
     QCOMPARE(loaded.window.saveProgress().exactValue(), 0.0f);
     QVERIFY(!loaded.window.saveTimer().isTicking());
+}
+
+void TestSaving::clearAllIsUndoneInOneStep()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "one\r\ntwo\r\n"));
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    typeAtEnd(loaded.window, {"three"});
+
+    QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
+    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QTest::keyClick(&loaded.window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\nthree"));
+
+    // Cleared again and typed over, the note keeps the line breaks of its file.
+    QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
+    typeAtEnd(loaded.window, {"new", "lines"});
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(noteOnDisk(), QByteArray("new\r\nlines"));
+}
+
+void TestSaving::keys_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that holds the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QByteArray>("saved"); // the file afterwards
+    QTest::addColumn<QString>("text");     // the text area afterwards
+    QTest::addColumn<QString>("caption");  // the save button afterwards
+
+    const QByteArray old = "note";
+    const QString saveCaption = QStringLiteral("Save Changes"), saved = QStringLiteral("Saved!!");
+    QTest::newRow("Ctrl+S in the text area saves; the button keeps its look")
+        << "Notes1" << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << QByteArray("note+")
+        << "note+" << saveCaption;
+    QTest::newRow("Ctrl+S on Clear All saves") << "Command2" << int(Qt::Key_S)
+                                               << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                               << QByteArray("note+") << "note+" << saveCaption;
+    QTest::newRow("Return on Save Changes") << "Command1" << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+                                            << QByteArray("note+") << "note+" << saved;
+    QTest::newRow("Enter on Save Changes") << "Command1" << int(Qt::Key_Enter)
+                                           << Qt::KeyboardModifiers(Qt::KeypadModifier) << QByteArray("note+")
+                                           << "note+" << saved;
+    QTest::newRow("Return on Clear All") << "Command2" << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+                                         << old << "" << saveCaption;
+    QTest::newRow("Return in the text area breaks the line")
+        << "Notes1" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << old << "note+\n" << saveCaption;
+}
+
+void TestSaving::keys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    LoadedWindow loaded(m_folder);
+    QVERIFY(loaded.waitForNote());
+    loaded.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&loaded.window));
+    typeAtEnd(loaded.window, {"+"});
+    auto *control = loaded.window.findChild<QWidget *>(focus);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    QTest::keyClick(control, Qt::Key(key), modifiers);
+    QCOMPARE(noteOnDisk(), saved);
+    QCOMPARE(loaded.window.noteEdit().text(), text);
+    QCOMPARE(loaded.window.saveTimer().isTicking(), saved != "note");
+    QCOMPARE(loaded.window.saveButton().text(), caption);
+    if (saved != "note")
+        QTRY_COMPARE(loaded.test.sound->played.size(), 1);
 }
 
 QTEST_MAIN(TestSaving)

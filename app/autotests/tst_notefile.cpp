@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
+#include "platform/commandbutton.h"
+#include "platform/textbox.h"
+#include "platform/toolkitfont.h"
+#include "platform/toolkittimer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+// What a save may and may not do to the file on disk: replace only a regular note,
+// keep its mode and owner, and never replace, unasked, a note someone else has
+// written since this window loaded or saved it.
+class TestNoteFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
+    void init();
+
+    void onlyARegularNoteIsReplaced_data();
+    void onlyARegularNoteIsReplaced();
+    void linkToAMissingNoteCreatesItsTarget();
+    void modeOwnerAndGroupAreKept();
+    void outsideChangesAreNotSilentlyReplaced_data();
+    void outsideChangesAreNotSilentlyReplaced();
+    void twoWindowsOnOneNote();
+
+private:
+    QString notesPath() const { return m_folder->filePath("Notes.txt"); }
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+namespace {
+
+enum class Thing { Fifo, Device, LinkLoop, LinkToFifo, Folder };
+
+void typeAtEnd(MainWindow &window, const QString &text)
+{
+    QTest::keyClick(&window.noteEdit(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&window.noteEdit(), text);
+}
+
+// What stands at the path, links followed, as the stat mode's type bits.
+mode_t typeAt(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+} // namespace
+
+void TestNoteFile::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestNoteFile::onlyARegularNoteIsReplaced_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<mode_t>("type"); // what must still stand there after the save
+
+    QTest::newRow("a FIFO") << Thing::Fifo << mode_t(S_IFIFO);
+    QTest::newRow("a device node") << Thing::Device << mode_t(S_IFCHR);
+    QTest::newRow("a loop of links") << Thing::LinkLoop << mode_t(0);
+    QTest::newRow("a link to a FIFO") << Thing::LinkToFifo << mode_t(S_IFIFO);
+    QTest::newRow("a folder") << Thing::Folder << mode_t(S_IFDIR);
+}
+
+void TestNoteFile::onlyARegularNoteIsReplaced()
+{
+    QFETCH(Thing, thing);
+    QFETCH(mode_t, type);
+
+    const QByteArray path = QFile::encodeName(notesPath());
+    const QByteArray fifo = QFile::encodeName(m_folder->filePath("fifo"));
+    switch (thing) {
+    case Thing::Fifo:
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        break;
+    case Thing::Device:
+        if (geteuid() != 0)
+            QSKIP("making a device node needs root");
+        // A node of our own with the numbers of the zero device: read, it never ends.
+        QCOMPARE(::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+        break;
+    case Thing::LinkLoop:
+        QCOMPARE(::symlink("Notes.txt", path.constData()), 0);
+        break;
+    case Thing::LinkToFifo:
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QCOMPARE(::symlink(fifo.constData(), path.constData()), 0);
+        break;
+    case Thing::Folder:
+        QVERIFY(QDir().mkdir(notesPath()));
+        break;
+    }
+
+    // Start-up neither hangs on it nor reads it: it says so and shows nothing.
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.test.messages->errors.size(), 1);
+    QVERIFY2(loaded.test.messages->errors[0].contains("could not be read"), qPrintable(loaded.test.messages->errors[0]));
+
+    typeAtEnd(loaded.window, "typed");
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.test.messages->errors.size(), 2);
+    const QString message = loaded.test.messages->errors[1];
+    QVERIFY2(message.contains("not saved") && message.contains("cannot be read") && message.contains("not replaced"),
+             qPrintable(message));
+    QCOMPARE(typeAt(notesPath()), type);
+    QCOMPARE(QFileInfo(notesPath()).isSymLink(), thing == Thing::LinkLoop || thing == Thing::LinkToFifo);
+    QVERIFY(!loaded.window.saveTimer().isTicking());
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed"));
+}
+
+void TestNoteFile::linkToAMissingNoteCreatesItsTarget()
+{
+    const QString target = m_folder->filePath("elsewhere.txt");
+    QVERIFY(QFile::link(target, notesPath()));
+
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    typeAtEnd(loaded.window, "first");
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QVERIFY(QFileInfo(notesPath()).isSymLink());
+    QCOMPARE(NoteFiles::read(target), QByteArray("first"));
+}
+
+void TestNoteFile::modeOwnerAndGroupAreKept()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "read only\n"));
+    const bool root = geteuid() == 0;
+    // Root saves a note that belongs to someone else and that nobody may write;
+    // anyone else their own note with set-group-id and a mode of its own.
+    const mode_t mode = root ? 0444 : 02640;
+    const uid_t owner = root ? ActingAsNobody::Nobody : geteuid();
+    const gid_t group = root ? ActingAsNobody::NoGroup : getegid();
+    const QByteArray path = QFile::encodeName(notesPath());
+    QCOMPARE(::chown(path.constData(), owner, group), 0);
+    QCOMPARE(::chmod(path.constData(), mode), 0);
+
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    typeAtEnd(loaded.window, "and saved");
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+
+    struct stat info {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("read only\nand saved"));
+    QCOMPARE(info.st_mode & 07777, mode);
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
+}
+
+namespace {
+
+enum class Outside { Rewritten, Touched, CopiedBackUnchanged, Deleted, CreatedSinceAStartWithout };
+
+} // namespace
+
+void TestNoteFile::outsideChangesAreNotSilentlyReplaced_data()
+{
+    QTest::addColumn<Outside>("outside");
+    QTest::addColumn<bool>("replace"); // the answer, when asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("after"); // the file after the save; empty: no file
+
+    const QByteArray ours = "the note\n+ours";
+    QTest::newRow("rewritten, same size, cancelled") << Outside::Rewritten << false << true << QByteArray("THE NOTE\n");
+    QTest::newRow("rewritten, replaced") << Outside::Rewritten << true << true << ours;
+    QTest::newRow("touched only") << Outside::Touched << false << false << ours;
+    QTest::newRow("replaced by a copy of itself") << Outside::CopiedBackUnchanged << false << false << ours;
+    QTest::newRow("deleted, cancelled") << Outside::Deleted << false << true << QByteArray();
+    QTest::newRow("deleted, replaced") << Outside::Deleted << true << true << ours;
+    QTest::newRow("created since a start without a note, cancelled")
+        << Outside::CreatedSinceAStartWithout << false << true << QByteArray("THE NOTE\n");
+}
+
+void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
+{
+    QFETCH(Outside, outside);
+    QFETCH(bool, replace);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, after);
+
+    if (outside != Outside::CreatedSinceAStartWithout)
+        QVERIFY(NoteFiles::write(notesPath(), "the note\n"));
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    loaded.test.messages->replace = replace;
+    if (outside == Outside::CreatedSinceAStartWithout) {
+        QTest::keyClicks(&loaded.window.noteEdit(), "the note");
+        QTest::keyClick(&loaded.window.noteEdit(), Qt::Key_Return);
+    }
+    typeAtEnd(loaded.window, "+ours");
+
+    // What another program does meanwhile; each changes the file's times or identity.
+    const QString copy = m_folder->filePath("copy");
+    switch (outside) {
+    case Outside::Rewritten:
+    case Outside::CreatedSinceAStartWithout:
+        QVERIFY(NoteFiles::write(notesPath(), "THE NOTE\n"));
+        break;
+    case Outside::Touched: {
+        const struct timespec aDayAgo[2] = {{time(nullptr) - 86400, 0}, {time(nullptr) - 86400, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(notesPath()).constData(), aDayAgo, 0), 0);
+        break;
+    }
+    case Outside::CopiedBackUnchanged:
+        QVERIFY(QFile::copy(notesPath(), copy));
+        QVERIFY(QFile::remove(notesPath()));
+        QVERIFY(QFile::rename(copy, notesPath()));
+        break;
+    case Outside::Deleted:
+        QVERIFY(QFile::remove(notesPath()));
+        break;
+    }
+
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const QString question = loaded.test.messages->questions[0];
+        QVERIFY2(question.contains("changed outside Quillet") && question.contains(notesPath()), qPrintable(question));
+    }
+    QCOMPARE(QFileInfo::exists(notesPath()), !after.isEmpty());
+    if (!after.isEmpty())
+        QCOMPARE(NoteFiles::read(notesPath()), after);
+    const bool saved = !asked || replace;
+    QCOMPARE(loaded.window.saveTimer().isTicking(), saved);
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("the note\n+ours"));
+    // A cancelled save claims nothing.
+    QCOMPARE(loaded.window.saveButton().text(), saved ? QStringLiteral("Saved!!") : QStringLiteral("Save Changes"));
+
+    // After a save the window knows the file again: the next save asks nothing.
+    if (saved) {
+        typeAtEnd(loaded.window, "!");
+        QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+        QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
+        QCOMPARE(NoteFiles::read(notesPath()), QByteArray("the note\n+ours!"));
+    }
+}
+
+void TestNoteFile::twoWindowsOnOneNote()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "shared\n"));
+    LoadedWindow first(m_folder->path());
+    LoadedWindow second(m_folder->path());
+    QVERIFY(first.waitForNote());
+    QVERIFY(second.waitForNote());
+
+    typeAtEnd(first.window, "first");
+    QTest::mouseClick(&first.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(first.test.messages->questions, QStringList());
+    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("shared\nfirst"));
+
+    // The second window's save, even with nothing typed, would undo the first's.
+    QTest::mouseClick(&second.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(second.test.messages->questions.size(), 1);
+    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("shared\nfirst"));
+}
+
+QTEST_MAIN(TestNoteFile)
+#include "tst_notefile.moc"

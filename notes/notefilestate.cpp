@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "notes/notefilestate.h"
+
+#include <QDateTime>
+
+NoteFileState::NoteFileState(quint64 hashKey)
+    : m_hashKey(hashKey), m_contentHash(ContentHash(hashKey).result())
+{
+}
+
+void NoteFileState::loaded(const FileVersion &version, QByteArrayView bytes)
+{
+    ContentHash hash(m_hashKey);
+    hash.addData(bytes);
+    saved(version, hash.result());
+}
+
+void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
+{
+    m_version = version;
+    m_contentHash = contentHash;
+    // File times move in ticks of a few milliseconds; a margin of seconds also
+    // covers file systems that keep whole seconds, and a clock set back.
+    constexpr qint64 Margin = 3'000'000'000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    m_timesTooRecent = version.kind() == FileVersion::Regular && version.modifiedNs() > now - Margin;
+}
+
+void NoteFileState::wasMissing()
+{
+    m_version = FileVersion();
+    m_contentHash = ContentHash(m_hashKey).result();
+    m_timesTooRecent = false;
+}
+
+bool NoteFileState::changedSince(const QString &path) const
+{
+    const FileVersion now = FileVersion::of(path);
+    if (now.looksUnchangedFrom(m_version) && !m_timesTooRecent)
+        return false;
+    if (now.kind() != m_version.kind() || now.size() != m_version.size())
+        return true;
+    const std::optional<quint64> hash = ContentHash::ofFile(path, m_hashKey);
+    return !hash || *hash != m_contentHash;
+}
