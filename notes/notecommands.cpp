@@ -42,6 +42,8 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
 {
     const QString notesPath = m_appPath.notesPath();
     try {
+        if (notesPath.isEmpty())
+            throw FileWriteError(m_appPath.path(), m_appPath.problem());
         refuseToReplaceWhatWasNotShown(notesPath);
         if (outsideChanges == StopAtOutsideChanges && m_fileState.changedSince(notesPath))
             return {SaveOutcome::ChangedOutside,

@@ -31,7 +31,11 @@ void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
 
 std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const
 {
-    if (address != m_appPath.notesPath() || FileVersion::of(address).kind() == FileVersion::Missing)
+    if (address != m_appPath.notesPath())
+        return std::nullopt;
+    if (address.isEmpty())
+        return m_appPath.problem();
+    if (FileVersion::of(address).kind() == FileVersion::Missing)
         return std::nullopt;
     return QStringLiteral("The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
                           "Save Changes will not replace it while it cannot be read.")

@@ -22,6 +22,8 @@ public:
     void playAsync(const QString &path) override;
 
 private:
+    std::unique_ptr<SoundPlayer> load() const;
+
     std::function<QString()> m_pluginFolder;
     std::function<void()> m_defaultSound;
     std::unique_ptr<SoundPlayer> m_player;

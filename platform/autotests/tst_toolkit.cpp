@@ -196,8 +196,17 @@ void TestToolkit::appPath()
     QCOMPARE(AppPath().path(), QDir::toNativeSeparators(ours));
     QCOMPARE(AppPath().notesPath(), QDir::toNativeSeparators(ours + "/Notes.txt"));
 
+    QCOMPARE(AppPath().problem(), QString());
+
     QCOMPARE(AppPath("/srv/notes #1 [a]/").path(), QStringLiteral("/srv/notes #1 [a]"));
     QCOMPARE(AppPath("/srv/notes #1 [a]").notesPath(), QStringLiteral("/srv/notes #1 [a]/Notes.txt"));
+    QCOMPARE(AppPath("/srv/notes").chimePath(), QStringLiteral("/srv/notes/tada.wav"));
+
+    // A folder whose name is valid UTF-8 is found; one that is not has no name that
+    // would reach it, so it has none at all rather than another file's.
+    QCOMPARE(AppPath::folderOfExecutable("/srv/caf\xC3\xA9/quillet"), std::optional<QString>(QStringLiteral("/srv/café")));
+    QCOMPARE(AppPath::folderOfExecutable("/srv/caf\xE9/quillet"), std::nullopt);
+    QCOMPARE(AppPath::folderOfExecutable("/srv/ok/\xFF\xFE/quillet"), std::nullopt);
 }
 
 void TestToolkit::topLevelErrorPath_data()
