@@ -13,6 +13,7 @@ Application::Application(int &argc, char **argv)
     setApplicationName(QStringLiteral("Quillet"));
     setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     ToolkitFont::useDefaultFont();
+    connect(&m_quitSignals, &QuitSignals::received, this, [](int signal) { exit(128 + signal); });
 #ifdef SIGXFSZ
     // Under a file-size limit a write past it must fail, so that the save reports
     // it, rather than end the program with the note unsaved.

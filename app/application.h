@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/quitsignals.h"
+
 #include <QApplication>
 
 // The Qt application with the program's name and the controls' default font face.
@@ -10,4 +12,8 @@ class Application : public QApplication
     Q_OBJECT
 public:
     Application(int &argc, char **argv);
+
+private:
+    // SIGTERM, SIGHUP and SIGINT end the event loop, as closing the window does.
+    QuitSignals m_quitSignals;
 };

@@ -21,6 +21,9 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
       m_noteFileState(QRandomGenerator::system()->generate64()),
       m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit(), m_noteFileState),
       m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState),
+      m_draftStore(seams.stateFolder, seams.appPath.notesPath()),
+      m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
+      m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit()),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()),
       m_clockDisplay(*seams.clock, window.clockLabel())
@@ -29,7 +32,10 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
 
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
-                m_errorPath.run([&] { m_noteLoader.onDocumentComplete(frame, url); });
+                m_errorPath.run([&] {
+                    if (m_noteLoader.onDocumentComplete(frame, url))
+                        onNoteShown();
+                });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
             [this](const QString &address, const QString &reason) {
@@ -59,6 +65,7 @@ void EventRouter::onSaveClick()
     if (outcome.status == NoteCommands::SaveOutcome::Saved) {
         // Only once the note is in place.
         m_saveAnimation.start();
+        m_draftJournal.restart();
         return;
     }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
@@ -66,6 +73,20 @@ void EventRouter::onSaveClick()
     m_saveButtonLook.onLostFocus();
     if (outcome.status == NoteCommands::SaveOutcome::Failed)
         tell(outcome.message);
+}
+
+// Once the view is done with the note: edits are kept as a draft from here on, and
+// unsaved text an earlier run left is offered back.
+void EventRouter::onNoteShown()
+{
+    m_draftJournal.restart();
+    const std::optional<DraftStore::Orphan> unsaved = m_draftRecovery.findUnsaved();
+    if (!unsaved)
+        return;
+    if (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved)))
+        m_draftRecovery.restore(*unsaved);
+    else
+        m_draftRecovery.discard(*unsaved);
 }
 
 void EventRouter::tell(const QString &message)

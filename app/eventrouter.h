@@ -6,6 +6,9 @@
 #include "feedback/clockdisplay.h"
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
+#include "notes/draftjournal.h"
+#include "notes/draftrecovery.h"
+#include "notes/draftstore.h"
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
@@ -33,6 +36,7 @@ private:
     }
 
     void onSaveClick();
+    void onNoteShown();
     void tell(const QString &message);
 
     MainWindow &m_window;
@@ -42,6 +46,9 @@ private:
     NoteFileState m_noteFileState;
     NoteLoader m_noteLoader;
     NoteCommands m_noteCommands;
+    DraftStore m_draftStore;
+    DraftJournal m_draftJournal;
+    DraftRecovery m_draftRecovery;
     SaveAnimation m_saveAnimation;
     SaveButtonLook m_saveButtonLook;
     ClockDisplay m_clockDisplay;

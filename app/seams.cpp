@@ -3,6 +3,7 @@
 #include "app/seams.h"
 
 #include "platform/pluginsoundplayer.h"
+#include "platform/statefolder.h"
 #include "platform/systemclock.h"
 #include "platform/widgetmessages.h"
 
@@ -12,5 +13,6 @@ Seams Seams::system()
     seams.clock = std::make_unique<SystemClock>();
     seams.messages = std::make_unique<WidgetMessages>();
     seams.sound = std::make_unique<PluginSoundPlayer>([] { return AppPath().path(); });
+    seams.stateFolder = StateFolder::forProgram();
     return seams;
 }

@@ -18,6 +18,8 @@ struct Seams
     std::unique_ptr<Clock> clock;
     std::unique_ptr<UserMessages> messages;
     std::unique_ptr<SoundPlayer> sound;
+    // Where drafts of unsaved text are kept; empty, none are.
+    QString stateFolder;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

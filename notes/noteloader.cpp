@@ -15,18 +15,19 @@ NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentVi
 {
 }
 
-void NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
+bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
 {
     // Only the top-level document is hosted by the window itself.
-    if (!frame || frame->container() != &m_window)
-        return;
+    if (!frame || frame->container() != &m_window || url.typeId() != QMetaType::QString)
+        return false;
 
     // Plain equality: the folder may hold any character, "#" and "[" included.
-    if (url.typeId() != QMetaType::QString || url.toString() != m_appPath.notesPath())
-        return;
+    if (url.toString() != m_appPath.notesPath())
+        return url.toString() == DocumentView::errorUrl();
 
     m_notes.setText(noteFromBody(m_view.bodyInnerHtml()));
     m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
+    return true;
 }
 
 std::optional<QString> NoteLoader::onNavigateError(const QString &address, const QString &reason) const

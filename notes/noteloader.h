@@ -23,7 +23,9 @@ public:
     NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
                NoteFileState &fileState);
 
-    void onDocumentComplete(ViewFrame *frame, const QVariant &url);
+    // True when the view is done with the note: it is in the text area, or the file
+    // could not be loaded and the view completed its error document instead.
+    [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
 
     // The note held in the body of a text document: the text without the block's
     // "<PRE>" and "</PRE>" tags, and with the view's entities turned back into "&",

@@ -72,3 +72,11 @@ void TextBox::clearText()
     all.select(QTextCursor::Document);
     all.removeSelectedText();
 }
+
+void TextBox::replaceText(const QString &raw, const QString &lineBreak)
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.insertText(raw);
+    m_lineBreak = lineBreak;
+}

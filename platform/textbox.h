@@ -24,6 +24,9 @@ public:
     // Empties the text area in one edit, which undo takes back. Line breaks typed
     // afterwards keep the form of the text that was there.
     void clearText();
+    // Replaces the whole text in one edit, which undo takes back, with `raw` (line
+    // breaks as U+2029), whose line breaks go to a file as `lineBreak`.
+    void replaceText(const QString &raw, const QString &lineBreak);
 
     // The same text as text(), handed to `take` in pieces of at most about
     // `pieceSize` characters (more only where line breaks grow), so that a large

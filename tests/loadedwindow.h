@@ -17,8 +17,9 @@ struct LoadedWindow
     MainWindow window;
     QSignalSpy completions;
 
-    explicit LoadedWindow(const QString &folder)
-        : window(test.make(folder)), completions(&window.documentView(), &DocumentView::documentComplete)
+    // `stateFolder`: where drafts are kept, for windows that must share them.
+    explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString())
+        : window(test.make(folder, stateFolder)), completions(&window.documentView(), &DocumentView::documentComplete)
     {
         window.show();
     }

@@ -8,20 +8,24 @@
 #include "recordingsound.h"
 
 #include <QList>
+#include <QTemporaryDir>
 
 // Seams for a window under test: a fixed program folder, a fake clock, recorded
-// messages and sounds, and a record of the exit status instead of ending the test program.
+// messages and sounds, a record of the exit status instead of ending the test
+// program, and a state folder for drafts (its own, unless one is given).
 struct TestSeams
 {
     FakeClock *clock = nullptr;
     RecordingMessages *messages = nullptr;
     RecordingSound *sound = nullptr;
     std::shared_ptr<QList<int>> exits = std::make_shared<QList<int>>();
+    std::shared_ptr<QTemporaryDir> ownState = std::make_shared<QTemporaryDir>();
 
-    Seams make(const QString &folder)
+    Seams make(const QString &folder, const QString &stateFolder = QString())
     {
         Seams seams;
         seams.appPath = AppPath(folder);
+        seams.stateFolder = stateFolder.isEmpty() ? ownState->filePath(QStringLiteral("quillet")) : stateFolder;
         auto fakeClock = std::make_unique<FakeClock>();
         clock = fakeClock.get();
         seams.clock = std::move(fakeClock);

@@ -155,15 +155,18 @@ void TestLoading::otherCompletionsAreIgnored()
     QObject elsewhere;
     ViewFrame innerFrame(&elsewhere);
     const QVariant notesUrl(appPath.notesPath());
-    loader.onDocumentComplete(&innerFrame, notesUrl);                           // an inner frame
-    loader.onDocumentComplete(window.documentView().topFrame(), QVariant("http:///")); // start location
-    loader.onDocumentComplete(window.documentView().topFrame(), QVariant());           // no URL
-    loader.onDocumentComplete(window.documentView().topFrame(),
-                              QVariant(appPath.notesPath().toUpper()));              // other case
+    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                              // an inner frame
+    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(), QVariant("http:///"))); // start location
+    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(), QVariant()));           // no URL
+    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(),
+                                       QVariant(appPath.notesPath().toUpper())));               // other case
     QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
 
-    // The top-level completion of the notes path itself is the one that loads.
-    loader.onDocumentComplete(window.documentView().topFrame(), notesUrl);
+    // The top-level completion of the notes path itself is the one that loads; the
+    // error document of a note that could not be loaded also ends the loading.
+    QVERIFY(loader.onDocumentComplete(window.documentView().topFrame(), QVariant(DocumentView::errorUrl())));
+    QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
+    QVERIFY(loader.onDocumentComplete(window.documentView().topFrame(), notesUrl));
     QCOMPARE(window.noteEdit().text(), QStringLiteral("the note"));
 }
 

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "notes/draftstore.h"
+
+#include "platform/statefolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+DraftStore::DraftStore(const QString &folder, const QString &notesPath)
+    : m_folder(folder), m_notesPath(notesPath)
+{
+    const QByteArray digest = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256);
+    m_prefix = QString::fromLatin1(digest.toHex().left(32)) + u'.';
+}
+
+QString DraftStore::newDraftPath() const
+{
+    if (m_folder.isEmpty() || m_notesPath.isEmpty() || !StateFolder::make(m_folder))
+        return QString();
+    const quint64 run = QRandomGenerator::system()->generate64();
+    return QDir(m_folder).filePath(m_prefix + QString::number(run, 16) + QStringLiteral(".draft"));
+}
+
+QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const
+{
+    QList<Orphan> found;
+    if (m_folder.isEmpty() || m_notesPath.isEmpty())
+        return found;
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList({m_prefix + QStringLiteral("*.draft")}, QDir::Files)) {
+        const QString path = folder.filePath(name);
+        if (path == own)
+            continue;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        auto lock = std::shared_ptr<int>(new int(fd), [](int *held) {
+            ::close(*held);
+            delete held;
+        });
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            continue; // its Quillet is still running
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            continue;
+        std::optional<DraftFormat::Draft> draft = DraftFormat::read(file);
+        if (draft && draft->notesPath != m_notesPath)
+            continue; // another note whose name begins the same
+        found.append({path, std::move(draft), lock});
+    }
+    return found;
+}

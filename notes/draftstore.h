@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "notes/draftformat.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The drafts of one note in the state folder: one file a running Quillet, named
+// after the note's path and the run, and locked while that Quillet runs.
+class DraftStore
+{
+public:
+    DraftStore(const QString &folder, const QString &notesPath);
+
+    // A new draft file name for this run, in a folder made (readable by the user
+    // alone) if it was missing; empty when there is no such folder.
+    QString newDraftPath() const;
+
+    // A draft left by a Quillet that has ended. It stays locked, so that no other
+    // Quillet takes it too, while this object lives.
+    struct Orphan
+    {
+        QString path;
+        std::optional<DraftFormat::Draft> draft; // nothing: no complete batch
+        std::shared_ptr<int> lock;
+    };
+    // The drafts of this note that no running Quillet holds, skipping `own`.
+    QList<Orphan> orphans(const QString &own) const;
+
+private:
+    QString m_folder;
+    QString m_notesPath;
+    QString m_prefix; // what each draft file name of this note starts with
+};
