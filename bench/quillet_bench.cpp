@@ -6,6 +6,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench
 
 #include "notefiles.h"
+#include "notes/draftjournal.h"
+#include "notes/draftstore.h"
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
@@ -62,7 +64,8 @@ void row(const char *what, double ms, double floorMs)
     std::fflush(stdout);
 }
 
-// A host window like the program's, with the view, the loader and the text area.
+// A host window like the program's, with the view, the loader, the text area and
+// the draft of its unsaved text.
 struct Loading
 {
     QWidget host;
@@ -71,6 +74,8 @@ struct Loading
     AppPath appPath;
     NoteFileState fileState{QRandomGenerator::system()->generate64()};
     NoteLoader loader{host, appPath, view, notes, fileState};
+    QTemporaryDir state;
+    DraftJournal journal{notes, fileState, appPath.notesPath(), DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
 
     explicit Loading(const QString &folder) : appPath(folder)
@@ -78,7 +83,8 @@ struct Loading
         host.resize(438, 414);
         notes.setGeometry(16, 24, 410, 321);
         QObject::connect(&view, &DocumentView::documentComplete, &host, [this](ViewFrame *frame, const QVariant &url) {
-            loader.onDocumentComplete(frame, url);
+            if (loader.onDocumentComplete(frame, url))
+                journal.restart();
             loaded = url.toString() == appPath.notesPath();
         });
         host.show();
@@ -131,7 +137,9 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     row(qPrintable(QStringLiteral("save %1 MB").arg(megabytes)), save, saveFloor);
 }
 
-// The time of one keystroke at the end of the note, until the window is painted.
+// The time of one keystroke at the end of the note, until the window is painted,
+// and apart from it the time the window's thread spends on the draft: here a batch
+// is written after every key, where the program writes one every half second.
 void benchTyping(const QString &folder, const char *what, const QByteArray &note)
 {
     writeFile(AppPath(folder).notesPath(), note);
@@ -141,7 +149,7 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     QTest::keyClick(&real.notes, Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::processEvents();
     constexpr int Keys = 10;
-    double total = 0, worst = 0;
+    double total = 0, worst = 0, worstBatch = 0;
     for (int i = 0; i < Keys; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -151,8 +159,12 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
         worst = std::max(worst, ms);
+        timer.start();
+        real.journal.flush();
+        worstBatch = std::max(worstBatch, timer.nsecsElapsed() / 1e6);
     }
-    std::printf("%-34s %10.1f ms per key, worst %.1f ms\n", what, total / Keys, worst);
+    std::printf("%-34s %10.1f ms per key, worst %.1f ms; draft batch worst %.2f ms\n", what, total / Keys, worst,
+                worstBatch);
     std::fflush(stdout);
 }
 
@@ -168,6 +180,7 @@ int main(int argc, char *argv[])
         benchLoadAndSave(folder.path(), megabytes);
 
     benchTyping(folder.path(), "keystroke, 10 MB of lines", ordinaryNote(10 * 1024 * 1024));
+    benchTyping(folder.path(), "keystroke, 50 MB of lines", ordinaryNote(50 * 1024 * 1024));
     benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
     return 0;
 }

@@ -32,29 +32,39 @@ DraftJournal::DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, co
     m_flushTimer.setInterval(FlushDelay);
     connect(&m_flushTimer, &QTimer::timeout, this, &DraftJournal::flush);
     connect(m_noteEdit.document(), &QTextDocument::contentsChange, this, &DraftJournal::onContentsChange);
-
-    m_writer = new DraftWriter;
-    m_writer->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
-    connect(m_writer, &DraftWriter::baseLost, this, &DraftJournal::onBaseLost);
-    m_thread.setObjectName(QStringLiteral("draft writer"));
-    m_thread.start(QThread::LowPriority);
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, path = m_draftPath] { writer->open(path); });
 }
 
 DraftJournal::~DraftJournal()
 {
+    flush();
     if (!m_writer)
         return;
-    flush();
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, remove = !m_edited] { writer->close(remove); });
+    // Waits for everything asked before: a thread's loop ends without running what
+    // is still queued.
+    QMetaObject::invokeMethod(m_writer, [writer = m_writer, remove = !m_edited] { writer->close(remove); },
+                              Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
 
+DraftWriter *DraftJournal::writer()
+{
+    // Started at the first batch, so that a run that edits nothing pays nothing.
+    if (!m_writer) {
+        m_writer = new DraftWriter;
+        m_writer->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
+        connect(m_writer, &DraftWriter::baseLost, this, &DraftJournal::onBaseLost);
+        m_thread.setObjectName(QStringLiteral("draft writer"));
+        m_thread.start(QThread::LowPriority);
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer, path = m_draftPath] { writer->open(path); });
+    }
+    return m_writer;
+}
+
 void DraftJournal::restart()
 {
-    if (!m_writer)
+    if (m_draftPath.isEmpty())
         return;
     m_recording = true;
     m_fileStarted = false;
@@ -63,7 +73,8 @@ void DraftJournal::restart()
     m_flushTimer.stop();
     m_length = textLength(*m_noteEdit.document());
     m_wholeText = m_length < WholeTextLimit;
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
+    if (m_writer)
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
 }
 
 void DraftJournal::onContentsChange(int position, int removed, int added)
@@ -97,8 +108,9 @@ void DraftJournal::onContentsChange(int position, int removed, int added)
 void DraftJournal::flush()
 {
     m_flushTimer.stop();
-    if (!m_writer || !m_edited || (m_pending.isEmpty() && !m_wholeText && m_fileStarted))
+    if (m_draftPath.isEmpty() || !m_edited || (m_pending.isEmpty() && !m_wholeText && m_fileStarted))
         return;
+    DraftWriter *const writer = this->writer();
     if (!m_fileStarted) {
         m_fileStarted = true;
         // The file's bytes read back as the text only when the text does not start
@@ -106,7 +118,7 @@ void DraftJournal::flush()
         const bool base = m_fileState.version().kind() == FileVersion::Regular && !m_wholeText
                        && !m_noteEdit.document()->characterAt(0).isNull()
                        && m_noteEdit.document()->characterAt(0) != QChar::ByteOrderMark;
-        QMetaObject::invokeMethod(m_writer, [writer = m_writer, header = DraftFormat::header(m_notesPath),
+        QMetaObject::invokeMethod(writer, [writer, header = DraftFormat::header(m_notesPath),
                                              basePath = base ? m_notesPath : QString(),
                                              size = m_fileState.version().size(), hash = m_fileState.contentHash(),
                                              key = m_fileState.hashKey()] {
@@ -118,15 +130,15 @@ void DraftJournal::flush()
     batch += DraftFormat::markRecord(m_lastEdit, m_length, m_noteEdit.lineBreak());
     m_pending.clear();
     m_wholeText = m_length < WholeTextLimit;
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, batch = std::move(batch), whole] {
+    QMetaObject::invokeMethod(writer, [writer, batch = std::move(batch), whole] {
         writer->append(batch, whole);
     });
 }
 
 void DraftJournal::removeOnceWritten(const QString &path)
 {
-    if (m_writer)
-        QMetaObject::invokeMethod(m_writer, [writer = m_writer, path] { writer->removeFile(path); });
+    if (!m_draftPath.isEmpty())
+        QMetaObject::invokeMethod(writer(), [writer = writer(), path] { writer->removeFile(path); });
 }
 
 void DraftJournal::onBaseLost()

@@ -46,6 +46,7 @@ public:
 private:
     void onContentsChange(int position, int removed, int added);
     void onBaseLost();
+    DraftWriter *writer();
 
     TextBox &m_noteEdit;
     const NoteFileState &m_fileState;

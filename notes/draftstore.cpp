@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftstore.h"
 
-#include "platform/statefolder.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,7 +20,7 @@ DraftStore::DraftStore(const QString &folder, const QString &notesPath)
 
 QString DraftStore::newDraftPath() const
 {
-    if (m_folder.isEmpty() || m_notesPath.isEmpty() || !StateFolder::make(m_folder))
+    if (m_folder.isEmpty() || m_notesPath.isEmpty())
         return QString();
     const quint64 run = QRandomGenerator::system()->generate64();
     return QDir(m_folder).filePath(m_prefix + QString::number(run, 16) + QStringLiteral(".draft"));

@@ -16,8 +16,7 @@ class DraftStore
 public:
     DraftStore(const QString &folder, const QString &notesPath);
 
-    // A new draft file name for this run, in a folder made (readable by the user
-    // alone) if it was missing; empty when there is no such folder.
+    // A new draft file name for this run; empty when drafts are not kept.
     QString newDraftPath() const;
 
     // A draft left by a Quillet that has ended. It stays locked, so that no other

@@ -5,8 +5,10 @@
 #include "notes/draftformat.h"
 #include "platform/contenthash.h"
 #include "platform/regularfile.h"
+#include "platform/statefolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,6 +23,10 @@ DraftWriter::~DraftWriter()
 void DraftWriter::open(const QString &path)
 {
     m_path = path;
+    if (!StateFolder::make(QFileInfo(path).path())) {
+        qWarning("Drafts are off: the folder of %s cannot be made", qPrintable(path));
+        return;
+    }
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
         qWarning("Drafts are off: %s cannot be written", qPrintable(path));

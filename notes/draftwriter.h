@@ -17,7 +17,8 @@ class DraftWriter : public QObject
 public:
     ~DraftWriter() override;
 
-    // Creates the file, readable by the user alone, and locks it.
+    // Creates the file, readable by the user alone (and its folder, if need be), and
+    // locks it.
     void open(const QString &path);
     // Empties the file: nothing in it is unsaved any more.
     void clear();

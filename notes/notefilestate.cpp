@@ -20,11 +20,13 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
 {
     m_version = version;
     m_contentHash = contentHash;
-    // File times move in ticks of a few milliseconds; a margin of seconds also
-    // covers file systems that keep whole seconds, and a clock set back.
-    constexpr qint64 Margin = 3'000'000'000;
+    // File times move in ticks of the system's clock, a few milliseconds; a file
+    // system that keeps whole seconds (or two) shows it in times without a fraction.
+    const bool wholeSeconds = version.modifiedNs() % 1'000'000'000 == 0;
+    const qint64 margin = wholeSeconds ? 3'000'000'000 : 50'000'000;
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
-    m_timesTooRecent = version.kind() == FileVersion::Regular && version.modifiedNs() > now - Margin;
+    // A time ahead of the clock (a clock set back) counts as recent too.
+    m_timesTooRecent = version.kind() == FileVersion::Regular && version.modifiedNs() > now - margin;
 }
 
 void NoteFileState::wasMissing()

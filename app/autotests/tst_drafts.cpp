@@ -127,8 +127,8 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
         QCOMPARE(second.window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\n"));
         QTest::keyClick(&second.window.noteEdit(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     }
-    // Only this window's own draft is left, and it holds nothing unsaved.
-    QTRY_COMPARE(drafts().size(), 1);
+    // The old draft is gone; a window keeps one of its own only once it has edits.
+    QTRY_COMPARE(drafts().size(), restore ? 1 : 0);
     LoadedWindow third(m_program->path(), stateFolder());
     QVERIFY(third.waitForNote());
     QCOMPARE(third.test.messages->questions, QStringList());
@@ -148,7 +148,7 @@ void TestDrafts::draftOfTheSameTextGoesWithoutAWord()
     LoadedWindow second(m_program->path(), stateFolder());
     QVERIFY(second.waitForNote());
     QCOMPARE(second.test.messages->questions, QStringList());
-    QCOMPARE(drafts().size(), 1); // the second window's own
+    QCOMPARE(drafts(), QStringList());
 }
 
 void TestDrafts::largeNoteKeepsAJournalOfItsEdits()

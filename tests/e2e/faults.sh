@@ -99,6 +99,7 @@ PY
 cp "$killed/Notes.txt" "$work/old-note"
 # Starts the program on the note, types KEYS at its end and presses Save.
 start_typing_and_saving() {
+  rm -rf "${XDG_STATE_HOME:?}/quillet" # a kill leaves a draft, which is not what this test is about
   start_program "$killed"
   wait_for 60 text_area_shows_text || return 1
   xdotool key --window "$window" ctrl+End

@@ -45,7 +45,9 @@ cleanup() {
 trap cleanup EXIT
 die() { log "FAIL - $*"; exit 1; }
 
-export HOME=$work/home LANG=C.UTF-8 LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export HOME=$work/home LANG=C.UTF-8 LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+       XDG_STATE_HOME=$work/home/state XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config \
+       XDG_CACHE_HOME=$work/home/cache
 unset QT_QPA_PLATFORM SESSION_MANAGER
 mkdir -p "$HOME"
 
@@ -106,7 +108,8 @@ start_program() { # folder or program path, then an optional "as-nobody"
   if [ "$mode" == as-nobody ] && [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$work/nobody-home" && chown nobody "$work/nobody-home"
     (cd "$work/elsewhere" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env HOME="$work/nobody-home" XDG_RUNTIME_DIR="$work/nobody-home" "$program") \
+      env HOME="$work/nobody-home" XDG_RUNTIME_DIR="$work/nobody-home" \
+        XDG_STATE_HOME="$work/nobody-home/state" "$program") \
       >"$out/quillet-$(basename "$folder").log" 2>&1 &
   else
     (cd "$work/elsewhere" && { [ -z "${file_size_limit:-}" ] || ulimit -f "$file_size_limit"; } \
@@ -114,9 +117,9 @@ start_program() { # folder or program path, then an optional "as-nobody"
   fi
   program_pid=$!
   pids+=("$program_pid")
-  wait_for 15 xdotool search --onlyvisible --pid "$program_pid" --name "^$title\$" \
+  wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" \
     || die "the window of $folder did not appear"
-  window=$(xdotool search --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
+  window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
 }
@@ -168,8 +171,8 @@ message_box() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | 
 has_message_box() { [ -n "$(message_box)" ]; }
 # Waits for the program's message box, keeps a picture of the screen with it as
 # NAME.png, and dismisses it. Fails when no box appears or it does not go.
-answer_message_box() {
-  local name=$1 box try
+answer_message_box() { # name, then the key that answers (Return: the default button)
+  local name=$1 key=${2:-Return} box try
   wait_for 10 has_message_box || return 1
   box=$(message_box)
   wait_for 5 bash -c "xwininfo -id $box 2>/dev/null | grep -q IsViewable"
@@ -179,7 +182,7 @@ answer_message_box() {
     [ \"\$(import -window $box -format '%[fx:int(1000*mean)]' info: 2>/dev/null)\" -gt 100 ]"
   # A key that arrives before the box has the focus is lost, so press until it goes.
   for ((try = 0; try < 5; try++)); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" == "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+    [ "$(xdotool getactivewindow 2>/dev/null)" == "$box" ] && xdotool key --window "$box" "$key" 2>/dev/null
     wait_for 2 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" && break
   done
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
