@@ -10,13 +10,18 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Quillet"));
-    setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+    setIdentity();
     ToolkitFont::useDefaultFont();
-    connect(&m_quitSignals, &QuitSignals::received, this, [](int signal) { exit(128 + signal); });
+    connect(&m_quitSignals, &QuitSignals::received, this, [](int signal) { QCoreApplication::exit(128 + signal); });
 #ifdef SIGXFSZ
     // Under a file-size limit a write past it must fail, so that the save reports
     // it, rather than end the program with the note unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+}
+
+void Application::setIdentity()
+{
+    setApplicationName(QStringLiteral("Quillet"));
+    setApplicationVersion(QStringLiteral(QUILLET_VERSION));
 }

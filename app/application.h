@@ -13,6 +13,10 @@ class Application : public QApplication
 public:
     Application(int &argc, char **argv);
 
+    // The program's name and version, which Qt shows in --help and --version; set
+    // before any application object exists.
+    static void setIdentity();
+
 private:
     // SIGTERM, SIGHUP and SIGINT end the event loop, as closing the window does.
     QuitSignals m_quitSignals;

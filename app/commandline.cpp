@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+// The options every Qt Widgets program takes; QApplication reads them itself.
+const char *const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                                      "style", "stylesheet", "qwindowgeometry", "geometry", "qwindowtitle",
+                                      "title", "qwindowicon", "icon", "session", "name", "widgetcount"};
+const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync"};
+
+} // namespace
+
+std::optional<int> handle(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Keeps one plain-text note."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const char *name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s: unexpected argument '%s'\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program in its usage line.
+        const QString program = QFileInfo(arguments.value(0, QStringLiteral("quillet"))).fileName();
+        std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), program)));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace CommandLine
