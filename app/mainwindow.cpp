@@ -14,6 +14,7 @@
 #include "platform/toolkittimer.h"
 #include "platform/twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
 
@@ -95,6 +96,14 @@ void MainWindow::createControls()
     m_clockLabel->setObjectName(QStringLiteral("Label1"));
     place(m_clockLabel, 140, 5320, 1215, 255);
     setColor(m_clockLabel, QPalette::WindowText, Black);
+
+    // What a screen reader says of each control: what it is, not its caption of
+    // the moment ("Saved!!") or the time on the clock.
+    m_noteEdit->setAccessibleName(QFileInfo(m_seams.appPath.notesPath()).fileName());
+    m_clearButton->setAccessibleName(QStringLiteral("Clear All"));
+    m_saveProgress->setAccessibleName(QStringLiteral("Save progress"));
+    m_saveButton->setAccessibleName(QStringLiteral("Save Changes"));
+    m_clockLabel->setAccessibleName(QStringLiteral("Clock"));
 
     // The text area is a sibling of the frame and covers its upper part.
     m_noteEdit->raise();

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include "feedback/clockdisplay.h"
+#include "notes/notemigration.h"
 #include "platform/apppath.h"
 #include "platform/documentview.h"
 #include "platform/toolkittimer.h"
@@ -19,6 +20,8 @@ void StartUp::onLoad()
 {
     m_clockTimer.setInterval(ClockDisplay::Interval);
     m_clockLabel.setText(QString());
+    if (!NoteMigration::bringOlderNote(m_appPath))
+        qWarning("The note beside the program could not be copied to %s", qPrintable(m_appPath.notesPath()));
     const QString notesPath = m_appPath.notesPath();
     m_view.navigate(notesPath);
 }

@@ -71,13 +71,14 @@ read -r b_ms b_kb < <(measure_runs "$work/bare/bare_window")
 read -r t_ms t_kb < <(measure_runs "$work/bare/bare_window" --text)
 [ -n "$q_ms" ] && [ -n "$b_ms" ] && [ -n "$t_ms" ] || exit 1
 
-mb() { echo "$1 / 1024" | bc -l; }
+mb() { awk -v kb="$1" 'BEGIN { print kb / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
 printf '%-36s %10s %12s\n' "" "to window" "resident"
 printf '%-36s %7d ms %9.1f MB\n' "Quillet" "$q_ms" "$(mb "$q_kb")"
 printf '%-36s %7d ms %9.1f MB\n' "bare Qt Widgets window" "$b_ms" "$(mb "$b_kb")"
-printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(echo "$q_ms / $b_ms" | bc -l)" "$(echo "$q_kb / $b_kb" | bc -l)"
+printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(ratio "$q_ms" "$b_ms")" "$(ratio "$q_kb" "$b_kb")"
 printf '%-36s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
-printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(echo "$q_ms / $t_ms" | bc -l)" "$(echo "$q_kb / $t_kb" | bc -l)"
+printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(ratio "$q_ms" "$t_ms")" "$(ratio "$q_kb" "$t_kb")"
 
 # Idle: the share of one core the program uses over ten seconds while the clock ticks.
 "$work/quillet/quillet" >/dev/null 2>&1 &
@@ -90,4 +91,4 @@ before=$(cpu_ticks)
 sleep 10 # the measured interval
 after=$(cpu_ticks)
 printf '%-36s %9.2f %% of one core\n' "Quillet idle, clock ticking" \
-  "$(echo "($after - $before) * 100 / ($(getconf CLK_TCK) * 10)" | bc -l)"
+  "$(awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print used * 100 / (hz * 10) }')"

@@ -14,5 +14,9 @@ ClockDisplay::ClockDisplay(const Clock &clock, QLabel &label)
 
 void ClockDisplay::onTick()
 {
-    m_label.setText(TimeText::toText(m_clock.now()));
+    const QString time = TimeText::toText(m_clock.now());
+    m_label.setText(time);
+    // The label's accessible name is "Clock"; a screen reader finds the time here.
+    if (m_label.accessibleDescription() != time)
+        m_label.setAccessibleDescription(time);
 }

@@ -10,6 +10,9 @@
 #include "platform/textbox.h"
 #include "platform/textfilewriter.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // Only a regular file is ever replaced: a FIFO, a device or a loop of links stays
@@ -51,6 +54,9 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
                                    "Replace it with the text in this window? Cancel keeps the other "
                                    "version in the file and your text in the window.")
                         .arg(notesPath)};
+        // An installed copy's note lives in a folder made at the first save.
+        if (!QDir().mkpath(QFileInfo(notesPath).path()))
+            throw FileWriteError(notesPath, QStringLiteral("Its folder cannot be made."));
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream =

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <climits>
 #include <unistd.h>
@@ -57,8 +58,22 @@ QString AppPath::path() const
 
 QString AppPath::notesPath() const
 {
+    if (!isInstalled())
+        return notesBesideProgram();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir::toNativeSeparators(data + QStringLiteral("/quillet/Notes.txt"));
+}
+
+QString AppPath::notesBesideProgram() const
+{
     const QString folder = path();
     return folder.isEmpty() ? QString() : folder + QDir::separator() + QStringLiteral("Notes.txt");
+}
+
+bool AppPath::isInstalled() const
+{
+    const QString folder = path();
+    return !folder.isEmpty() && QFileInfo::exists(folder + u'/' + QLatin1StringView(InstalledMarker));
 }
 
 QString AppPath::chimePath() const

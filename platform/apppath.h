@@ -7,7 +7,9 @@
 
 #include <optional>
 
-// The program's folder, where the note and the sound are kept.
+// The program's folder, where the sound is kept, and where the note is: beside the
+// program for a copy run where it was built or copied to, in the user's data folder
+// for an installed copy.
 class AppPath
 {
 public:
@@ -20,9 +22,18 @@ public:
     // cannot be written as text (see problem()), so that no other file is used in
     // its place.
     QString path() const;
-    // The one place the note's file name is joined to the folder; empty when the
-    // folder is.
+    // The user's note: for an installed copy $XDG_DATA_HOME/quillet/Notes.txt (by
+    // default ~/.local/share/quillet/Notes.txt), otherwise Notes.txt beside the
+    // program. Empty when the program's folder is.
     QString notesPath() const;
+    // Notes.txt beside the program; for an installed copy, where an older install
+    // kept the note.
+    QString notesBesideProgram() const;
+    // Whether this copy was installed, as the file the install puts beside the
+    // program says (InstalledMarker); neither the current directory nor whether
+    // the folder can be written decides.
+    bool isInstalled() const;
+    static constexpr const char *InstalledMarker = "installed-copy";
     // The completion chime beside the program. Joined with a forward slash, unlike
     // the note's path, which takes the native separator; empty when the folder is.
     QString chimePath() const;

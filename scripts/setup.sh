@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
-# Installs what Quillet needs to build and test on Debian (only what is missing),
-# then builds it into build/. Sourced by start.sh and test.sh.
+# Installs what is missing on Debian and builds Quillet into build/. Sourced by
+# start.sh and test.sh: with QUILLET_SETUP=program only what building and running
+# the program needs, and only the program is built; with QUILLET_SETUP=all also the
+# test tools, the sanitizers and the desktop session, and everything is built.
 set -euo pipefail
 
 QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_BUILD=${QUILLET_BUILD:-$QUILLET_ROOT/build}
+QUILLET_SETUP=${QUILLET_SETUP:-all}
 
 packages=(
-  # build
-  cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-  # the desktop session the end-to-end test runs in
-  xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick pulseaudio pulseaudio-utils sox
-  desktop-file-utils
-  # the sanitizer build and the fuzz target
-  clang libclang-rt-14-dev
+  # building and running the program
+  cmake make g++ gzip qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 )
+if [ "$QUILLET_SETUP" == all ]; then
+  packages+=(
+    # the desktop sessions the end-to-end tests run in
+    xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick pulseaudio pulseaudio-utils sox
+    desktop-file-utils
+    # a screen reader's view, and Wayland
+    dbus at-spi2-core python3-pyatspi weston qt6-wayland
+    # the Debian package and its checks
+    dpkg-dev file lintian appstream
+    # the sanitizer build and the fuzz target
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,5 +43,7 @@ if ((${#missing[@]})); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$QUILLET_ROOT" -B "$QUILLET_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+testing=ON
+[ "$QUILLET_SETUP" == all ] || testing=OFF
+cmake -S "$QUILLET_ROOT" -B "$QUILLET_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 cmake --build "$QUILLET_BUILD" -j"$(nproc)"

@@ -3,5 +3,5 @@
 # SPDX-License-Identifier: MIT
 # Sets up what is missing, builds Quillet and starts it.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+QUILLET_SETUP=program source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 exec "$QUILLET_BUILD/bin/quillet"

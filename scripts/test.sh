@@ -6,7 +6,7 @@
 # clang's AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer on), runs
 # the suite once more, and fuzzes the loading of a note for a minute.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+QUILLET_SETUP=all source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$QUILLET_BUILD" --output-on-failure
 
 sanitized=$QUILLET_ROOT/build-sanitize

@@ -5,6 +5,7 @@
 #include "notefiles.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
+#include "platform/commandbutton.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
@@ -31,6 +32,8 @@ private slots:
     void unreadableNoteIsReported();
     void textTypedBeforeTheLoadIsReplaced();
     void otherCompletionsAreIgnored();
+    void installedCopyKeepsEachUsersNoteInTheirDataFolder_data();
+    void installedCopyKeepsEachUsersNoteInTheirDataFolder();
 };
 
 void TestLoading::loadsTheNote_data()
@@ -168,6 +171,48 @@ void TestLoading::otherCompletionsAreIgnored()
     QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
     QVERIFY(loader.onDocumentComplete(window.documentView().topFrame(), notesUrl));
     QCOMPARE(window.noteEdit().text(), QStringLiteral("the note"));
+}
+
+void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder_data()
+{
+    QTest::addColumn<QByteArray>("beside"); // the note an older install kept beside the program
+    QTest::addColumn<QByteArray>("data");   // the user's note already in the data folder
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("first start: nothing anywhere") << QByteArray() << QByteArray() << "";
+    QTest::newRow("an older install's note is brought over") << QByteArray("older") << QByteArray() << "older";
+    QTest::newRow("the user's own note wins") << QByteArray("older") << QByteArray("mine") << "mine";
+}
+
+void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder()
+{
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, shown);
+
+    QTemporaryDir program, home;
+    QVERIFY(NoteFiles::write(program.filePath(AppPath::InstalledMarker), ""));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString userNote = home.filePath("quillet/Notes.txt");
+    if (!beside.isEmpty())
+        QVERIFY(NoteFiles::write(program.filePath("Notes.txt"), beside));
+    if (!data.isEmpty()) {
+        QVERIFY(QDir().mkpath(home.filePath("quillet")));
+        QVERIFY(NoteFiles::write(userNote, data));
+    }
+
+    LoadedWindow loaded(program.path());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.window.noteEdit().text(), shown);
+    QTest::keyClicks(&loaded.window.noteEdit(), "+");
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(loaded.test.messages->errors, QStringList());
+    QCOMPARE(NoteFiles::read(userNote), ("+" + shown).toUtf8());
+    // The note beside the program is left as it was, and the sound is still looked for there.
+    QCOMPARE(QFileInfo::exists(program.filePath("Notes.txt")), !beside.isEmpty());
+    if (!beside.isEmpty())
+        QCOMPARE(NoteFiles::read(program.filePath("Notes.txt")), beside);
+    QCOMPARE(AppPath(program.path()).chimePath(), program.filePath("tada.wav"));
 }
 
 QTEST_MAIN(TestLoading)

@@ -135,6 +135,12 @@ void TestMainWindow::initialState_data()
     row("save timer enabled", "Timer1", "enabled", true);
     row("save timer interval", "Timer1", "interval", 0);
     row("save timer silent", "Timer1", "ticking", false);
+    // What a screen reader names each control.
+    row("text area named after the note", "Notes1", "accessibleName", QStringLiteral("Notes.txt"));
+    row("save button named for what it does", "Command1", "accessibleName", QStringLiteral("Save Changes"));
+    row("clear button named for what it does", "Command2", "accessibleName", QStringLiteral("Clear All"));
+    row("progress bar", "ProgressBar1", "accessibleName", QStringLiteral("Save progress"));
+    row("clock", "Label1", "accessibleName", QStringLiteral("Clock"));
 }
 
 void TestMainWindow::initialState()
@@ -189,6 +195,7 @@ void TestMainWindow::clockRunsFromStart()
     QCOMPARE(m_window->clockTimer().interval(), 100);
     QVERIFY(m_window->clockTimer().isTicking());
     QTRY_COMPARE(m_window->clockLabel().text(), QStringLiteral("13:45:07"));
+    QCOMPARE(m_window->clockLabel().accessibleDescription(), QStringLiteral("13:45:07"));
 
     // A change of the clock shows at the next tick.
     m_test.clock->time = QTime(8, 5, 59);

@@ -129,7 +129,7 @@ chmod 755 "$third"
 log "# installed into a prefix, started from its desktop entry"
 prefix="$work/local prefix"
 cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 || die "cmake --install failed"
-entry=$prefix/share/applications/quillet.desktop
+entry=$prefix/share/applications/io.github.quillet.Quillet.desktop
 check "the desktop entry is valid" "valid" "$(desktop-file-validate "$entry" >"$out/desktop-file-validate.log" 2>&1 && echo valid || cat "$out/desktop-file-validate.log")"
 check "the icon is installed in the icon theme" "present" \
   "$([ -s "$prefix/share/icons/hicolor/scalable/apps/quillet.svg" ] && echo present || echo absent)"
@@ -137,10 +137,13 @@ check "the chime and the sound plugin are installed beside the program" "present
   "$([ -s "$prefix/lib/quillet/tada.wav" ] && [ -s "$prefix/lib/quillet/quillet_sound.so" ] && echo present || echo absent)"
 # Exec holds one quoted argument, the program's full path.
 exec_path=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry" | sed 's/\\\\\(.\)/\1/g')
-check "the desktop entry runs the installed program" "$prefix/lib/quillet/quillet" "$exec_path"
+check "the desktop entry runs the installed program" "$prefix/bin/quillet" "$exec_path"
+check "which leads to the program in its own folder" "$prefix/lib/quillet/quillet" "$(readlink -f "$exec_path")"
+# An older install kept the note beside the program; this one brings it to the user's data folder.
 printf 'from the menu\n' >"$prefix/lib/quillet/Notes.txt"
-start_program "$(dirname "$exec_path")"
+start_program "$exec_path"
 check "the installed program shows its note" "from the menu" "$(read_text_area)"
+check "now from the user's data folder" "from the menu" "$(cat "$XDG_DATA_HOME/quillet/Notes.txt" 2>/dev/null)"
 close_and_wait
 check "closing ends the program with status 0" "0" "$exit_status"
 

@@ -88,14 +88,13 @@ kill "$program_pid"
 # --- killed while saving a 50 MB note -----------------------------------------------
 log "# killed at random moments while saving a 50 MB note, $kill_rounds times"
 killed=$(new_program_folder killed)
-python3 - "$killed/Notes.txt" <<'PY'
-import sys
-with open(sys.argv[1], "w", newline="") as f:
-    line = 0
-    while f.tell() < 50 * 1024 * 1024:
-        line += 1
-        f.write(f"Line {line}: an ordinary line of a long note, with a few words on it.\r\n")
-PY
+awk 'BEGIN {
+  for (line = 1; size < 50 * 1024 * 1024; line++) {
+    text = "Line " line ": an ordinary line of a long note, with a few words on it.\r\n"
+    printf "%s", text
+    size += length(text)
+  }
+}' >"$killed/Notes.txt"
 cp "$killed/Notes.txt" "$work/old-note"
 # Starts the program on the note, types KEYS at its end and presses Save.
 start_typing_and_saving() {

@@ -272,16 +272,16 @@ check_true "the chime is heard" "maximum amplitude $loudest" awk -v a="$loudest"
 log "# Enter on each button"
 # Keys as a keyboard sends them (XTEST) to the window that has the focus.
 type_at_end " and Enter"
-xdotool key Tab
+xdotool key --clearmodifiers Tab
 # As a user would, Enter comes once the button shows that it has the focus.
 wait_for 5 bash -c "import -window $window '$work/tab.png' && read -r r g b < <(convert '$work/tab.png' \
   -crop $face_patch +repage -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:) \
   && ((g > r + 60))"
-xdotool key Return
+xdotool key --clearmodifiers Return
 wait_for 5 grep -q Enter "$keys/Notes.txt"
 shot enter-on-save
 check "Enter on Save Changes saves" "$(printf 'keep me\nby Ctrl+S and Enter')" "$(cat "$keys/Notes.txt")"
-xdotool key Tab Return
+xdotool key --clearmodifiers Tab Return
 click "${text_at[@]}"
 xdotool type --window "$window" -- "y"
 check "Enter on Clear All clears" "y" "$(read_text_area)"

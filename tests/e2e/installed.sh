@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
+# Quillet installed and used like a Linux desktop program, against the real program:
+# the Debian package (lintian, AppStream, its content run as an ordinary user from
+# its desktop entry), a per-user install from a build folder the user cannot write,
+# the command line, the window as a screen reader sees it over AT-SPI, and the
+# program under a headless Wayland compositor.
+#
+#   installed.sh BUILD_FOLDER OUTPUT_FOLDER
+set -uo pipefail
+
+build=$(realpath "$1")
+out=$2
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+atspi=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/atspi.py
+
+# An ordinary user's own home and XDG folders, and what it takes to run as them.
+user_home=$work/user-home
+mkdir -p "$user_home"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody:nogroup "$user_home"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+user_env=(env HOME="$user_home" XDG_DATA_HOME="$user_home/.local/share" XDG_STATE_HOME="$user_home/.local/state"
+  XDG_CONFIG_HOME="$user_home/.config" XDG_CACHE_HOME="$user_home/.cache" XDG_RUNTIME_DIR="$user_home")
+user_note=$user_home/.local/share/quillet/Notes.txt
+# Starts a program as the ordinary user and waits for its window.
+start_as_user() { # program, then what else to put before it (env settings)
+  local program=$1
+  shift
+  (cd "$work" && exec "${as_user[@]}" "${user_env[@]}" "$@" "$program") >"$out/quillet-user.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" \
+    || { log "FAIL - the window of $program did not appear"; failures=$((failures + 1)); return 1; }
+  window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
+}
+
+# --- the Debian package --------------------------------------------------------------
+log "# the Debian package"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$out/cpack.log" 2>&1 || die "cpack failed"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb=$work/package/quillet_${version}_$(dpkg --print-architecture).deb
+check "cpack -G DEB makes quillet_<version>_<arch>.deb" "present" "$([ -s "$deb" ] && echo present || echo "absent: $(ls "$work/package")")"
+lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
+check "lintian reports no errors" "0 errors" "$(grep -c '^E:' "$out/lintian.log") errors"
+log "     lintian's warnings: $(grep '^W:' "$out/lintian.log" | sed 's/^W: quillet: //' | tr '\n' ';')"
+depends=$(dpkg-deb -f "$deb" Depends)
+check_true "the dependencies come from the libraries it links" "$depends" grep -q 'libqt6widgets6' <<<"$depends"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+id=io.github.quillet.Quillet
+for file in usr/lib/quillet/quillet usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/quillet.svg usr/share/man/man1/quillet.1.gz usr/share/doc/quillet/copyright; do
+  check "the package holds /$file" "present" "$([ -s "$root/$file" ] && echo present || echo absent)"
+done
+check "/usr/bin/quillet leads to the program" "$root/usr/lib/quillet/quillet" "$(readlink -f "$root/usr/bin/quillet")"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$out/appstream.log" 2>&1
+check "the AppStream metainfo is valid" "valid" "$([ $? -eq 0 ] && echo valid || cat "$out/appstream.log")"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" >"$out/desktop-file.log" 2>&1
+check "the desktop entry is valid" "valid" "$([ $? -eq 0 ] && echo valid || cat "$out/desktop-file.log")"
+check "the man page reads" "present" "$(zcat "$root/usr/share/man/man1/quillet.1.gz" | grep -q 'keep one plain-text note' && echo present || echo absent)"
+
+log "# the package's program, started from its desktop entry by an ordinary user"
+exec_path=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$root/usr/share/applications/$id.desktop")
+check "the entry runs /usr/bin/quillet" "/usr/bin/quillet" "$exec_path"
+printf 'an older install kept me here\n' >"$root/usr/lib/quillet/Notes.txt"
+start_as_user "$root$exec_path"
+check "a note beside the program is brought into the user's data folder" "an older install kept me here" "$(read_text_area)"
+xdotool key --window "$window" ctrl+End
+xdotool type --window "$window" --delay 15 -- "by the user"
+click "${save_at[@]}"
+wait_for 5 grep -q user "$user_note"
+check "the save writes the user's own note" "$(printf 'an older install kept me here\nby the user')" "$(cat "$user_note" 2>/dev/null)"
+check "the note beside the program is left as it was" "an older install kept me here" "$(cat "$root/usr/lib/quillet/Notes.txt")"
+close_and_wait
+check "closing ends the program with status 0" "0" "$exit_status"
+rm -rf "$user_home/.local/share/quillet"
+
+# --- per-user install ---------------------------------------------------------------
+log "# a per-user install from a build folder the user cannot write"
+if [ "$(id -u)" -eq 0 ]; then
+  check "the build folder is not the user's to write" "not writable" \
+    "$("${as_user[@]}" test -w "$build" && echo writable || echo 'not writable')"
+fi
+manifest_before=$(stat -c %Y "$build/install_manifest.txt" 2>/dev/null || echo none)
+(cd "$work" && "${as_user[@]}" "${user_env[@]}" cmake --install "$build" --prefix "$user_home/.local") \
+  >"$out/user-install.log" 2>&1
+check "cmake --install --prefix ~/.local succeeds" "0" "$?"
+check "nothing is written into the build folder" "$manifest_before" "$(stat -c %Y "$build/install_manifest.txt" 2>/dev/null || echo none)"
+on_path=$("${as_user[@]}" env PATH="$user_home/.local/bin:/usr/bin:/bin" bash -c 'command -v quillet')
+check "quillet is on PATH" "$user_home/.local/bin/quillet" "$on_path"
+start_as_user quillet env PATH="$user_home/.local/bin:/usr/bin:/bin"
+xdotool type --window "$window" --delay 15 -- "per-user"
+click "${save_at[@]}"
+wait_for 5 test -s "$user_note"
+check "the per-user install saves to the user's data folder" "per-user" "$(cat "$user_note" 2>/dev/null)"
+close_and_wait
+
+# --- the command line -------------------------------------------------------------------
+log "# the command line"
+program=$build/bin/quillet
+help=$("$program" --help 2>&1)
+check "--help exits 0" "0" "$?"
+check_true "--help shows the usage" "$(head -1 <<<"$help")" grep -q '^Usage: quillet' <<<"$help"
+check "--version prints the version and exits 0" "Quillet $version 0" "$("$program" --version 2>&1) $?"
+unknown=$("$program" --no-such-option 2>&1)
+status=$?
+check "an unknown option is one line and a non-zero status" "1 line, failed" \
+  "$(wc -l <<<"$unknown") line, $([ $status -ne 0 ] && echo failed || echo succeeded)"
+no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1)
+check "without a display: status 1" "1" "$?"
+check "one line saying a graphical session is needed" "1 line, says so" \
+  "$(wc -l <<<"$no_display") line, $(grep -q 'graphical session is needed' <<<"$no_display" && echo says so || echo "$no_display")"
+refused=$(DISPLAY=:199 "$program" 2>&1)
+status=$?
+check "a display that refuses the connection: status 1, no core dump" "1" "$status"
+check "and one line" "1 line" "$(wc -l <<<"$refused") line"
+
+# --- a screen reader's view over AT-SPI -------------------------------------------------
+launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -1)
+python=/usr/bin/python3
+# A private session bus with the accessibility bus behind it.
+start_accessibility_bus() {
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+  pids+=("$(sed -n 2p "$work/bus")")
+  "$launcher" --launch-immediately >"$out/at-spi.log" 2>&1 &
+  pids+=($!)
+}
+tree_has() { grep -qxF "$2" "$1"; } # tree file, line
+log "# the window over AT-SPI"
+start_accessibility_bus
+reader=$(new_program_folder reader)
+printf 'read aloud\n' >"$reader/Notes.txt"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$reader"
+xdotool key --window "$window" Tab # the save button takes the focus and reads "Saved!!"
+wait_for 3 bash -c "import -window $window '$out/reader.png' && [ \"\$(convert '$out/reader.png' -crop $face_patch +repage \
+  -scale '1x1!' -format '%[fx:int(255*g)-int(255*r)]' info:)\" -gt 60 ]"
+shot reader
+colour=$(patch_colour reader "$face_patch")
+check_true "the save button shows its focus look" "$colour" is_green "$colour"
+"$python" "$atspi" "$program_pid" tree >"$out/atspi-tree.txt" 2>"$out/atspi.err"
+check "the text area is named after the note and holds it" "present" \
+  "$(tree_has "$out/atspi-tree.txt" "$(printf 'text\tNotes.txt\t\tread aloud\\n')" && echo present || echo absent)"
+check "the save button keeps its name while it reads Saved!!" "present" \
+  "$(grep -qP '^push button\tSave Changes\t' "$out/atspi-tree.txt" && echo present || echo absent)"
+check "the clear button" "present" "$(grep -qP '^push button\tClear All\t' "$out/atspi-tree.txt" && echo present || echo absent)"
+check "the progress bar" "present" "$(grep -qP '^progress bar\tSave progress\t' "$out/atspi-tree.txt" && echo present || echo absent)"
+check "the clock: its name, and the time as its description" "present" \
+  "$(grep -qP '^label\tClock\t\d\d:\d\d:\d\d\t' "$out/atspi-tree.txt" && echo present || echo absent)"
+"$python" "$atspi" "$program_pid" press "Save Changes" 2>>"$out/atspi.err"
+wait_for 5 bash -c "[ -n \"\$(find '$reader/Notes.txt' -newer '$out/atspi-tree.txt')\" ]"
+check "Save Changes pressed over AT-SPI saves" "saved" \
+  "$([ -n "$(find "$reader/Notes.txt" -newer "$out/atspi-tree.txt")" ] && echo saved || echo 'not saved')"
+close_and_wait
+
+# --- Wayland ------------------------------------------------------------------------------
+log "# under a headless Wayland compositor"
+wayland_runtime=$work/wayland
+mkdir -p "$wayland_runtime" && chmod 700 "$wayland_runtime"
+XDG_RUNTIME_DIR=$wayland_runtime weston --backend=headless-backend.so --socket=wl-test --idle-time=0 \
+  >"$out/weston.log" 2>&1 &
+pids+=($!)
+if wait_for 15 test -S "$wayland_runtime/wl-test"; then
+  wayland=$(new_program_folder wayland)
+  printf 'under Wayland\n' >"$wayland/Notes.txt"
+  (cd "$work" && exec env -u DISPLAY XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY=wl-test \
+    "$wayland/quillet") >"$out/quillet-wayland.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  "$python" "$atspi" "$program_pid" tree >"$out/atspi-wayland.txt" 2>>"$out/atspi.err"
+  check "the text area shows the note under Wayland" "present" \
+    "$(tree_has "$out/atspi-wayland.txt" "$(printf 'text\tNotes.txt\t\tunder Wayland\\n')" && echo present || echo absent)"
+  "$python" "$atspi" "$program_pid" press "Save Changes" 2>>"$out/atspi.err"
+  wait_for 5 bash -c "[ -n \"\$(find '$wayland/Notes.txt' -newer '$out/atspi-wayland.txt')\" ]"
+  check "Save Changes pressed over AT-SPI saves under Wayland" "saved" \
+    "$([ -n "$(find "$wayland/Notes.txt" -newer "$out/atspi-wayland.txt")" ] && echo saved || echo 'not saved')"
+  check "the file holds the note" "under Wayland" "$(cat "$wayland/Notes.txt")"
+  kill "$program_pid"
+  check "without DISPLAY it ran on Wayland" "wayland" "$(grep -qi 'xcb' "$out/quillet-wayland.log" && echo xcb || echo wayland)"
+else
+  log "FAIL - weston did not start (see weston.log)"
+  failures=$((failures + 1))
+fi
+
+log "# $failures failed"
+[ "$failures" -eq 0 ]
