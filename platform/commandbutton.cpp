@@ -33,8 +33,11 @@ void CommandButton::setFontName(const QString &faceName)
 
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
+    // As with Space, Shift or a keyboard group does not matter; Ctrl, Alt and Meta
+    // make it another key.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const Qt::KeyboardModifiers other = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (enter && !(event->modifiers() & other)) {
         click();
         return;
     }

@@ -187,7 +187,7 @@ answer_message_box() { # name, then the key that answers (Return: the default bu
   done
   # A key that closes its window may leave its modifier pressed in the X server (its
   # release has no window left to go to); let every modifier go.
-  xdotool keyup Alt_L Alt_R Control_L Control_R Shift_L Shift_R 2>/dev/null
+  xdotool keyup Alt_L Alt_R Control_L Control_R Shift_L Shift_R Return "$key" 2>/dev/null
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
 }
