@@ -80,15 +80,55 @@ printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(ratio "$q_ms" "$b_ms"
 printf '%-36s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
 printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(ratio "$q_ms" "$t_ms")" "$(ratio "$q_kb" "$t_kb")"
 
-# Idle: the share of one core the program uses over ten seconds while the clock ticks.
-"$work/quillet/quillet" >/dev/null 2>&1 &
-idle_pid=$!
-pids+=("$idle_pid")
-wait_for 10 xdotool search --onlyvisible --pid "$idle_pid"
-sleep 2 # let start-up settle: only the idle ticks are measured
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$idle_pid/stat"; }
-before=$(cpu_ticks)
-sleep 10 # the measured interval
-after=$(cpu_ticks)
-printf '%-36s %9.2f %% of one core\n' "Quillet idle, clock ticking" \
-  "$(awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print used * 100 / (hz * 10) }')"
+# Idle: the share of one core the program uses over ten seconds, its window active
+# (the text cursor blinks) and the clock ticking, for notes of four shapes.
+lines() { # size in bytes, the text between lines
+  awk -v size="$1" -v gap="$2" 'BEGIN {
+    for (line = 1; written < size; line++) {
+      text = "Line " line ": an ordinary line of a long note, with some words." gap
+      printf "%s", text
+      written += length(text)
+    }
+  }'
+}
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Waits until the program has used no more than a tick in half a second (loaded).
+wait_until_quiet() {
+  local deadline=$((SECONDS + 120)) before after
+  while ((SECONDS < deadline)); do
+    before=$(cpu_ticks "$1")
+    sleep 0.5
+    after=$(cpu_ticks "$1")
+    ((after - before <= 1)) && return 0
+  done
+  return 1
+}
+idle_of() { # what, note file
+  local folder=$work/idle pid window before after
+  rm -rf "$folder" && mkdir -p "$folder"
+  cp "$build/bin/quillet" "$build/bin/tada.wav" "$folder/"
+  cp "$2" "$folder/Notes.txt"
+  "$folder/quillet" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  wait_for 30 xdotool search --onlyvisible --pid "$pid" || { echo "the window did not appear"; return 1; }
+  window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  wait_until_quiet "$pid" || { echo "$1: never quiet"; return 1; }
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  sleep 1 # the activation's repaint is not idle
+  before=$(cpu_ticks "$pid")
+  sleep 10 # the measured interval
+  after=$(cpu_ticks "$pid")
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  printf '%-36s %9.2f %% of one core\n' "Quillet idle, $1" \
+    "$(awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print used * 100 / (hz * 10) }')"
+}
+printf 'A small note\nof two lines\n' >"$work/small.txt"
+lines $((10 * 1024 * 1024)) '\n' >"$work/10mb.txt"
+lines $((50 * 1024 * 1024)) '\n' >"$work/50mb.txt"
+lines $((2 * 1024 * 1024)) '  ' >"$work/one-line.txt"
+idle_of "small note" "$work/small.txt"
+idle_of "10 MB of lines" "$work/10mb.txt"
+idle_of "50 MB of lines" "$work/50mb.txt"
+idle_of "2 MB on one line" "$work/one-line.txt"

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/textbox.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -26,6 +28,23 @@ QString firstLineBreak(const QString &text)
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
+}
+
+void TextBox::keepCursorBlockLaidOut()
+{
+    // A paragraph's layout is thrown away after each use and made again from its
+    // text at each paint, the cursor's blink included: on a paragraph of megabytes
+    // that is a large part of a core, for as long as the cursor blinks. The layout
+    // of the cursor's paragraph is kept instead, and only that one.
+    const QTextBlock block = textCursor().block();
+    if (block == m_cachedBlock)
+        return;
+    if (m_cachedBlock.isValid() && m_cachedBlock.layout())
+        m_cachedBlock.layout()->setCacheEnabled(false);
+    m_cachedBlock = block;
+    if (block.layout())
+        block.layout()->setCacheEnabled(true);
 }
 
 QString TextBox::text() const

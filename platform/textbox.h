@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStringView>
 
 #include <functional>
@@ -38,5 +39,8 @@ public:
     QString lineBreak() const { return m_lineBreak; }
 
 private:
+    void keepCursorBlockLaidOut();
+
     QString m_lineBreak = QStringLiteral("\n");
+    QTextBlock m_cachedBlock;
 };
