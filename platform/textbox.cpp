@@ -37,12 +37,15 @@ void TextBox::keepCursorBlockLaidOut()
     // text at each paint, the cursor's blink included: on a paragraph of megabytes
     // that is a large part of a core, for as long as the cursor blinks. The layout
     // of the cursor's paragraph is kept instead, and only that one.
+    // Kept by number, not as a block: a block of text replaced since is no longer
+    // one to touch.
     const QTextBlock block = textCursor().block();
-    if (block == m_cachedBlock)
+    const QTextBlock cached = document()->findBlockByNumber(m_cachedBlockNumber);
+    if (cached == block)
         return;
-    if (m_cachedBlock.isValid() && m_cachedBlock.layout())
-        m_cachedBlock.layout()->setCacheEnabled(false);
-    m_cachedBlock = block;
+    if (cached.isValid() && cached.layout())
+        cached.layout()->setCacheEnabled(false);
+    m_cachedBlockNumber = block.blockNumber();
     if (block.layout())
         block.layout()->setCacheEnabled(true);
 }

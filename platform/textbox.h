@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QStringView>
 
 #include <functional>
@@ -42,5 +41,5 @@ private:
     void keepCursorBlockLaidOut();
 
     QString m_lineBreak = QStringLiteral("\n");
-    QTextBlock m_cachedBlock;
+    int m_cachedBlockNumber = -1;
 };
