@@ -25,8 +25,11 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     if (url.toString() != m_appPath.notesPath())
         return url.toString() == DocumentView::errorUrl();
 
-    m_notes.setText(noteFromBody(m_view.bodyInnerHtml()));
+    const QString note = noteFromBody(m_view.bodyInnerHtml());
     m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
+    // The view's copies go before the text area makes its own.
+    m_view.forgetDocument();
+    m_notes.setText(note);
     return true;
 }
 

@@ -81,6 +81,12 @@ void DocumentView::load(const QString &address)
     complete(errorUrl(), QStringLiteral("<H1>The document could not be opened.</H1>"));
 }
 
+void DocumentView::forgetDocument()
+{
+    m_body.reset();
+    m_completingBytes = QByteArray();
+}
+
 void DocumentView::complete(const QString &url, const QString &body)
 {
     m_body = body;

@@ -34,6 +34,11 @@ public:
 
     ViewFrame *topFrame() { return &m_topFrame; }
 
+    // Lets go of the current document, its body and the file's bytes: once its text
+    // is in the text area, nobody asks for them again, and each is a copy of the
+    // whole note. bodyInnerHtml() then throws as before the first document.
+    void forgetDocument();
+
     // While documentComplete() is raised for a file, the file's bytes and what the
     // file was when they were read; at any other time no bytes and a Missing version.
     QByteArrayView completingFileBytes() const { return m_completingBytes; }

@@ -9,6 +9,7 @@
 #include "platform/documentview.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
+#include "platform/toolkiterror.h"
 #include "platform/viewframe.h"
 
 #include <QDir>
@@ -147,30 +148,35 @@ void TestLoading::otherCompletionsAreIgnored()
     QTemporaryDir folder;
     QVERIFY(NoteFiles::write(folder.filePath("Notes.txt"), "the note"));
 
-    LoadedWindow loaded(folder.path());
-    QVERIFY(loaded.waitForNote());
-    MainWindow &window = loaded.window;
+    // A view and a text area of its own, so that nothing else takes the document.
+    QWidget window;
+    DocumentView view(QStringLiteral("http:///"), &window);
+    TextBox notes(&window);
     const AppPath appPath(folder.path());
     NoteFileState fileState(0);
-    NoteLoader loader(window, appPath, window.documentView(), window.noteEdit(), fileState);
-    window.noteEdit().setText("edited");
+    NoteLoader loader(window, appPath, view, notes, fileState);
+    QSignalSpy completions(&view, &DocumentView::documentComplete);
+    view.navigate(appPath.notesPath());
+    QTRY_COMPARE(completions.count(), 2);
+    notes.setText("edited");
 
     QObject elsewhere;
     ViewFrame innerFrame(&elsewhere);
     const QVariant notesUrl(appPath.notesPath());
-    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                              // an inner frame
-    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(), QVariant("http:///"))); // start location
-    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(), QVariant()));           // no URL
-    QVERIFY(!loader.onDocumentComplete(window.documentView().topFrame(),
-                                       QVariant(appPath.notesPath().toUpper())));               // other case
-    QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
+    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                     // an inner frame
+    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant("http:///")));     // start location
+    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant()));               // no URL
+    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant(appPath.notesPath().toUpper()))); // other case
+    QCOMPARE(notes.text(), QStringLiteral("edited"));
 
     // The top-level completion of the notes path itself is the one that loads; the
     // error document of a note that could not be loaded also ends the loading.
-    QVERIFY(loader.onDocumentComplete(window.documentView().topFrame(), QVariant(DocumentView::errorUrl())));
-    QCOMPARE(window.noteEdit().text(), QStringLiteral("edited"));
-    QVERIFY(loader.onDocumentComplete(window.documentView().topFrame(), notesUrl));
-    QCOMPARE(window.noteEdit().text(), QStringLiteral("the note"));
+    QVERIFY(loader.onDocumentComplete(view.topFrame(), QVariant(DocumentView::errorUrl())));
+    QCOMPARE(notes.text(), QStringLiteral("edited"));
+    QVERIFY(loader.onDocumentComplete(view.topFrame(), notesUrl));
+    QCOMPARE(notes.text(), QStringLiteral("the note"));
+    // Once the note is in the text area, the view holds no copy of it.
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, view.bodyInnerHtml());
 }
 
 void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder_data()
