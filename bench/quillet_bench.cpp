@@ -128,13 +128,21 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
         if (commands.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
             qFatal("the save failed");
     });
+    // Plain Qt saving the same editor: its text, encoded, written and put in place.
+    const double savePlainQt = bestOf([&] {
+        QSaveFile file(notesPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(floorEdit.toPlainText().toUtf8());
+        file.commit();
+    });
     const double saveFloor = bestOf([&] {
         QSaveFile file(notesPath);
         file.open(QIODevice::WriteOnly);
         file.write(note);
         file.commit();
     });
-    row(qPrintable(QStringLiteral("save %1 MB").arg(megabytes)), save, saveFloor);
+    row(qPrintable(QStringLiteral("save %1 MB, against plain Qt").arg(megabytes)), save, savePlainQt);
+    row(qPrintable(QStringLiteral("save %1 MB, against ready bytes").arg(megabytes)), save, saveFloor);
 }
 
 // The time of one keystroke at the end of the note, until the window is painted,
@@ -176,7 +184,7 @@ int main(int argc, char *argv[])
     ToolkitFont::useDefaultFont(); // as the program draws its text; the floors share it
     QTemporaryDir folder;
     std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
-    for (qsizetype megabytes : {1, 10, 50})
+    for (qsizetype megabytes : {1, 10, 50, 200})
         benchLoadAndSave(folder.path(), megabytes);
 
     benchTyping(folder.path(), "keystroke, 10 MB of lines", ordinaryNote(10 * 1024 * 1024));
