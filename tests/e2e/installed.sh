@@ -31,13 +31,7 @@ start_as_user() { # program, then what else to put before it (env settings)
   local program=$1
   shift
   (cd "$work" && exec "${as_user[@]}" "${user_env[@]}" "$@" "$program") >"$out/quillet-user.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" \
-    || { log "FAIL - the window of $program did not appear"; failures=$((failures + 1)); return 1; }
-  window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1
-  wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
+  follow_program $! || { log "FAIL - the window of $program did not appear"; failures=$((failures + 1)); return 1; }
 }
 
 # --- the Debian package --------------------------------------------------------------

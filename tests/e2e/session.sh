@@ -115,13 +115,18 @@ start_program() { # folder or program path, then an optional "as-nobody"
     (cd "$work/elsewhere" && { [ -z "${file_size_limit:-}" ] || ulimit -f "$file_size_limit"; } \
       && exec "$program") >"$out/quillet-$(basename "$folder").log" 2>&1 &
   fi
-  program_pid=$!
+  follow_program $! || die "the window of $folder did not appear"
+}
+# Makes the program just started with this PID the one the helpers act on: waits for
+# its window and gives it the focus. Fails when no window appears.
+follow_program() { # pid
+  program_pid=$1
   pids+=("$program_pid")
-  wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" \
-    || die "the window of $folder did not appear"
+  wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" || return 1
   window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
+  return 0
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The whole text area, read through the clipboard as a user would copy it.
