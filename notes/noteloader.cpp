@@ -25,11 +25,14 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     if (url.toString() != m_appPath.notesPath())
         return url.toString() == DocumentView::errorUrl();
 
-    const QString note = noteFromBody(m_view.bodyInnerHtml());
     m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
-    // The view's copies go before the text area makes its own.
+    // Piece by piece, so that the note is never whole in memory but in the file's
+    // bytes and the text area: each piece of the view's body holds its tags and
+    // entities whole.
+    m_notes.setTextInPieces([this](const TextBox::PieceTaker &take) {
+        m_view.bodyInnerHtmlInPieces([&take](QStringView piece) { take(noteFromBody(piece.toString())); });
+    });
     m_view.forgetDocument();
-    m_notes.setText(note);
     return true;
 }
 
@@ -84,16 +87,7 @@ QString withoutEntities(QStringView body)
 
 QString NoteLoader::noteFromBody(QString body)
 {
-    // What the view makes of a text file: the block's two tags around text that holds
-    // neither tag. Taking the inside is then the same as removing every tag, without
-    // moving the whole note in memory.
-    const QStringView view(body);
-    if (view.startsWith(Open) && view.endsWith(Close) && view.size() >= Open.size() + Close.size()) {
-        const QStringView inside = view.sliced(Open.size(), view.size() - Open.size() - Close.size());
-        if (!inside.contains(Open) && !inside.contains(Close))
-            return withoutEntities(inside);
-    }
-    // Any other body: every tag goes first, then the entities the view writes.
+    // Every tag goes first, then the entities the view writes.
     body.remove(Open);
     body.remove(Close);
     return withoutEntities(body);

@@ -27,9 +27,9 @@ public:
     // could not be loaded and the view completed its error document instead.
     [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
 
-    // The note held in the body of a text document: the text without the block's
-    // "<PRE>" and "</PRE>" tags, and with the view's entities turned back into "&",
-    // "<" and ">".
+    // The note held in the body of a text document, or in a piece of it that ends
+    // inside no tag or entity: the text without the block's "<PRE>" and "</PRE>"
+    // tags, and with the view's entities turned back into "&", "<" and ">".
     static QString noteFromBody(QString body);
 
     // A notes file that exists but cannot be read is not shown, and the user must

@@ -14,7 +14,10 @@ DocumentView::DocumentView(const QString &startLocation, QWidget *parent)
     : QWidget(parent), m_topFrame(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    QTimer::singleShot(0, this, [this, startLocation] { complete(startLocation, QString()); });
+    QTimer::singleShot(0, this, [this, startLocation] {
+        m_markup = QString();
+        complete(startLocation);
+    });
 }
 
 void DocumentView::navigate(const QString &address)
@@ -24,9 +27,24 @@ void DocumentView::navigate(const QString &address)
 
 QString DocumentView::bodyInnerHtml() const
 {
-    if (!m_body)
+    QString body;
+    bodyInnerHtmlInPieces([&body](QStringView piece) { body += piece; });
+    return body;
+}
+
+void DocumentView::bodyInnerHtmlInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize) const
+{
+    if (m_fileBytes)
+        renderTextFile(*m_fileBytes, take, pieceSize);
+    else if (m_markup)
+        take(*m_markup);
+    else
         throw ToolkitError(ToolkitError::ObjectNotSet, "Object variable or With block variable not set");
-    return *m_body;
+}
+
+QByteArrayView DocumentView::completingFileBytes() const
+{
+    return m_completing && m_fileBytes ? QByteArrayView(*m_fileBytes) : QByteArrayView();
 }
 
 QString DocumentView::errorUrl()
@@ -34,26 +52,34 @@ QString DocumentView::errorUrl()
     return QStringLiteral("about:error");
 }
 
-QString DocumentView::renderTextFile(QByteArrayView bytes)
+void DocumentView::renderTextFile(QByteArrayView bytes, const std::function<void(QStringView)> &take,
+                                  qsizetype pieceSize)
 {
-    const QString text = TextDecoding::decodeFileBytes(bytes);
-    const QStringView chars(text);
+    take(u"<PRE>");
     QString body;
-    body.reserve(text.size() + 11);
-    body += QStringLiteral("<PRE>");
-    // Copies the runs between the characters that need an entity whole.
-    qsizetype from = 0;
-    for (qsizetype at = 0; at < chars.size(); ++at) {
-        const char16_t c = chars[at].unicode();
-        if (c != u'&' && c != u'<' && c != u'>')
-            continue;
-        body += chars.sliced(from, at - from);
-        body += c == u'&' ? QStringLiteral("&amp;") : c == u'<' ? QStringLiteral("&lt;") : QStringLiteral("&gt;");
-        from = at + 1;
-    }
-    body += chars.sliced(from);
-    body += QStringLiteral("</PRE>");
-    return body;
+    TextDecoding::decodeFileBytesInPieces(
+        bytes,
+        [&take, &body](QStringView chars) {
+            body.resize(0); // keeps its memory for the next piece
+            // Copies the runs between the characters that need an entity whole.
+            qsizetype from = 0;
+            for (qsizetype at = 0; at < chars.size(); ++at) {
+                const char16_t c = chars[at].unicode();
+                if (c != u'&' && c != u'<' && c != u'>')
+                    continue;
+                body += chars.sliced(from, at - from);
+                body += QStringView(c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;");
+                from = at + 1;
+            }
+            if (from == 0) {
+                take(chars);
+                return;
+            }
+            body += chars.sliced(from);
+            take(body);
+        },
+        pieceSize);
+    take(u"</PRE>");
 }
 
 void DocumentView::load(const QString &address)
@@ -67,10 +93,12 @@ void DocumentView::load(const QString &address)
         if (RegularFile::openForReading(address, file, version, reason)) {
             QByteArray bytes = file.readAll();
             if (file.error() == QFileDevice::NoError) {
-                m_completingBytes = std::move(bytes);
+                m_markup.reset();
+                m_fileBytes = std::move(bytes);
                 m_completingVersion = version;
-                complete(address, renderTextFile(m_completingBytes));
-                m_completingBytes = QByteArray();
+                m_completing = true;
+                complete(address);
+                m_completing = false;
                 m_completingVersion = FileVersion();
                 return;
             }
@@ -78,17 +106,18 @@ void DocumentView::load(const QString &address)
         }
     }
     emit navigateError(address, reason);
-    complete(errorUrl(), QStringLiteral("<H1>The document could not be opened.</H1>"));
+    m_fileBytes.reset();
+    m_markup = QStringLiteral("<H1>The document could not be opened.</H1>");
+    complete(errorUrl());
 }
 
 void DocumentView::forgetDocument()
 {
-    m_body.reset();
-    m_completingBytes = QByteArray();
+    m_markup.reset();
+    m_fileBytes.reset();
 }
 
-void DocumentView::complete(const QString &url, const QString &body)
+void DocumentView::complete(const QString &url)
 {
-    m_body = body;
     emit documentComplete(&m_topFrame, QVariant(url));
 }

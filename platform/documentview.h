@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/fileversion.h"
+#include "platform/textdecoding.h"
 #include "platform/viewframe.h"
 
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // A small document view for local text files. navigate() returns at once; the
@@ -31,23 +33,29 @@ public:
     // The mark-up inside the body of the current document. Throws ToolkitError
     // while no document has completed.
     QString bodyInnerHtml() const;
+    // The same mark-up handed to `take` in pieces, of about `pieceSize` characters
+    // for a text file (more where entities grow). A piece never ends inside a tag,
+    // an entity or a surrogate pair. Throws as bodyInnerHtml() does.
+    void bodyInnerHtmlInPieces(const std::function<void(QStringView)> &take,
+                               qsizetype pieceSize = TextDecoding::PieceSize) const;
 
     ViewFrame *topFrame() { return &m_topFrame; }
 
-    // Lets go of the current document, its body and the file's bytes: once its text
-    // is in the text area, nobody asks for them again, and each is a copy of the
-    // whole note. bodyInnerHtml() then throws as before the first document.
+    // Lets go of the current document: once its text is in the text area, nobody
+    // asks for it again, and it holds the whole file. bodyInnerHtml() then throws as
+    // before the first document.
     void forgetDocument();
 
     // While documentComplete() is raised for a file, the file's bytes and what the
     // file was when they were read; at any other time no bytes and a Missing version.
-    QByteArrayView completingFileBytes() const { return m_completingBytes; }
+    QByteArrayView completingFileBytes() const;
     FileVersion completingFileVersion() const { return m_completingVersion; }
 
     static QString errorUrl();
     // The body mark-up of a text file: "<PRE>", the text with "&", "<" and ">"
-    // written as entities, "</PRE>".
-    static QString renderTextFile(QByteArrayView bytes);
+    // written as entities, "</PRE>"; in pieces as bodyInnerHtmlInPieces() gives them.
+    static void renderTextFile(QByteArrayView bytes, const std::function<void(QStringView)> &take,
+                               qsizetype pieceSize = TextDecoding::PieceSize);
 
 signals:
     void documentComplete(ViewFrame *frame, const QVariant &url);
@@ -55,10 +63,13 @@ signals:
 
 private:
     void load(const QString &address);
-    void complete(const QString &url, const QString &body);
+    void complete(const QString &url);
 
     ViewFrame m_topFrame;
-    std::optional<QString> m_body;
-    QByteArray m_completingBytes;
+    // The current document: mark-up the view wrote itself, or a text file's bytes,
+    // kept rather than their rendering, which would take twice the memory or more.
+    std::optional<QString> m_markup;
+    std::optional<QByteArray> m_fileBytes;
+    bool m_completing = false;
     FileVersion m_completingVersion;
 };

@@ -8,19 +8,20 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-QString firstLineBreak(const QString &text)
+// A CR at the end of `text` counts as a lone one.
+std::optional<QString> firstLineBreak(QStringView text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text.at(at) == u'\n')
+        if (text[at] == u'\n')
             return QStringLiteral("\n");
-        if (text.at(at) == u'\r')
-            return (at + 1 < text.size() && text.at(at + 1) == u'\n') ? QStringLiteral("\r\n")
-                                                                       : QStringLiteral("\r");
+        if (text[at] == u'\r')
+            return (at + 1 < text.size() && text[at + 1] == u'\n') ? QStringLiteral("\r\n") : QStringLiteral("\r");
     }
-    return QStringLiteral("\n");
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,7 +58,7 @@ QString TextBox::text() const
     return text;
 }
 
-void TextBox::textInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize) const
+void TextBox::textInPieces(const PieceTaker &take, qsizetype pieceSize) const
 {
     // The raw text keeps every character as typed (toPlainText() would turn
     // no-break spaces into spaces); only the block separators need converting.
@@ -83,9 +84,59 @@ void TextBox::textInPieces(const std::function<void(QStringView)> &take, qsizety
 
 void TextBox::setText(const QString &text)
 {
-    m_lineBreak = firstLineBreak(text);
-    // The editor itself takes CR LF, LF and a lone CR each as one line break.
-    setPlainText(text);
+    setTextInPieces([&text](const PieceTaker &take) { take(text); });
+}
+
+void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &give)
+{
+    // As setPlainText() does with a whole text: the document emptied and its undo
+    // history with it, the text put in as one change that undo cannot take back,
+    // the document unmodified, the cursor at the start.
+    setPlainText(QString());
+    QTextDocument &document = *this->document();
+    const bool undoWasOn = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    end.beginEditBlock();
+
+    std::optional<QString> lineBreak;
+    // The editor takes CR LF, LF and a lone CR each as one line break, but only
+    // when CR and LF are put in together.
+    const auto insert = [&](QStringView text) {
+        for (qsizetype from = 0; from < text.size();) {
+            qsizetype to = std::min(text.size(), from + PieceSize);
+            if (to < text.size() && ((text[to - 1] == u'\r' && text[to] == u'\n') || text[to - 1].isHighSurrogate()))
+                ++to;
+            const QString piece = text.sliced(from, to - from).toString();
+            if (!lineBreak)
+                lineBreak = firstLineBreak(piece);
+            end.insertText(piece);
+            from = to;
+        }
+    };
+    bool heldCr = false; // a piece's last CR, until the next shows whether LF follows
+    give([&](QStringView piece) {
+        if (heldCr && !piece.isEmpty()) {
+            heldCr = false;
+            const bool lf = piece.front() == u'\n';
+            insert(lf ? u"\r\n" : u"\r");
+            if (lf)
+                piece = piece.sliced(1);
+        }
+        if (piece.endsWith(u'\r')) {
+            heldCr = true;
+            piece.chop(1);
+        }
+        insert(piece);
+    });
+    if (heldCr)
+        insert(u"\r");
+
+    end.endEditBlock();
+    document.setUndoRedoEnabled(undoWasOn);
+    document.setModified(false);
+    moveCursor(QTextCursor::Start);
+    m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
 }
 
 void TextBox::clearText()

@@ -21,6 +21,11 @@ public:
     // Replaces the text and the undo history; the text's first line break sets the
     // form text() gives line breaks in.
     void setText(const QString &text);
+    // The same with the text handed over in pieces, so that a large note need never
+    // be whole in memory on its way in: `give` calls the function it is given once for
+    // each piece, in order. Pieces may end anywhere, even between CR and LF.
+    using PieceTaker = std::function<void(QStringView)>;
+    void setTextInPieces(const std::function<void(const PieceTaker &)> &give);
     // Empties the text area in one edit, which undo takes back. Line breaks typed
     // afterwards keep the form of the text that was there.
     void clearText();
@@ -33,7 +38,7 @@ public:
     // note can be written out without a converted copy of it all. A piece never
     // ends inside a surrogate pair, so each can be encoded on its own.
     static constexpr qsizetype PieceSize = 64 * 1024;
-    void textInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize = PieceSize) const;
+    void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
 
     QString lineBreak() const { return m_lineBreak; }
 

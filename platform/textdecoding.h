@@ -4,6 +4,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 
 namespace TextDecoding {
 
@@ -11,5 +14,12 @@ namespace TextDecoding {
 // Windows-1252, the encoding of notes written on older systems. A leading UTF-8
 // byte-order mark is not part of the text. Line breaks are left as they are.
 QString decodeFileBytes(QByteArrayView bytes);
+
+// The same text, handed to `take` in pieces of about `pieceSize` characters, so
+// that a large file's text need never be whole in memory. A piece never ends inside
+// a surrogate pair. Empty bytes give no piece.
+constexpr qsizetype PieceSize = 64 * 1024;
+void decodeFileBytesInPieces(QByteArrayView bytes, const std::function<void(QStringView)> &take,
+                             qsizetype pieceSize = PieceSize);
 
 } // namespace TextDecoding

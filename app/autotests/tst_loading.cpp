@@ -8,6 +8,7 @@
 #include "platform/commandbutton.h"
 #include "platform/documentview.h"
 #include "platform/textbox.h"
+#include "platform/textdecoding.h"
 #include "platform/toolkitfont.h"
 #include "platform/toolkiterror.h"
 #include "platform/viewframe.h"
@@ -66,6 +67,18 @@ void TestLoading::loadsTheNote_data()
     QTest::newRow("folder with # and [1]")
         << "notes #2 [1]" << QByteArray("still found") << "still found" << lf;
     QTest::newRow("folder with ? and *") << "what? *" << QByteArray("found") << "found" << lf;
+
+    // A large note comes in pieces; what lies across their ends must come in whole.
+    const qsizetype piece = TextDecoding::PieceSize;
+    QTest::newRow("CR LF across two pieces")
+        << "program" << QByteArray(piece - 1, 'x') + "\r\ny" << QString(piece - 1, u'x') + "\ny" << crlf;
+    QTest::newRow("an emoji across two pieces")
+        << "program" << QByteArray(piece - 2, 'x') + "\xF0\x9F\x8D\xAE" << QString(piece - 2, u'x') + "\U0001F36E" << lf;
+    QTest::newRow("an entity's character across two pieces")
+        << "program" << QByteArray(piece - 1, 'x') + "&<>" << QString(piece - 1, u'x') + "&<>" << lf;
+    QTest::newRow("a byte that is not UTF-8 in a later piece")
+        << "program" << QByteArray("caf\xC3\xA9 ") + QByteArray(piece, 'x') + "\xE9"
+        << QStringLiteral("caf\u00C3\u00A9 ") + QString(piece, u'x') + u'\u00E9' << lf;
 }
 
 void TestLoading::loadsTheNote()
@@ -173,6 +186,8 @@ void TestLoading::otherCompletionsAreIgnored()
     // error document of a note that could not be loaded also ends the loading.
     QVERIFY(loader.onDocumentComplete(view.topFrame(), QVariant(DocumentView::errorUrl())));
     QCOMPARE(notes.text(), QStringLiteral("edited"));
+    // Until then the view gives its body to whoever asks.
+    QCOMPARE(view.bodyInnerHtml(), QStringLiteral("<PRE>the note</PRE>"));
     QVERIFY(loader.onDocumentComplete(view.topFrame(), notesUrl));
     QCOMPARE(notes.text(), QStringLiteral("the note"));
     // Once the note is in the text area, the view holds no copy of it.

@@ -83,6 +83,8 @@ void TestDocumentView::rendersATextFile_data()
         << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("<PRE>\u0081\u008D\u008F\u0090\u009D</PRE>");
     QTest::newRow("UTF-8 cut short reads as Windows-1252")
         << QByteArray("ok \xC3") << QStringLiteral("<PRE>ok \u00C3</PRE>");
+    QTest::newRow("a late byte that is not UTF-8 makes all of it Windows-1252")
+        << QByteArray("caf\xC3\xA9 and on, caf\xE9") << QStringLiteral("<PRE>caf\u00C3\u00A9 and on, caf\u00E9</PRE>");
 }
 
 void TestDocumentView::rendersATextFile()
@@ -100,6 +102,22 @@ void TestDocumentView::rendersATextFile()
     QTRY_COMPARE(completions.count(), 2);
     QCOMPARE(completions[1][1].value<QVariant>().toString(), path);
     QCOMPARE(view.bodyInnerHtml(), body);
+
+    // In pieces, small enough to fall inside every sequence, entity and tag: the
+    // same body, and no piece ends inside any of them.
+    for (const qsizetype pieceSize : {1, 2, 3, 5}) {
+        QString joined;
+        view.bodyInnerHtmlInPieces(
+            [&joined](QStringView piece) {
+                QVERIFY2(piece.isEmpty() || !piece.back().isHighSurrogate(), "a piece ends inside a surrogate pair");
+                const qsizetype amp = piece.lastIndexOf(u'&'), open = piece.lastIndexOf(u'<');
+                QVERIFY2(amp < 0 || piece.indexOf(u';', amp) > amp, "a piece ends inside an entity");
+                QVERIFY2(open < 0 || piece.indexOf(u'>', open) > open, "a piece ends inside a tag");
+                joined += piece;
+            },
+            pieceSize);
+        QCOMPARE(joined, body);
+    }
 }
 
 void TestDocumentView::unreadableAddressCompletesAnErrorDocument_data()

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ private slots:
     void frameSetsItsCaptionIntoItsLine();
     void textInPieces_data();
     void textInPieces();
+    void setTextInPieces_data();
+    void setTextInPieces();
 };
 
 void TestToolkit::colorValue_data()
@@ -305,6 +308,52 @@ void TestToolkit::textInPieces()
     QCOMPARE(joined, text);
     QCOMPARE(box.text(), text);
     QCOMPARE(encodedPieceByPiece, text.toUtf8());
+}
+
+void TestToolkit::setTextInPieces_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("lineBreak"); // what text() gives line breaks back as
+
+    const QString big(TextBox::PieceSize - 1, u'x');
+    QTest::newRow("CR LF split between pieces") << QStringList{"one\r", "\ntwo\r", "\n"} << "\r\n";
+    QTest::newRow("a lone CR ends a piece") << QStringList{"one\r", "two\n"} << "\r";
+    QTest::newRow("the text ends with CR") << QStringList{"one\ntwo\r"} << "\n";
+    QTest::newRow("empty pieces between CR and LF") << QStringList{"a\r", "", "", "\nb"} << "\r\n";
+    QTest::newRow("the first line break in a later piece") << QStringList{"no break", " yet", "\rthen\n"} << "\r";
+    QTest::newRow("an emoji split between pieces") << QStringList{QStringLiteral("a") + QChar(0xD83C), QChar(0xDF6E) + QStringLiteral("\nb")} << "\n";
+    QTest::newRow("no line break") << QStringList{"just", " words"} << "\n";
+    QTest::newRow("nothing") << QStringList{} << "\n";
+    // Pieces longer than the editor is given at once.
+    QTest::newRow("CR LF where a long piece is cut") << QStringList{big + "\r\n" + big + "\r\n"} << "\r\n";
+    QTest::newRow("an emoji where a long piece is cut") << QStringList{big + "\U0001F36E" + big} << "\n";
+}
+
+void TestToolkit::setTextInPieces()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, lineBreak);
+
+    TextBox box;
+    box.setText("an earlier text, with a change to undo");
+    box.textCursor().insertText("!");
+    box.setTextInPieces([&pieces](const TextBox::PieceTaker &take) {
+        for (const QString &piece : pieces)
+            take(piece);
+    });
+
+    // The same document as the stock editor makes of the whole text.
+    QPlainTextEdit stock;
+    stock.setPlainText(pieces.join(QString()));
+    QCOMPARE(box.document()->toRawText(), stock.document()->toRawText());
+    QCOMPARE(box.blockCount(), stock.blockCount());
+    QCOMPARE(box.lineBreak(), lineBreak);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+    QVERIFY(!box.document()->isModified());
+    // Still an editor that takes back what is typed next.
+    box.textCursor().insertText("typed");
+    QVERIFY(box.document()->isUndoAvailable());
 }
 
 QTEST_MAIN(TestToolkit)

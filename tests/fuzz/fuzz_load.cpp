@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 // Fuzzes how a note file becomes the text that is loaded: the document view's
-// rendering of the file's bytes and the loader's reading of the rendered body. For
-// any bytes nothing may crash, and for any valid UTF-8 the loaded text must be the
-// file's text (without a leading byte-order mark).
+// rendering of the file's bytes and the loader's reading of the rendered body, piece
+// by piece as the program loads a note, in pieces of a size the input picks. For any
+// bytes nothing may crash, and for any valid UTF-8 the loaded text must be the
+// file's text (without a leading byte-order mark), whatever the pieces.
 
 #include "notes/noteloader.h"
 #include "platform/documentview.h"
@@ -17,8 +18,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString loaded = NoteLoader::noteFromBody(DocumentView::renderTextFile(bytes));
+    if (size == 0)
+        return 0;
+    const qsizetype pieceSize = 1 + data[0] % 16;
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1);
+    QString loaded;
+    DocumentView::renderTextFile(
+        bytes, [&loaded](QStringView piece) { loaded += NoteLoader::noteFromBody(piece.toString()); }, pieceSize);
 
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
