@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 // Speed of loading, saving and typing, each measured side by side with its floor in
-// the same run: what Qt alone needs to do the same job.
+// the same run: what Qt alone needs to do the same job. Each case runs in a process
+// of its own, so that none finds memory an earlier one left for reuse (a keystroke
+// on a long line costs half again as much in a fresh process).
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench
+//   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench          every case
+//   build/bench/quillet_bench typing                               only the typing
+//   build/bench/quillet_bench case load 50                         one case
 
 #include "notefiles.h"
 #include "notes/draftjournal.h"
@@ -20,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -176,19 +181,53 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     std::fflush(stdout);
 }
 
+// Runs one case in a child process, its output passed on.
+void runCase(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("case")} + arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("the case %s failed", qPrintable(arguments.join(u' ')));
+}
+
+int runOneCase(const QStringList &arguments)
+{
+    ToolkitFont::useDefaultFont(); // as the program draws its text; the floors share it
+    QTemporaryDir folder;
+    const QString what = arguments.value(0);
+    if (what == QLatin1String("load")) {
+        benchLoadAndSave(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("lines")) {
+        const qsizetype megabytes = arguments.value(2).toLongLong();
+        benchTyping(folder.path(), qPrintable(QStringLiteral("keystroke, %1 MB of lines").arg(megabytes)),
+                    ordinaryNote(megabytes * 1024 * 1024));
+    } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
+        benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
+    } else {
+        std::fprintf(stderr, "no such case: %s\n", qPrintable(arguments.join(u' ')));
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    ToolkitFont::useDefaultFont(); // as the program draws its text; the floors share it
-    QTemporaryDir folder;
-    std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
-    for (qsizetype megabytes : {1, 10, 50, 200})
-        benchLoadAndSave(folder.path(), megabytes);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("case"))
+        return runOneCase(arguments.mid(1));
 
-    benchTyping(folder.path(), "keystroke, 10 MB of lines", ordinaryNote(10 * 1024 * 1024));
-    benchTyping(folder.path(), "keystroke, 50 MB of lines", ordinaryNote(50 * 1024 * 1024));
-    benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
+    if (arguments.value(0) != QLatin1String("typing")) {
+        std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
+        std::fflush(stdout);
+        for (const char *megabytes : {"1", "10", "50", "200"})
+            runCase({QStringLiteral("load"), QString::fromLatin1(megabytes)});
+    }
+    runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("10")});
+    runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("50")});
+    runCase({QStringLiteral("typing"), QStringLiteral("one-line")});
     return 0;
 }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
-# Start-up time and memory of the real program, against a bare Qt Widgets window of
-# the same size started the same way, in Xvfb with openbox.
+# The real program in a real X server (Xvfb with openbox): start-up time and memory
+# against a bare Qt Widgets window of the same size started the same way; idle CPU;
+# memory after loading large notes and at the peak of the load, against plain Qt
+# showing the same file in a stock text area (and Mousepad, where it is installed);
+# the benchmark's keystrokes in a real window.
 #
 #   bench/startup.sh BUILD_FOLDER [RUNS]
 #
@@ -103,24 +106,35 @@ wait_until_quiet() {
   done
   return 1
 }
-idle_of() { # what, note file
-  local folder=$work/idle pid window before after
+# Starts Quillet on a copy of a note file and waits until it has loaded it: sets pid.
+start_with_note() { # note file
+  local folder=$work/running
   rm -rf "$folder" && mkdir -p "$folder"
   cp "$build/bin/quillet" "$build/bin/tada.wav" "$folder/"
-  cp "$2" "$folder/Notes.txt"
-  "$folder/quillet" >/dev/null 2>&1 &
+  cp "$1" "$folder/Notes.txt"
+  start_and_wait "$folder/quillet"
+}
+start_and_wait() { # command...
+  "$@" >/dev/null 2>&1 &
   pid=$!
   pids+=("$pid")
-  wait_for 30 xdotool search --onlyvisible --pid "$pid" || { echo "the window did not appear"; return 1; }
+  wait_for 60 xdotool search --onlyvisible --pid "$pid" || { echo "the window of $1 did not appear"; return 1; }
+  wait_until_quiet "$pid" || { echo "$1 was never quiet"; return 1; }
+}
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+}
+idle_of() { # what, note file
+  local window before after
+  start_with_note "$2" || return 1
   window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
-  wait_until_quiet "$pid" || { echo "$1: never quiet"; return 1; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   sleep 1 # the activation's repaint is not idle
   before=$(cpu_ticks "$pid")
   sleep 10 # the measured interval
   after=$(cpu_ticks "$pid")
-  kill "$pid"
-  wait "$pid" 2>/dev/null
+  stop
   printf '%-36s %9.2f %% of one core\n' "Quillet idle, $1" \
     "$(awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print used * 100 / (hz * 10) }')"
 }
@@ -132,3 +146,35 @@ idle_of "small note" "$work/small.txt"
 idle_of "10 MB of lines" "$work/10mb.txt"
 idle_of "50 MB of lines" "$work/50mb.txt"
 idle_of "2 MB on one line" "$work/one-line.txt"
+
+# Memory once the note is loaded and the program quiet, and the most it held during
+# the load, in kilobytes: "after peak".
+memory() { awk '/VmRSS/ {after = $2} /VmHWM/ {peak = $2} END {print after, peak}' "/proc/$pid/status"; }
+lines $((200 * 1024 * 1024)) '\n' >"$work/200mb.txt"
+printf '\n%-36s %10s %10s %12s\n' "memory" "after" "peak" "peak/after"
+memory_row() { # what, after, peak
+  printf '%-36s %7.0f MB %7.0f MB %11.2fx\n' "$1" "$(mb "$2")" "$(mb "$3")" "$(ratio "$3" "$2")"
+}
+for size in 10 50 200; do
+  note=$work/${size}mb.txt
+  start_with_note "$note" || exit 1
+  read -r q_after q_peak < <(memory)
+  stop
+  start_and_wait "$build/bench/bare_window" --note "$note" || exit 1
+  read -r p_after p_peak < <(memory)
+  stop
+  memory_row "Quillet, $size MB of lines" "$q_after" "$q_peak"
+  memory_row "plain Qt, the same" "$p_after" "$p_peak"
+  printf '%-36s %9.2fx %9.2fx\n' "Quillet / plain Qt" "$(ratio "$q_after" "$p_after")" "$(ratio "$q_peak" "$p_peak")"
+  if command -v mousepad >/dev/null; then
+    start_and_wait mousepad "$note" || exit 1
+    read -r m_after m_peak < <(memory)
+    stop
+    memory_row "Mousepad, the same" "$m_after" "$m_peak"
+    printf '%-36s %9.2fx %9.2fx\n' "Quillet / Mousepad" "$(ratio "$q_after" "$m_after")" "$(ratio "$q_peak" "$m_peak")"
+  fi
+done
+
+# The benchmark's keystrokes, here in a real window.
+printf '\nin a real window:\n'
+"$build/bench/quillet_bench" typing
