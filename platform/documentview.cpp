@@ -44,7 +44,9 @@ void DocumentView::bodyInnerHtmlInPieces(const std::function<void(QStringView)> 
 
 QByteArrayView DocumentView::completingFileBytes() const
 {
-    return m_completing && m_fileBytes ? QByteArrayView(*m_fileBytes) : QByteArrayView();
+    // A read file's version is never Missing; outside its completion the version is.
+    return m_completingVersion.kind() != FileVersion::Missing && m_fileBytes ? QByteArrayView(*m_fileBytes)
+                                                                             : QByteArrayView();
 }
 
 QString DocumentView::errorUrl()
@@ -96,9 +98,7 @@ void DocumentView::load(const QString &address)
                 m_markup.reset();
                 m_fileBytes = std::move(bytes);
                 m_completingVersion = version;
-                m_completing = true;
                 complete(address);
-                m_completing = false;
                 m_completingVersion = FileVersion();
                 return;
             }

@@ -70,6 +70,5 @@ private:
     // kept rather than their rendering, which would take twice the memory or more.
     std::optional<QString> m_markup;
     std::optional<QByteArray> m_fileBytes;
-    bool m_completing = false;
     FileVersion m_completingVersion;
 };

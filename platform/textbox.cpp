@@ -100,37 +100,32 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     end.beginEditBlock();
 
     std::optional<QString> lineBreak;
+    const auto put = [&](const QString &piece) {
+        if (!lineBreak)
+            lineBreak = firstLineBreak(piece);
+        end.insertText(piece);
+    };
     // The editor takes CR LF, LF and a lone CR each as one line break, but only
-    // when CR and LF are put in together.
-    const auto insert = [&](QStringView text) {
+    // when CR and LF are put in together: a CR that ends what came so far waits
+    // until what follows shows whether LF does.
+    bool heldCr = false;
+    give([&](QStringView text) {
         for (qsizetype from = 0; from < text.size();) {
             qsizetype to = std::min(text.size(), from + PieceSize);
-            if (to < text.size() && ((text[to - 1] == u'\r' && text[to] == u'\n') || text[to - 1].isHighSurrogate()))
+            if (to < text.size() && text[to - 1].isHighSurrogate())
                 ++to;
-            const QString piece = text.sliced(from, to - from).toString();
-            if (!lineBreak)
-                lineBreak = firstLineBreak(piece);
-            end.insertText(piece);
+            QString piece = heldCr ? QStringLiteral("\r") : QString();
+            piece += text.sliced(from, to - from);
+            heldCr = piece.endsWith(u'\r');
+            if (heldCr)
+                piece.chop(1);
+            if (!piece.isEmpty())
+                put(piece);
             from = to;
         }
-    };
-    bool heldCr = false; // a piece's last CR, until the next shows whether LF follows
-    give([&](QStringView piece) {
-        if (heldCr && !piece.isEmpty()) {
-            heldCr = false;
-            const bool lf = piece.front() == u'\n';
-            insert(lf ? u"\r\n" : u"\r");
-            if (lf)
-                piece = piece.sliced(1);
-        }
-        if (piece.endsWith(u'\r')) {
-            heldCr = true;
-            piece.chop(1);
-        }
-        insert(piece);
     });
     if (heldCr)
-        insert(u"\r");
+        put(QStringLiteral("\r"));
 
     end.endEditBlock();
     document.setUndoRedoEnabled(undoWasOn);
