@@ -48,12 +48,14 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::optional<int> beforeConnecting(const QStringList &arguments)
 {
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-                             || arguments.contains(QStringLiteral("-platform"))
-                             || arguments.contains(QStringLiteral("--platform"));
-    if (platformChosen)
+    // Qt takes its options with one dash or two.
+    const auto given = [&arguments](const char *option) {
+        return arguments.contains(QLatin1Char('-') + QLatin1String(option))
+            || arguments.contains(QLatin1String("--") + QLatin1String(option));
+    };
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || given("platform"))
         return std::nullopt;
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY") || given("display");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!x11 && !wayland) {
         sayNoSession("neither DISPLAY nor WAYLAND_DISPLAY is set");

@@ -7,6 +7,7 @@
 #include "platform/commandbutton.h"
 #include "platform/documentview.h"
 #include "platform/focuswatch.h"
+#include "platform/textbox.h"
 #include "platform/toolkittimer.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 EventRouter::EventRouter(MainWindow &window, Seams &seams)
     : m_window(window),
       m_messages(*seams.messages),
+      m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
       m_noteFileState(QRandomGenerator::system()->generate64()),
@@ -23,7 +25,7 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
       m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState),
       m_draftStore(seams.stateFolder, seams.appPath.notesPath()),
       m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
-      m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit()),
+      m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()),
       m_clockDisplay(*seams.clock, window.clockLabel())
@@ -48,6 +50,8 @@ EventRouter::EventRouter(MainWindow &window, Seams &seams)
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
+    route(&window.undoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().undo(); });
+    route(&window.redoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().redo(); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
     route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
@@ -79,14 +83,25 @@ void EventRouter::onSaveClick()
 // unsaved text an earlier run left is offered back.
 void EventRouter::onNoteShown()
 {
+    if (m_window.noteEdit().loadedStandIns())
+        tell(tr("The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text "
+                "area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character "
+                "it stands in for.\n\nFile: %1")
+                 .arg(m_notesPath));
     m_draftJournal.restart();
-    const std::optional<DraftStore::Orphan> unsaved = m_draftRecovery.findUnsaved();
+    const std::optional<DraftRecovery::Offer> unsaved = m_draftRecovery.findUnsaved();
     if (!unsaved)
         return;
-    if (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved)))
+    switch (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved))) {
+    case UserMessages::RestoreAnswer::Restore:
         m_draftRecovery.restore(*unsaved);
-    else
+        break;
+    case UserMessages::RestoreAnswer::Discard:
         m_draftRecovery.discard(*unsaved);
+        break;
+    case UserMessages::RestoreAnswer::Unanswered:
+        break; // the program is ending: the drafts stay for the next start
+    }
 }
 
 void EventRouter::tell(const QString &message)

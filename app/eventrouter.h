@@ -41,6 +41,7 @@ private:
 
     MainWindow &m_window;
     UserMessages &m_messages;
+    const QString m_notesPath;
     TopLevelErrorPath m_errorPath;
     StartUp m_startUp;
     NoteFileState m_noteFileState;

@@ -113,6 +113,9 @@ void MainWindow::createControls()
     m_noteEdit->setFocus();
 
     m_saveShortcut = new QShortcut(QKeySequence::Save, this);
+    m_undoShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    m_redoShortcut = new QShortcut(this);
+    m_redoShortcut->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
 void MainWindow::setVisible(bool visible)

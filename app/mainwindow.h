@@ -57,6 +57,10 @@ public:
     FocusWatch &saveButtonFocus() const { return *m_saveButtonFocus; }
     // Ctrl+S anywhere in the window.
     QShortcut &saveShortcut() const { return *m_saveShortcut; }
+    // Undo (Ctrl+Z) and redo (Ctrl+Shift+Z, Ctrl+Y) of the text area's edits while
+    // the focus is elsewhere in the window: the text area takes them itself.
+    QShortcut &undoShortcut() const { return *m_undoShortcut; }
+    QShortcut &redoShortcut() const { return *m_redoShortcut; }
 
     void setVisible(bool visible) override;
 
@@ -80,6 +84,8 @@ private:
     QLabel *m_clockLabel = nullptr;
     FocusWatch *m_saveButtonFocus = nullptr;
     QShortcut *m_saveShortcut = nullptr;
+    QShortcut *m_undoShortcut = nullptr;
+    QShortcut *m_redoShortcut = nullptr;
     std::unique_ptr<EventRouter> m_router;
     bool m_loadRaised = false;
 };

@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftformat.h"
 
+#include "platform/standins.h"
 #include "platform/textdecoding.h"
 
 #include <QIODevice>
 #include <QUrl>
 
+#include <zlib.h>
+
 namespace DraftFormat {
 
 namespace {
 
-const QByteArray Magic = "quillet-draft 1\n";
+const QByteArray Magic1 = "quillet-draft 1\n";
+const QByteArray Magic2 = "quillet-draft 2\n";
 constexpr QChar Separator = QChar::ParagraphSeparator;
+// A record's header line is short; only the header's lines (a path) may be long.
+constexpr qint64 RecordLineLimit = 4096;
 
 QByteArray utf16Bytes(QStringView text)
 {
@@ -35,17 +41,36 @@ std::optional<QString> lineBreakOf(QByteArrayView name)
     return std::nullopt;
 }
 
-// Reads the records of a draft one by one, each from its header line.
+QByteArray kindName(FileVersion::Kind kind)
+{
+    return kind == FileVersion::Missing ? "missing" : kind == FileVersion::Regular ? "regular" : "other";
+}
+
+std::optional<FileVersion::Kind> kindOf(QByteArrayView name)
+{
+    if (name == "missing")
+        return FileVersion::Missing;
+    if (name == "regular")
+        return FileVersion::Regular;
+    if (name == "other")
+        return FileVersion::NotRegular;
+    return std::nullopt;
+}
+
+// Reads the records of a draft one by one, each from its header line, keeping the
+// checksum of what it read since the last mark.
 class Reader
 {
 public:
-    explicit Reader(QIODevice &file) : m_file(file) {}
+    Reader(QIODevice &file, quint32 checksumSoFar) : m_file(file), m_checksum(checksumSoFar) {}
 
-    // The next header line split at spaces, without its line feed; empty at the end
-    // or when the line is not whole.
-    QList<QByteArray> nextLine()
+    // The next line without its line feed, split at spaces; empty at the end or
+    // when the line is not whole. A limit of 0: none.
+    QList<QByteArray> nextLine(qint64 limit = RecordLineLimit)
     {
-        const QByteArray line = m_file.readLine(4096);
+        m_beforeLine = m_checksum;
+        const QByteArray line = m_file.readLine(limit);
+        m_checksum = checksum(line, m_checksum);
         if (!line.endsWith('\n'))
             return {};
         return line.chopped(1).split(' ');
@@ -57,14 +82,21 @@ public:
         if (size < 0 || size > m_file.size())
             return std::nullopt;
         QByteArray bytes = m_file.read(size + 1);
+        m_checksum = checksum(bytes, m_checksum);
         if (bytes.size() != size + 1 || !bytes.endsWith('\n'))
             return std::nullopt;
         bytes.chop(1);
         return bytes;
     }
 
+    // The checksum of what came before the last line read; a mark ends it.
+    quint32 checksumBeforeLine() const { return m_beforeLine; }
+    void startBatch() { m_checksum = 0; }
+
 private:
     QIODevice &m_file;
+    quint32 m_checksum = 0;
+    quint32 m_beforeLine = 0;
 };
 
 std::optional<qint64> number(const QByteArray &field)
@@ -74,16 +106,41 @@ std::optional<qint64> number(const QByteArray &field)
     return ok && value >= 0 ? std::optional<qint64>(value) : std::nullopt;
 }
 
+std::optional<quint64> hexNumber(const QByteArray &field)
+{
+    bool ok = false;
+    const quint64 value = field.toULongLong(&ok, 16);
+    return ok ? std::optional<quint64>(value) : std::nullopt;
+}
+
 QString fromUtf16Bytes(const QByteArray &bytes)
 {
     return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
 }
 
+std::optional<MadeOver> madeOverFrom(const QList<QByteArray> &fields)
+{
+    if (fields.size() != 5 || fields[0] != "over")
+        return std::nullopt;
+    const std::optional<FileVersion::Kind> kind = kindOf(fields[1]);
+    const std::optional<qint64> size = number(fields[2]);
+    const std::optional<quint64> hash = hexNumber(fields[3]), key = hexNumber(fields[4]);
+    if (!kind || !size || !hash || !key)
+        return std::nullopt;
+    return MadeOver{*kind, *size, *hash, *key};
+}
+
 } // namespace
 
-QByteArray header(const QString &notesPath)
+QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes)
 {
-    return Magic + "note " + QUrl::toPercentEncoding(notesPath, "/ ") + '\n';
+    QByteArray header = Magic2 + "note " + QUrl::toPercentEncoding(notesPath, "/") + '\n';
+    header += "over " + kindName(over.kind) + ' ' + QByteArray::number(over.size) + ' '
+            + QByteArray::number(over.hash, 16) + ' ' + QByteArray::number(over.hashKey, 16) + '\n';
+    header += "supersedes";
+    for (const QString &name : supersedes)
+        header += ' ' + QUrl::toPercentEncoding(name);
+    return header + '\n';
 }
 
 QByteArray baseRecordStart(qint64 size)
@@ -102,10 +159,22 @@ QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted)
          + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
 }
 
-QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak)
+QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak, quint32 batchChecksum)
 {
-    return "mark " + QByteArray::number(msecsSinceEpoch) + ' ' + QByteArray::number(length) + ' '
-         + lineBreakName(lineBreak).toLatin1() + '\n';
+    const QByteArray mark = "mark " + QByteArray::number(msecsSinceEpoch) + ' ' + QByteArray::number(length) + ' '
+                          + lineBreakName(lineBreak).toLatin1() + ' ';
+    return mark + QByteArray::number(checksum(mark, batchChecksum), 16) + '\n';
+}
+
+quint32 checksum(QByteArrayView bytes, quint32 before)
+{
+    uLong crc = before;
+    // zlib takes at most 4 GiB a call.
+    for (qsizetype from = 0; from < bytes.size(); from += 1 << 30) {
+        const qsizetype size = std::min<qsizetype>(bytes.size() - from, 1 << 30);
+        crc = ::crc32(crc, reinterpret_cast<const Bytef *>(bytes.data() + from), uInt(size));
+    }
+    return quint32(crc);
 }
 
 QString rawFromPlainText(QStringView text)
@@ -117,11 +186,10 @@ QString rawFromPlainText(QStringView text)
         if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') {
             raw += Separator;
             ++at;
-        } else if (c == u'\r' || c == u'\n' || c == Separator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) {
-            // 0xFDD0 and 0xFDD1 mark the start and end of a frame to the editor.
+        } else if (c == u'\r' || c == u'\n') {
             raw += Separator;
         } else {
-            raw += c;
+            raw += QChar(StandIns::into(c.unicode()));
         }
     }
     return raw;
@@ -129,12 +197,25 @@ QString rawFromPlainText(QStringView text)
 
 std::optional<Draft> read(QIODevice &file)
 {
-    if (file.read(Magic.size()) != Magic)
+    const QByteArray magic = file.read(Magic2.size());
+    if (magic != Magic1 && magic != Magic2)
         return std::nullopt;
-    Reader reader(file);
-    const QList<QByteArray> noteLine = reader.nextLine();
-    if (noteLine.size() != 2 || noteLine[0] != "note")
+    const bool checked = magic == Magic2;
+    Reader reader(file, checksum(magic));
+    Draft draft;
+    QList<QByteArray> line = reader.nextLine(0);
+    if (line.size() < 2 || line[0] != "note")
         return std::nullopt;
+    // A path may hold anything, spaces included, and is of any length.
+    draft.notesPath = QUrl::fromPercentEncoding(line.mid(1).join(' '));
+    if (checked) {
+        draft.madeOver = madeOverFrom(reader.nextLine(0));
+        line = reader.nextLine(0);
+        if (!draft.madeOver || line.isEmpty() || line[0] != "supersedes")
+            return std::nullopt;
+        for (const QByteArray &name : line.mid(1))
+            draft.supersedes.append(QUrl::fromPercentEncoding(name));
+    }
 
     // A batch's records are gathered and checked first and applied only at its
     // mark, so that the text is changed in place and never for a batch cut short.
@@ -144,11 +225,9 @@ std::optional<Draft> read(QIODevice &file)
         qint64 removed = 0;
         QString text;
     };
-    Draft draft;
-    draft.notesPath = QUrl::fromPercentEncoding(noteLine[1]);
     bool anyBatch = false;
     QList<Edit> batch;
-    qint64 length = 0; // the text's length once the batch so far is applied
+    qint64 length = draft.raw.size(); // the text's length once the batch so far is applied
     for (;;) {
         const QList<QByteArray> fields = reader.nextLine();
         if (fields.isEmpty())
@@ -171,11 +250,13 @@ std::optional<Draft> read(QIODevice &file)
                 break;
             batch.append({*at, *removed, fromUtf16Bytes(*bytes)});
             length += *size - *removed;
-        } else if (kind == "mark" && fields.size() == 4) {
+        } else if (kind == "mark" && fields.size() == (checked ? 5 : 4)) {
             const std::optional<qint64> msecs = number(fields[1]), marked = number(fields[2]);
             const std::optional<QString> lineBreak = lineBreakOf(fields[3]);
             if (!msecs || !marked || !lineBreak || *marked != length)
                 break;
+            if (checked && hexNumber(fields[4]) != checksum(fields.first(4).join(' ') + ' ', reader.checksumBeforeLine()))
+                break; // damaged: what is read so far is all that can be trusted
             for (Edit &edit : batch) {
                 if (edit.at < 0)
                     draft.raw = std::move(edit.text);
@@ -183,6 +264,7 @@ std::optional<Draft> read(QIODevice &file)
                     draft.raw.replace(edit.at, edit.removed, edit.text);
             }
             batch.clear();
+            reader.startBatch();
             draft.lastEdit = QDateTime::fromMSecsSinceEpoch(*msecs);
             draft.lineBreak = *lineBreak;
             anyBatch = true;

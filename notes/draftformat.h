@@ -2,42 +2,64 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/fileversion.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
 
 class QIODevice;
 
-// The file a draft of unsaved text is kept in: a header naming the note, then
-// batches of records, each closed by a mark. A batch counts only once its mark is
-// written, so a file cut short anywhere (the program killed mid-write) still reads
-// as the last batch that was complete.
+// The file a draft of unsaved text is kept in: a header naming the note and the
+// version of the note file the text was made over, then batches of records, each
+// closed by a mark. A batch counts only once its mark is written and its checksum
+// matches, so a file cut short anywhere (the program killed mid-write) or damaged
+// reads as the last batch that was complete and intact.
 //
-//   quillet-draft 1\n
-//   note <the note's path, as UTF-8 with "%" and line breaks percent-encoded>\n
+//   quillet-draft 2\n
+//   note <the note's path, UTF-8, percent-encoded but for "/">\n
+//   over <missing|regular|other> <size> <hash, hex> <hash key, hex>\n
+//   supersedes[ <draft file name>]...\n     drafts of earlier runs whose text this one took over
 //   base <n>\n<n bytes of the note file>\n     the text as the editor makes of them
 //   text <n>\n<n UTF-16 code units>\n          the whole text
 //   edit <at> <removed> <n>\n<n UTF-16 code units>\n
-//   mark <milliseconds since the epoch> <length> <CRLF|LF|CR>\n
+//   mark <milliseconds since the epoch> <length> <CRLF|LF|CR> <CRC-32, hex>\n
 //
 // Texts are the editor's raw text: each line break one U+2029, kept as UTF-16 so
 // that every character comes back as it was. A mark gives the time of the last edit
-// in its batch, the text's length after it (a check on the edits) and the form its
-// line breaks take in the file.
+// in its batch, the text's length after it (a check on the edits), the form its line
+// breaks take in the file, and the CRC-32 of every byte since the previous mark (the
+// first batch's from the start of the file), the mark's own up to the checksum
+// included. Version 1 drafts, without "over", "supersedes" and checksums, are
+// still read.
 namespace DraftFormat {
 
-QByteArray header(const QString &notesPath);
+// The note file a draft's text was made over, as a save would judge it changed.
+struct MadeOver
+{
+    FileVersion::Kind kind = FileVersion::Missing;
+    qint64 size = 0;
+    quint64 hash = 0;
+    quint64 hashKey = 0;
+};
+
+QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes);
 QByteArray baseRecordStart(qint64 size);
 QByteArray textRecord(QStringView raw);
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted);
-QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak);
+// `batchChecksum`: the checksum of the batch's bytes before its mark.
+QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak, quint32 batchChecksum);
+// The CRC-32 of `bytes` following bytes whose CRC-32 is `before`.
+quint32 checksum(QByteArrayView bytes, quint32 before = 0);
 
 // The raw text the editor makes of a plain text: every form of line break (CR LF,
-// LF, CR, and the characters the editor also takes as one) becomes one U+2029.
+// LF, CR) becomes one U+2029, and the characters the editor would take for its own
+// separators become their stand-ins (see TextBox).
 QString rawFromPlainText(QStringView text);
 
 struct Draft
@@ -46,10 +68,12 @@ struct Draft
     QString raw; // the text as of the last complete batch
     QDateTime lastEdit;
     QString lineBreak;
+    std::optional<MadeOver> madeOver; // nothing in a version 1 draft
+    QStringList supersedes;
 };
 
-// The draft as of its last complete batch; nothing when the file holds no complete
-// batch, is not a draft, or its edits do not add up.
+// The draft as of its last complete, intact batch; nothing when the file holds no
+// such batch, is not a draft, or its edits do not add up.
 std::optional<Draft> read(QIODevice &file);
 
 } // namespace DraftFormat

@@ -28,15 +28,11 @@ DraftJournal::DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, co
 {
     if (m_draftPath.isEmpty())
         return;
-    m_flushTimer.setSingleShot(true);
-    m_flushTimer.setInterval(FlushDelay);
-    connect(&m_flushTimer, &QTimer::timeout, this, &DraftJournal::flush);
     connect(m_noteEdit.document(), &QTextDocument::contentsChange, this, &DraftJournal::onContentsChange);
 }
 
 DraftJournal::~DraftJournal()
 {
-    flush();
     if (!m_writer)
         return;
     // Waits for everything asked before: a thread's loop ends without running what
@@ -49,9 +45,9 @@ DraftJournal::~DraftJournal()
 
 DraftWriter *DraftJournal::writer()
 {
-    // Started at the first batch, so that a run that edits nothing pays nothing.
+    // Started at the first edit, so that a run that edits nothing pays nothing.
     if (!m_writer) {
-        m_writer = new DraftWriter;
+        m_writer = new DraftWriter(m_pending, FlushDelay);
         m_writer->moveToThread(&m_thread);
         connect(&m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
         connect(m_writer, &DraftWriter::baseLost, this, &DraftJournal::onBaseLost);
@@ -70,69 +66,76 @@ void DraftJournal::restart()
     m_fileStarted = false;
     m_edited = false;
     m_pending.clear();
-    m_flushTimer.stop();
     m_length = textLength(*m_noteEdit.document());
-    m_wholeText = m_length < WholeTextLimit;
+    // The file's bytes read back as the text only when the text does not start with
+    // a byte-order mark, which reading a file drops, or a NUL.
+    const QChar first = m_noteEdit.document()->characterAt(0);
+    m_baseUsable = m_length >= WholeTextLimit && m_fileState.version().kind() == FileVersion::Regular
+                && !first.isNull() && first != QChar::ByteOrderMark;
     if (m_writer)
         QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
+}
+
+void DraftJournal::setSupersedes(const QStringList &draftNames)
+{
+    m_supersedes = draftNames;
+    m_fileStarted = false; // the header names them
+}
+
+void DraftJournal::startFile()
+{
+    m_fileStarted = true;
+    const DraftFormat::MadeOver over{m_fileState.version().kind(), m_fileState.version().size(),
+                                     m_fileState.contentHash(), m_fileState.hashKey()};
+    DraftWriter *const writer = this->writer();
+    QMetaObject::invokeMethod(writer, [writer, header = DraftFormat::header(m_notesPath, over, m_supersedes),
+                                         basePath = m_baseUsable ? m_notesPath : QString(), over] {
+        writer->restart(header, basePath, over.size, over.hash, over.hashKey);
+    });
 }
 
 void DraftJournal::onContentsChange(int position, int removed, int added)
 {
     if (!m_recording)
         return;
-    const QTextDocument &document = *m_noteEdit.document();
-    const qsizetype length = textLength(document);
+    const qsizetype before = m_length;
+    m_length = textLength(*m_noteEdit.document());
     m_edited = true;
-    m_lastEdit = QDateTime::currentMSecsSinceEpoch();
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start();
-    if (length < WholeTextLimit)
-        m_wholeText = true;
-    if (!m_wholeText) {
-        // The counts may take in the end of the document, which is not text.
-        const qsizetype gone = std::min<qsizetype>(removed, m_length - position);
-        const qsizetype come = std::min<qsizetype>(added, length - position);
-        if (position > m_length || gone < 0 || come < 0 || m_length - gone + come != length) {
-            m_wholeText = true; // the edit cannot be told exactly: write it all
-        } else {
-            QTextCursor inserted(m_noteEdit.document());
-            inserted.setPosition(position);
-            inserted.setPosition(position + int(come), QTextCursor::KeepAnchor);
-            m_pending += DraftFormat::editRecord(position, gone, inserted.selectedText());
+    if (!m_fileStarted) {
+        startFile();
+        if (!m_baseUsable) {
+            handWholeText();
+            return;
         }
     }
-    m_length = length;
+    // The counts may take in the end of the document, which is not text.
+    const qsizetype gone = std::min<qsizetype>(removed, before - position);
+    const qsizetype come = std::min<qsizetype>(added, m_length - position);
+    if (position > before || gone < 0 || come < 0 || before - gone + come != m_length) {
+        handWholeText(); // the edit cannot be told exactly: write it all
+        return;
+    }
+    QTextCursor inserted(m_noteEdit.document());
+    inserted.setPosition(position);
+    inserted.setPosition(position + int(come), QTextCursor::KeepAnchor);
+    hand(DraftFormat::editRecord(position, gone, inserted.selectedText()), false);
+}
+
+void DraftJournal::hand(const QByteArray &record, bool wholeText)
+{
+    if (m_pending.add(record, wholeText, QDateTime::currentMSecsSinceEpoch(), m_length, m_noteEdit.lineBreak()))
+        QMetaObject::invokeMethod(writer(), [writer = writer()] { writer->editsPending(); });
+}
+
+void DraftJournal::handWholeText()
+{
+    hand(DraftFormat::textRecord(m_noteEdit.document()->toRawText()), true);
 }
 
 void DraftJournal::flush()
 {
-    m_flushTimer.stop();
-    if (m_draftPath.isEmpty() || !m_edited || (m_pending.isEmpty() && !m_wholeText && m_fileStarted))
-        return;
-    DraftWriter *const writer = this->writer();
-    if (!m_fileStarted) {
-        m_fileStarted = true;
-        // The file's bytes read back as the text only when the text does not start
-        // with a byte-order mark, which reading a file drops.
-        const bool base = m_fileState.version().kind() == FileVersion::Regular && !m_wholeText
-                       && !m_noteEdit.document()->characterAt(0).isNull()
-                       && m_noteEdit.document()->characterAt(0) != QChar::ByteOrderMark;
-        QMetaObject::invokeMethod(writer, [writer, header = DraftFormat::header(m_notesPath),
-                                             basePath = base ? m_notesPath : QString(),
-                                             size = m_fileState.version().size(), hash = m_fileState.contentHash(),
-                                             key = m_fileState.hashKey()] {
-            writer->restart(header, basePath, size, hash, key);
-        });
-    }
-    const bool whole = m_wholeText;
-    QByteArray batch = whole ? DraftFormat::textRecord(m_noteEdit.document()->toRawText()) : std::move(m_pending);
-    batch += DraftFormat::markRecord(m_lastEdit, m_length, m_noteEdit.lineBreak());
-    m_pending.clear();
-    m_wholeText = m_length < WholeTextLimit;
-    QMetaObject::invokeMethod(writer, [writer, batch = std::move(batch), whole] {
-        writer->append(batch, whole);
-    });
+    if (m_writer)
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->writePending(); });
 }
 
 void DraftJournal::removeOnceWritten(const QString &path)
@@ -143,9 +146,7 @@ void DraftJournal::removeOnceWritten(const QString &path)
 
 void DraftJournal::onBaseLost()
 {
-    // The note file changed before its copy was made: the next batch is the whole text.
-    m_wholeText = true;
-    m_edited = true;
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start();
+    // What the file holds cannot be built on: the next batch is the whole text.
+    if (m_fileStarted && m_edited)
+        handWholeText();
 }

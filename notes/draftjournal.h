@@ -2,28 +2,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
+#include "notes/pendingedits.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
-#include <QTimer>
 
 class DraftWriter;
 class NoteFileState;
 class TextBox;
 
-// Keeps a draft of the text area's unsaved text on disk, up to date within about
-// half a second of the last edit, so that no way of ending the program loses more.
-// A small text is written whole at each batch; a large one as a journal of its
-// edits over a copy of the note file as it was loaded or saved, so that a keystroke
-// costs the same in a note of any size. The writing happens on a thread of its own.
+// Keeps a draft of the text area's unsaved text on disk, up to date within a third
+// of a second of each edit, so that no way of ending the program loses more. The
+// draft is a journal of the edits over the text as it was loaded or saved: for a
+// large note a copy of the note file, for a small one (or a note whose file cannot
+// stand for its text) the whole text; so a keystroke costs the same in a note of
+// any size. Each edit is handed to the draft's own thread as it happens, and that
+// thread writes it, so nothing the window's thread does afterwards delays it.
 class DraftJournal : public QObject
 {
     Q_OBJECT
 public:
-    // Texts under this many characters are written whole.
+    // Texts under this many characters start their draft with the whole text
+    // rather than a copy of the note file.
     static constexpr qsizetype WholeTextLimit = 256 * 1024;
-    static constexpr int FlushDelay = 500; // milliseconds from an edit to its batch
+    static constexpr int FlushDelay = 300; // milliseconds from an edit to its batch on disk
 
     // `draftPath`: this window's own draft file; empty, no draft is kept.
     DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath,
@@ -35,6 +39,9 @@ public:
     // The text area holds what the notes file holds (just loaded or saved): the
     // draft has nothing unsaved, and edits from here on are kept.
     void restart();
+    // The drafts of earlier runs whose text this window takes over: named in this
+    // draft, so that they are not offered again should removing them fail.
+    void setSupersedes(const QStringList &draftNames);
     // Writes what is pending now, not after the delay.
     void flush();
     // Removes the file once everything asked before it is on disk: a draft of an
@@ -46,21 +53,23 @@ public:
 private:
     void onContentsChange(int position, int removed, int added);
     void onBaseLost();
+    void startFile();
+    void hand(const QByteArray &record, bool wholeText);
+    void handWholeText();
     DraftWriter *writer();
 
     TextBox &m_noteEdit;
     const NoteFileState &m_fileState;
     const QString m_notesPath;
     const QString m_draftPath;
+    QStringList m_supersedes;
 
     bool m_recording = false;   // from the first restart() on
-    bool m_fileStarted = false; // the draft file holds the base of the edits since restart()
+    bool m_fileStarted = false; // the draft file has been started since restart()
     bool m_edited = false;      // edited since restart()
-    bool m_wholeText = true;    // the next batch writes the whole text
-    QByteArray m_pending;       // edit records not yet handed to the writer
+    bool m_baseUsable = false;  // the note file can stand for the text at restart()
     qsizetype m_length = 0;     // the text's length after the last edit seen
-    qint64 m_lastEdit = 0;
-    QTimer m_flushTimer;
+    PendingEdits m_pending;
     QThread m_thread;
     DraftWriter *m_writer = nullptr;
 };

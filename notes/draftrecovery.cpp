@@ -3,49 +3,124 @@
 #include "notes/draftrecovery.h"
 
 #include "notes/draftjournal.h"
+#include "notes/notefilestate.h"
 #include "platform/textbox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QTextDocument>
 
-DraftRecovery::DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit)
-    : m_store(store), m_journal(journal), m_noteEdit(noteEdit)
+#include <algorithm>
+
+namespace {
+
+QString nameOf(const DraftStore::Orphan &orphan)
+{
+    return QFileInfo(orphan.path).fileName();
+}
+
+QString timeOf(const DraftStore::Orphan &orphan)
+{
+    return QLocale::system().toString(orphan.draft->lastEdit, QLocale::LongFormat);
+}
+
+void removeAll(const QList<DraftStore::Orphan> &orphans)
+{
+    for (const DraftStore::Orphan &orphan : orphans)
+        QFile::remove(orphan.path);
+}
+
+} // namespace
+
+DraftRecovery::DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit,
+                             NoteFileState &fileState)
+    : m_store(store), m_journal(journal), m_noteEdit(noteEdit), m_fileState(fileState)
 {
 }
 
-std::optional<DraftStore::Orphan> DraftRecovery::findUnsaved() const
+std::optional<DraftRecovery::Offer> DraftRecovery::findUnsaved() const
 {
-    const QList<DraftStore::Orphan> orphans = m_store.orphans(m_journal.draftPath());
+    QList<DraftStore::Orphan> orphans = m_store.orphans(m_journal.draftPath());
     if (orphans.isEmpty())
         return std::nullopt;
+    QSet<QString> taken; // drafts a later run took over
+    for (const DraftStore::Orphan &orphan : std::as_const(orphans))
+        if (orphan.draft)
+            for (const QString &name : orphan.draft->supersedes)
+                taken.insert(name);
+
     const QString shown = m_noteEdit.document()->toRawText();
-    std::optional<DraftStore::Orphan> newest;
-    for (const DraftStore::Orphan &orphan : orphans) {
-        if (!orphan.draft || orphan.draft->raw == shown)
-            QFile::remove(orphan.path);
-        else if (!newest || orphan.draft->lastEdit > newest->draft->lastEdit)
-            newest = orphan;
+    Offer offer;
+    QList<DraftStore::Orphan> nothingUnsaved;
+    for (DraftStore::Orphan &orphan : orphans) {
+        if (!orphan.draft)
+            nothingUnsaved.append(std::move(orphan));
+        else if (taken.contains(nameOf(orphan)))
+            offer.superseded.append(std::move(orphan));
+        else if (orphan.draft->raw == shown)
+            nothingUnsaved.append(std::move(orphan));
+        else
+            offer.drafts.append(std::move(orphan));
     }
-    return newest;
+    removeAll(nothingUnsaved);
+    if (offer.drafts.isEmpty()) {
+        removeAll(offer.superseded);
+        return std::nullopt;
+    }
+    // Newest first; drafts last changed in the same millisecond in the order of
+    // their names, so that the order is the same at every start.
+    std::sort(offer.drafts.begin(), offer.drafts.end(), [](const DraftStore::Orphan &a, const DraftStore::Orphan &b) {
+        if (a.draft->lastEdit != b.draft->lastEdit)
+            return a.draft->lastEdit > b.draft->lastEdit;
+        return a.path < b.path;
+    });
+    return offer;
 }
 
-QString DraftRecovery::question(const DraftStore::Orphan &draft)
+QString DraftRecovery::question(const Offer &offer)
 {
-    return QStringLiteral("Changes to the note were not saved when Quillet last ended.\n\nFile: %1\n"
-                          "Last changed: %2\n\nRestore them to the text area, to look at them and save "
-                          "them, or discard them for good?")
-        .arg(draft.draft->notesPath, QLocale::system().toString(draft.draft->lastEdit, QLocale::LongFormat));
+    const DraftStore::Orphan &newest = offer.drafts.first();
+    if (offer.drafts.size() == 1)
+        return tr("Changes to the note were not saved before Quillet ended.\n\nFile: %1\nLast changed: %2\n\n"
+                  "Restore them to the text area, to look at them and save them, or discard them for good?")
+            .arg(newest.draft->notesPath, timeOf(newest));
+    QString times;
+    for (const DraftStore::Orphan &orphan : offer.drafts)
+        times += tr("\n- last changed %1").arg(timeOf(orphan));
+    return tr("Changes to the note were not saved in %n windows of Quillet that were open at the same time "
+              "and have ended.\n\nFile: %1%2\n\n"
+              "Restore puts their texts into the text area one after another, the newest first, for you to keep "
+              "what you need and save it; Discard removes them all for good.",
+              nullptr, int(offer.drafts.size()))
+        .arg(newest.draft->notesPath, times);
 }
 
-void DraftRecovery::restore(const DraftStore::Orphan &draft)
+void DraftRecovery::restore(const Offer &offer)
 {
-    m_noteEdit.replaceText(draft.draft->raw, draft.draft->lineBreak);
+    const DraftFormat::Draft &newest = *offer.drafts.first().draft;
+    QString raw = newest.raw;
+    for (const DraftStore::Orphan &other : offer.drafts.sliced(1))
+        raw += QChar::ParagraphSeparator + tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
+             + QChar::ParagraphSeparator + other.draft->raw;
+    if (newest.madeOver)
+        m_fileState.madeOver(newest.madeOver->kind, newest.madeOver->size, newest.madeOver->hash,
+                             newest.madeOver->hashKey);
+    QStringList names;
+    for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
+        for (const DraftStore::Orphan &orphan : *list)
+            names.append(nameOf(orphan));
+    m_journal.setSupersedes(names);
+    m_noteEdit.replaceText(raw, newest.lineBreak);
     m_journal.flush();
-    m_journal.removeOnceWritten(draft.path);
+    for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
+        for (const DraftStore::Orphan &orphan : *list)
+            m_journal.removeOnceWritten(orphan.path);
 }
 
-void DraftRecovery::discard(const DraftStore::Orphan &draft)
+void DraftRecovery::discard(const Offer &offer)
 {
-    QFile::remove(draft.path);
+    removeAll(offer.drafts);
+    removeAll(offer.superseded);
 }

@@ -4,35 +4,50 @@
 
 #include "notes/draftstore.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 class DraftJournal;
+class NoteFileState;
 class TextBox;
 
-// Once the note is in the text area: the unsaved text an earlier Quillet left, to
+// Once the note is in the text area: the unsaved text earlier Quillets left, to
 // offer back. Only drafts whose Quillet has ended are looked at, so two Quillets on
-// one note never take each other's.
+// one note never take each other's. Each unsaved text is offered once: a draft whose
+// text a later run took over (restored, then left unsaved in turn) is superseded by
+// that run's draft and goes with it; drafts of runs that were open at the same time
+// are offered together, in one question.
 class DraftRecovery
 {
+    Q_DECLARE_TR_FUNCTIONS(DraftRecovery)
 public:
-    DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit);
+    DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit, NoteFileState &fileState);
 
-    // The newest draft whose text differs from the text area's. Drafts with no text
-    // or the same text are removed on the way; older ones that differ are left for
-    // a later start.
-    [[nodiscard]] std::optional<DraftStore::Orphan> findUnsaved() const;
-    // The question for the user about it.
-    static QString question(const DraftStore::Orphan &draft);
+    struct Offer
+    {
+        QList<DraftStore::Orphan> drafts;     // the texts offered, newest first
+        QList<DraftStore::Orphan> superseded; // go with them, whatever the answer
+    };
+    // The unsaved texts to offer. Drafts with no text, or with the text the text area
+    // holds, are removed on the way, with all they supersede.
+    [[nodiscard]] std::optional<Offer> findUnsaved() const;
+    // The question for the user about them.
+    static QString question(const Offer &offer);
 
-    // Puts the draft's text into the text area, unsaved, as one edit that undo takes
-    // back; the old draft goes once this window's own draft holds the text.
-    void restore(const DraftStore::Orphan &draft);
-    void discard(const DraftStore::Orphan &draft);
+    // Puts the offered text into the text area, unsaved, as one edit that undo takes
+    // back (several texts one after another, the newest first, each of the others
+    // after a line saying when it was last changed). A save then asks before
+    // replacing a note changed since the draft was made. The old drafts go once this
+    // window's own draft holds the text.
+    void restore(const Offer &offer);
+    void discard(const Offer &offer);
 
 private:
     const DraftStore &m_store;
     DraftJournal &m_journal;
     TextBox &m_noteEdit;
+    NoteFileState &m_fileState;
 };

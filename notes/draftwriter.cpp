@@ -3,6 +3,7 @@
 #include "notes/draftwriter.h"
 
 #include "notes/draftformat.h"
+#include "notes/pendingedits.h"
 #include "platform/contenthash.h"
 #include "platform/regularfile.h"
 #include "platform/statefolder.h"
@@ -14,6 +15,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+DraftWriter::DraftWriter(PendingEdits &pending, int delay)
+    : m_pending(pending), m_delay(delay)
+{
+    m_batchTimer.setSingleShot(true);
+    m_batchTimer.setInterval(delay);
+    connect(&m_batchTimer, &QTimer::timeout, this, &DraftWriter::writePending);
+}
 
 DraftWriter::~DraftWriter()
 {
@@ -40,38 +49,87 @@ void DraftWriter::open(const QString &path)
 
 void DraftWriter::clear()
 {
+    m_started = false;
     truncateTo(0);
 }
 
 void DraftWriter::restart(const QByteArray &header, const QString &basePath, qint64 baseSize, quint64 baseHash,
                           quint64 hashKey)
 {
+    m_started = true;
+    m_header = header;
     truncateTo(0);
-    m_baseLost = !writeAll(header);
-    if (m_baseLost || basePath.isEmpty())
-        return;
+    m_checksum = 0;
+    m_baseLost = false;
+    m_headerMissing = !writeAll(header);
+    if (m_headerMissing) {
+        truncateTo(0);
+        m_checksum = 0;
+        loseBase();
+    } else if (!basePath.isEmpty()) {
+        const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
+        const quint32 checksum = m_checksum;
+        if (!writeAll(DraftFormat::baseRecordStart(baseSize)) || !copyBase(basePath, baseSize, baseHash, hashKey)
+            || !writeAll("\n")) {
+            truncateTo(start);
+            m_checksum = checksum;
+            loseBase();
+        }
+    }
+    // Edits that came while the base was being copied.
+    editsPending();
+}
+
+void DraftWriter::editsPending()
+{
+    if (!m_batchTimer.isActive())
+        m_batchTimer.start();
+}
+
+void DraftWriter::writePending()
+{
+    m_batchTimer.stop();
+    if (!m_started)
+        return; // the edits wait for the file to be started
+    const PendingEdits::Batch batch = m_pending.take();
+    if (!batch.isEmpty())
+        append(batch.records, batch.wholeText, batch.lastEdit, batch.length, batch.lineBreak);
+}
+
+void DraftWriter::append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length,
+                         const QString &lineBreak)
+{
+    if (m_fd < 0 || (m_baseLost && !wholeText))
+        return; // edits over a text the file does not hold would restore a wrong one
     const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
-    if (!writeAll(DraftFormat::baseRecordStart(baseSize)) || !copyBase(basePath, baseSize, baseHash, hashKey)
-        || !writeAll("\n")) {
+    const quint32 checksum = m_checksum;
+    const bool written = (!m_headerMissing || writeAll(m_header)) && writeAll(records)
+                      && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum));
+    if (written) {
+        m_checksum = 0;
+        m_baseLost = false;
+        m_headerMissing = false;
+        m_batchTimer.setInterval(m_delay);
+    } else {
+        // A full disk: the batch is dropped and the file stays readable as it was;
+        // the next batch must bring the whole text again. While the disk stays full,
+        // it is tried less and less often.
         truncateTo(start);
-        m_baseLost = true;
-        emit baseLost();
+        m_checksum = checksum;
+        m_batchTimer.setInterval(std::min(m_batchTimer.interval() * 2, MaxRetryDelay));
+        loseBase();
     }
 }
 
-void DraftWriter::append(const QByteArray &batch, bool wholeText)
+void DraftWriter::loseBase()
 {
-    if (m_fd < 0 || (m_baseLost && !wholeText))
-        return;
-    const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
-    if (writeAll(batch))
-        m_baseLost = false;
-    else
-        truncateTo(start); // a full disk: the batch is dropped, the file stays readable
+    m_baseLost = true;
+    emit baseLost();
 }
 
 void DraftWriter::removeFile(const QString &path)
 {
+    writePending();
     QFile::remove(path);
 }
 
@@ -81,6 +139,8 @@ void DraftWriter::close(bool remove)
         return;
     if (remove)
         QFile::remove(m_path);
+    else
+        writePending();
     ::close(m_fd);
     m_fd = -1;
 }
@@ -95,6 +155,7 @@ bool DraftWriter::writeAll(QByteArrayView bytes)
             continue;
         if (written <= 0)
             return false;
+        m_checksum = DraftFormat::checksum(bytes.sliced(done, written), m_checksum);
         done += written;
     }
     return true;

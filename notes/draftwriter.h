@@ -5,22 +5,29 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+class PendingEdits;
 
 // Writes one draft file, on a thread of its own so that typing never waits for the
-// disk. Calls arrive queued and run in order. The file stays locked while this
-// object has it open, which tells other Quillets that its owner is still running.
-// A draft that cannot be written is given up without a word: it must never stop
-// typing or saving.
+// disk. Calls arrive queued and run in order; the edits themselves are taken from
+// `pending`, at most `delay` milliseconds after the first of a batch arrived,
+// whatever the window's thread is doing. The file stays locked while this object
+// has it open, which tells other Quillets that its owner is still running. A draft
+// that cannot be written is given up without a word: it must never stop typing or
+// saving.
 class DraftWriter : public QObject
 {
     Q_OBJECT
 public:
+    DraftWriter(PendingEdits &pending, int delay);
     ~DraftWriter() override;
 
     // Creates the file, readable by the user alone (and its folder, if need be), and
     // locks it.
     void open(const QString &path);
-    // Empties the file: nothing in it is unsaved any more.
+    // Empties the file: nothing in it is unsaved any more. Nothing pending is written
+    // until the next restart().
     void clear();
     // Starts the file again with `header` and, when basePath is not empty, a copy of
     // that file as the base, checked against its size and hash first. When the
@@ -28,23 +35,38 @@ public:
     // with the whole text comes, and baseLost() is raised.
     void restart(const QByteArray &header, const QString &basePath, qint64 baseSize, quint64 baseHash,
                  quint64 hashKey);
-    // Appends one batch, whole or not at all. A batch that holds the whole text
-    // starts afresh from a lost base.
-    void append(const QByteArray &batch, bool wholeText);
-    // Removes another file, once everything asked before is written.
+    // Pending edits have come: they are written within the delay.
+    void editsPending();
+    // Writes what is pending now.
+    void writePending();
+    // Removes another file, once everything asked before it is written.
     void removeFile(const QString &path);
-    // Closes the file, removing it first when asked.
+    // Closes the file, removing it when asked, or else writing what is pending first.
     void close(bool remove);
 
 signals:
+    // What was written last cannot be built on: a batch or the base copy failed to
+    // be written. Edits are dropped until a batch with the whole text comes.
     void baseLost();
 
 private:
+    void append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length,
+                const QString &lineBreak);
+    void loseBase();
     [[nodiscard]] bool writeAll(QByteArrayView bytes);
     [[nodiscard]] bool copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey);
     void truncateTo(qint64 size);
 
+    static constexpr int MaxRetryDelay = 5000; // milliseconds
+
+    PendingEdits &m_pending;
+    const int m_delay;
+    QTimer m_batchTimer{this};
     QString m_path;
     int m_fd = -1;
+    bool m_started = false;       // from restart() to clear(): pending edits belong in this file
     bool m_baseLost = false;
+    QByteArray m_header;
+    bool m_headerMissing = false; // the header could not be written: the next whole batch writes it
+    quint32 m_checksum = 0;       // of what was written since the last mark
 };

@@ -7,6 +7,7 @@
 #include "platform/filewriteerror.h"
 #include "platform/fileversion.h"
 #include "platform/regularfile.h"
+#include "platform/statefolder.h"
 #include "platform/textbox.h"
 #include "platform/textfilewriter.h"
 
@@ -54,8 +55,9 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
                                    "Replace it with the text in this window? Cancel keeps the other "
                                    "version in the file and your text in the window.")
                         .arg(notesPath)};
-        // An installed copy's note lives in a folder made at the first save.
-        if (!QDir().mkpath(QFileInfo(notesPath).path()))
+        // An installed copy's note lives in a folder made at the first save, as
+        // private as the drafts of it.
+        if (!StateFolder::make(QFileInfo(notesPath).path()))
             throw FileWriteError(notesPath, QStringLiteral("Its folder cannot be made."));
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;

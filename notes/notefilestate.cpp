@@ -26,22 +26,39 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
     const qint64 margin = wholeSeconds ? 3'000'000'000 : 50'000'000;
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     // A time ahead of the clock (a clock set back) counts as recent too.
-    m_timesTooRecent = version.kind() == FileVersion::Regular && version.modifiedNs() > now - margin;
+    const bool tooRecent = version.modifiedNs() > now - margin;
+    // Some file systems (FAT through FUSE) keep no change time, or leave the
+    // modification time as it was after a write.
+    const bool coarse = wholeSeconds || version.statusChangedNs() % 1'000'000'000 == 0;
+    m_timesUntrusted = version.kind() == FileVersion::Regular
+                    && (tooRecent || coarse || version.size() < AlwaysCompareBelow);
+}
+
+void NoteFileState::madeOver(FileVersion::Kind kind, qint64 size, quint64 contentHash, quint64 hashKey)
+{
+    m_hashKey = hashKey;
+    m_version = FileVersion::recorded(kind, size);
+    m_contentHash = contentHash;
+    m_timesUntrusted = true;
 }
 
 void NoteFileState::wasMissing()
 {
     m_version = FileVersion();
     m_contentHash = ContentHash(m_hashKey).result();
-    m_timesTooRecent = false;
+    m_timesUntrusted = false;
 }
 
 bool NoteFileState::changedSince(const QString &path) const
 {
     const FileVersion now = FileVersion::of(path);
-    if (now.looksUnchangedFrom(m_version) && !m_timesTooRecent)
+    if (now.kind() != m_version.kind())
+        return true;
+    if (now.kind() != FileVersion::Regular)
         return false;
-    if (now.kind() != m_version.kind() || now.size() != m_version.size())
+    if (now.looksUnchangedFrom(m_version) && !m_timesUntrusted)
+        return false;
+    if (now.size() != m_version.size())
         return true;
     const std::optional<quint64> hash = ContentHash::ofFile(path, m_hashKey);
     return !hash || *hash != m_contentHash;

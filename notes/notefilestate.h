@@ -16,17 +16,24 @@ class NoteFileState
 public:
     explicit NoteFileState(quint64 hashKey);
 
+    // Notes under this size are compared byte for byte before every save.
+    static constexpr qint64 AlwaysCompareBelow = 1024 * 1024;
+
     ContentHash newHash() const { return ContentHash(m_hashKey); }
     quint64 hashKey() const { return m_hashKey; }
 
     void loaded(const FileVersion &version, QByteArrayView bytes);
     void saved(const FileVersion &version, quint64 contentHash);
     void wasMissing();
+    // The text on screen was made over another version of the file than the one
+    // loaded (a draft restored from an earlier run): a save judges against that one,
+    // known by its kind, size and the hash of its bytes under `hashKey`.
+    void madeOver(FileVersion::Kind kind, qint64 size, quint64 contentHash, quint64 hashKey);
 
     // Whether the file at `path` is no longer what was last loaded or saved:
     // written, replaced, created or deleted since. Size, times and file identity
-    // decide when they are all the same; otherwise the bytes do, so a file touched
-    // or copied back unchanged has not changed.
+    // decide when they are all the same and can be trusted; otherwise the bytes do,
+    // so a file touched or copied back unchanged has not changed.
     bool changedSince(const QString &path) const;
 
     FileVersion version() const { return m_version; }
@@ -36,7 +43,9 @@ private:
     quint64 m_hashKey;
     FileVersion m_version;
     quint64 m_contentHash = 0;
-    // The file's times are too close to when it was read to tell a later write in
-    // the same tick of the file system's clock: only its bytes can tell.
-    bool m_timesTooRecent = false;
+    // The file's times cannot tell a later write: they are too close to when it was
+    // read (the same tick of the file system's clock), or coarse, or absent, or the
+    // note is small enough that reading it costs less than a millisecond. Only its
+    // bytes can tell.
+    bool m_timesUntrusted = false;
 };

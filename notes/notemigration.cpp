@@ -5,6 +5,7 @@
 #include "platform/apppath.h"
 #include "platform/fileversion.h"
 #include "platform/regularfile.h"
+#include "platform/statefolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ bool bringOlderNote(const AppPath &appPath)
         return false;
     // Whole or not at all, like a save.
     QSaveFile copy(notesPath);
-    return QDir().mkpath(QFileInfo(notesPath).path()) && copy.open(QIODevice::WriteOnly)
+    return StateFolder::make(QFileInfo(notesPath).path()) && copy.open(QIODevice::WriteOnly)
         && copy.write(bytes) == bytes.size() && copy.commit();
 }
 

@@ -22,6 +22,9 @@ public:
     static FileVersion of(const QString &path);
     // The file open as `fd`.
     static FileVersion ofOpenFile(int fd);
+    // A version known only by its kind and size, as a record kept elsewhere gives
+    // it: no file looks unchanged from it, so only the bytes can tell.
+    static FileVersion recorded(Kind kind, qint64 size);
 
     Kind kind() const { return m_kind; }
     // Why the path is NotRegular or Unknown, for the user.
@@ -29,6 +32,7 @@ public:
 
     qint64 size() const { return m_size; }
     qint64 modifiedNs() const { return m_modifiedNs; } // since the epoch
+    qint64 statusChangedNs() const { return m_statusChangedNs; }
     uint mode() const { return m_mode; } // permission bits, with set-id and sticky bits
     uint owner() const { return m_owner; }
     uint group() const { return m_group; }
@@ -51,4 +55,5 @@ private:
     uint m_mode = 0;
     uint m_owner = 0;
     uint m_group = 0;
+    bool m_identityKnown = true;
 };

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/textbox.h"
 
+#include "platform/standins.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -77,7 +81,10 @@ void TextBox::textInPieces(const PieceTaker &take, qsizetype pieceSize) const
             out = std::copy_n(m_lineBreak.constData(), breakSize, out);
         }
         out = std::copy_n(rest.data(), rest.size(), out);
-        take(QStringView(converted.constData(), out - converted.constData()));
+        const qsizetype size = out - converted.constData();
+        if (StandIns::anyStandIn(QStringView(converted.constData(), size)))
+            StandIns::restoreOriginals(converted.data(), size);
+        take(QStringView(converted.constData(), size));
         from = to;
     }
 }
@@ -100,9 +107,11 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     end.beginEditBlock();
 
     std::optional<QString> lineBreak;
-    const auto put = [&](const QString &piece) {
+    m_loadedStandIns = false;
+    const auto put = [&](QString &piece) {
         if (!lineBreak)
             lineBreak = firstLineBreak(piece);
+        m_loadedStandIns |= intoStandIns(piece);
         end.insertText(piece);
     };
     // The editor takes CR LF, LF and a lone CR each as one line break, but only
@@ -124,14 +133,66 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
             from = to;
         }
     });
-    if (heldCr)
-        put(QStringLiteral("\r"));
+    if (heldCr) {
+        QString cr = QStringLiteral("\r");
+        put(cr);
+    }
 
     end.endEditBlock();
     document.setUndoRedoEnabled(undoWasOn);
     document.setModified(false);
     moveCursor(QTextCursor::Start);
     m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
+}
+
+bool TextBox::intoStandIns(QString &text)
+{
+    bool heldStandIns = false;
+    for (QChar &c : text) {
+        heldStandIns |= StandIns::isStandIn(c.unicode());
+        c = QChar(StandIns::into(c.unicode()));
+    }
+    return heldStandIns;
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Enter would put in U+2028, which looks like a line break but is saved as
+    // another character: it breaks the line as Enter does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    // What is copied holds the note's own characters, not their stand-ins.
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    QString text = data->text();
+    if (StandIns::anyStandIn(text)) {
+        StandIns::restoreOriginals(text.data(), text.size());
+        data->setText(text);
+    }
+    return data;
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Pasted text keeps every character, as a loaded note does.
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    intoStandIns(text);
+    textCursor().insertText(text);
+    ensureCursorVisible();
 }
 
 void TextBox::clearText()

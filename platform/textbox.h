@@ -10,7 +10,9 @@
 // The note's text area. text() gives the text back with its line breaks in the form
 // the text was last written with (CR LF, LF or CR: the first line break of the
 // written text decides; LF when it had none), so that a note keeps the line breaks
-// of its file while the editor itself works with plain line feeds.
+// of its file while the editor itself works with plain line feeds. The characters
+// the editor would take for its own separators are held as stand-ins (see StandIns)
+// and given back as they were, so that every character of a note is kept.
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -41,10 +43,22 @@ public:
     void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
 
     QString lineBreak() const { return m_lineBreak; }
+    // Whether the text last written already held stand-ins, which text() gives back
+    // as the characters they stand in for.
+    bool loadedStandIns() const { return m_loadedStandIns; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void keepCursorBlockLaidOut();
+    // Turns the editor's separators in `text` into stand-ins; true when `text`
+    // already held a stand-in.
+    static bool intoStandIns(QString &text);
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
+    bool m_loadedStandIns = false;
 };

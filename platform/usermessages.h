@@ -15,7 +15,10 @@ public:
     virtual void showError(QWidget *parent, const QString &title, const QString &text) = 0;
     // Asks "Replace" or "Cancel", Cancel the default; true for Replace.
     virtual bool confirmReplace(QWidget *parent, const QString &title, const QString &text) = 0;
-    // Asks "Restore" or "Discard", Restore the default; true for Restore. The box
-    // cannot be closed without an answer, so that nothing is discarded unasked.
-    virtual bool confirmRestore(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Asks "Restore" or "Discard", Restore the default. The box cannot be closed
+    // without an answer; when it goes without one all the same (the program told to
+    // end while it is open), the answer is Unanswered, so that nothing is discarded
+    // unasked.
+    enum class RestoreAnswer { Restore, Discard, Unanswered };
+    virtual RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) = 0;
 };

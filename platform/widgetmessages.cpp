@@ -21,12 +21,17 @@ bool WidgetMessages::confirmReplace(QWidget *parent, const QString &title, const
     return box.clickedButton() == replace;
 }
 
-bool WidgetMessages::confirmRestore(QWidget *parent, const QString &title, const QString &text)
+UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, const QString &title,
+                                                          const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     box.exec();
-    return box.clickedButton() == restore;
+    // A box ended by the program's end (a signal quits every event loop) has no
+    // button clicked.
+    if (box.clickedButton() == restore)
+        return RestoreAnswer::Restore;
+    return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Unanswered;
 }

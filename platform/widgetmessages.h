@@ -9,5 +9,5 @@ class WidgetMessages : public UserMessages
 public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
     bool confirmReplace(QWidget *parent, const QString &title, const QString &text) override;
-    bool confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
+    RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
 };

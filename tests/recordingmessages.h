@@ -13,7 +13,7 @@ public:
     QStringList errors;
     QStringList questions;
     bool replace = false; // the answer to "Replace" or "Cancel"
-    bool restore = true;  // the answer to "Restore" or "Discard"
+    RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
 
     void showError(QWidget *, const QString &title, const QString &text) override
     {
@@ -24,7 +24,7 @@ public:
         questions << title + QLatin1Char('|') + text;
         return replace;
     }
-    bool confirmRestore(QWidget *, const QString &title, const QString &text) override
+    RestoreAnswer confirmRestore(QWidget *, const QString &title, const QString &text) override
     {
         questions << title + QLatin1Char('|') + text;
         return restore;

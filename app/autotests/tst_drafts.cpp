@@ -5,6 +5,7 @@
 #include "notefiles.h"
 #include "notes/draftformat.h"
 #include "notes/draftjournal.h"
+#include "notes/draftstore.h"
 #include "platform/commandbutton.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -32,9 +34,20 @@ private slots:
     void draftOfTheSameTextGoesWithoutAWord();
     void largeNoteKeepsAJournalOfItsEdits();
     void twoWindowsKeepTheirOwnDrafts();
+    void largeNoteWhoseFileCannotStandForItsText_data();
+    void largeNoteWhoseFileCannotStandForItsText();
     void draftThatCannotBeWrittenStopsNothing_data();
     void draftThatCannotBeWrittenStopsNothing();
+    void draftRecoversFromAFullDisk();
+    void editsReachTheDiskWhileTheWindowIsBusy();
+    void restoredTextIsSavedOnlyOverItsOwnNote_data();
+    void restoredTextIsSavedOnlyOverItsOwnNote();
+    void overlappingRunsAreOfferedTogetherOnce();
+    void supersededDraftsGoWithTheirSuccessor();
+    void headerKeepsAnyPath_data();
+    void headerKeepsAnyPath();
     void cutAnywhereReadsAsTheLastCompleteBatch();
+    void damagedAnywhereReadsAsTheLastIntactBatch();
     void rawTextIsTheEditors();
 
 private:
@@ -73,6 +86,50 @@ std::optional<DraftFormat::Draft> onlyDraftIn(const QString &folder)
     return DraftFormat::read(file);
 }
 
+// A draft file built batch by batch, each batch closed by a mark with its checksum.
+struct DraftBuilder
+{
+    QByteArray file;
+    quint32 checksum = 0;
+    QList<std::pair<qsizetype, QString>> marks; // where each batch ends, and its text
+
+    explicit DraftBuilder(const QString &path, const QStringList &supersedes = {})
+    {
+        add(DraftFormat::header(path, {FileVersion::Regular, 8, 0x1234, 0x5678}, supersedes));
+    }
+    void add(const QByteArray &bytes)
+    {
+        file += bytes;
+        checksum = DraftFormat::checksum(bytes, checksum);
+    }
+    void mark(qint64 msecs, const QString &text, const QString &lineBreak = QStringLiteral("\r\n"))
+    {
+        file += DraftFormat::markRecord(msecs, text.size(), lineBreak, checksum);
+        checksum = 0;
+        marks.append({file.size(), text});
+    }
+    bool writeTo(const QString &path) const { return NoteFiles::write(path, file); }
+};
+
+std::optional<DraftFormat::Draft> readDraft(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return DraftFormat::read(buffer);
+}
+
+// The text a reader must find in `builder`'s file when it is read up to `end`, or is
+// sound only up to there: the last batch that ends before it.
+std::optional<QString> lastBatchBefore(const DraftBuilder &builder, qsizetype end)
+{
+    std::optional<QString> text;
+    for (const auto &[markEnd, marked] : builder.marks)
+        if (end >= markEnd)
+            text = marked;
+    return text;
+}
+
 } // namespace
 
 void TestDrafts::init()
@@ -81,16 +138,21 @@ void TestDrafts::init()
     m_state = std::make_unique<QTemporaryDir>();
 }
 
+using RestoreAnswer = UserMessages::RestoreAnswer;
+
 void TestDrafts::restoredOrDiscardedAtTheNextStart_data()
 {
-    QTest::addColumn<bool>("restore");
-    QTest::newRow("restored") << true;
-    QTest::newRow("discarded") << false;
+    QTest::addColumn<RestoreAnswer>("answer");
+    QTest::newRow("restored") << RestoreAnswer::Restore;
+    QTest::newRow("discarded") << RestoreAnswer::Discard;
+    // The program told to end while the question is open (a logout).
+    QTest::newRow("unanswered") << RestoreAnswer::Unanswered;
 }
 
 void TestDrafts::restoredOrDiscardedAtTheNextStart()
 {
-    QFETCH(bool, restore);
+    QFETCH(RestoreAnswer, answer);
+    const bool restore = answer == RestoreAnswer::Restore;
     QVERIFY(NoteFiles::write(notesPath(), "one\r\ntwo\r\n"));
     {
         LoadedWindow first(m_program->path(), stateFolder());
@@ -108,30 +170,38 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
     QCOMPARE(modeOf(stateFolder()), 0700);
     QCOMPARE(modeOf(QDir(stateFolder()).filePath(drafts()[0])), 0600);
 
-    LoadedWindow second(m_program->path(), stateFolder());
-    second.test.messages->restore = restore;
-    QVERIFY(second.waitForNote());
-    QCOMPARE(second.test.messages->questions.size(), 1);
-    const QString question = second.test.messages->questions[0];
+    auto second = std::make_unique<LoadedWindow>(m_program->path(), stateFolder());
+    second->test.messages->restore = answer;
+    QVERIFY(second->waitForNote());
+    QCOMPARE(second->test.messages->questions.size(), 1);
+    const QString question = second->test.messages->questions[0];
     QVERIFY2(question.contains("not saved") && question.contains(notesPath()), qPrintable(question));
-    QCOMPARE(second.window.noteEdit().text(),
+    QCOMPARE(second->window.noteEdit().text(),
              restore ? QStringLiteral("zero one\r\ntwo\r\nthree") : QStringLiteral("one\r\ntwo\r\n"));
     QCOMPARE(NoteFiles::read(notesPath()), QByteArray("one\r\ntwo\r\n")); // restored, not saved
 
     if (restore) {
         // The restored text is unsaved like any other: a save writes it and ends the draft.
-        QTest::mouseClick(&second.window.saveButton(), Qt::LeftButton);
+        QTest::mouseClick(&second->window.saveButton(), Qt::LeftButton);
+        QCOMPARE(second->test.messages->questions.size(), 1);
         QCOMPARE(NoteFiles::read(notesPath()), QByteArray("zero one\r\ntwo\r\nthree"));
         // Undo takes back the restore itself.
-        QTest::keyClick(&second.window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(second.window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\n"));
-        QTest::keyClick(&second.window.noteEdit(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(&second->window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(second->window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\n"));
+        QTest::keyClick(&second->window.noteEdit(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     }
-    // The old draft is gone; a window keeps one of its own only once it has edits.
-    QTRY_COMPARE(drafts().size(), restore ? 1 : 0);
+    // The old draft is gone, unless the question went unanswered; a window keeps one
+    // of its own only once it has edits.
+    QTRY_COMPARE(drafts().size(), answer == RestoreAnswer::Discard ? 0 : 1);
+    second.reset();
     LoadedWindow third(m_program->path(), stateFolder());
     QVERIFY(third.waitForNote());
-    QCOMPARE(third.test.messages->questions, QStringList());
+    if (answer == RestoreAnswer::Unanswered) {
+        QCOMPARE(third.test.messages->questions.size(), 1);
+        QCOMPARE(third.window.noteEdit().text(), QStringLiteral("zero one\r\ntwo\r\nthree"));
+    } else {
+        QCOMPARE(third.test.messages->questions, QStringList());
+    }
 }
 
 void TestDrafts::draftOfTheSameTextGoesWithoutAWord()
@@ -242,30 +312,217 @@ void TestDrafts::draftThatCannotBeWrittenStopsNothing()
     QCOMPARE(NoteFiles::read(m_state->filePath("blocked")), QByteArray("not a folder"));
 }
 
+void TestDrafts::largeNoteWhoseFileCannotStandForItsText_data()
+{
+    // Reading the note file drops a leading byte-order mark, and the text area
+    // cannot tell a leading NUL from the end of the text, so the draft starts with
+    // the whole text instead of a copy of the file.
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("a NUL") << QByteArray("\0", 1);
+    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+}
+
+void TestDrafts::largeNoteWhoseFileCannotStandForItsText()
+{
+    QFETCH(QByteArray, start);
+    QVERIFY(NoteFiles::write(notesPath(), start + NoteFiles::ordinaryLines(DraftJournal::WholeTextLimit + 1000)));
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    typeAt(loaded.window, QTextCursor::End, "typed");
+    typeAt(loaded.window, QTextCursor::Start, "first");
+    const QString shown = loaded.window.noteEdit().document()->toRawText();
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+}
+
+void TestDrafts::draftRecoversFromAFullDisk()
+{
+    // A large note, so that the draft is a journal of edits over a copy of the file.
+    const QByteArray note = NoteFiles::ordinaryLines(1024 * 1024);
+    QVERIFY(NoteFiles::write(notesPath(), note));
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    typeAt(loaded.window, QTextCursor::End, "a");
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw.endsWith(u'a'));
+    {
+        // The disk fills up: the batch with the paste cannot be written.
+        const QString draft = QDir(stateFolder()).filePath(drafts()[0]);
+        FileSizeLimit limit(QFileInfo(draft).size() + 1000);
+        loaded.window.noteEdit().insertPlainText(QString(100000, u'p'));
+        const qint64 before = QFileInfo(draft).size();
+        QTest::qWait(DraftJournal::FlushDelay * 3); // its batch is tried and fails
+        QCOMPARE(QFileInfo(draft).size(), before);
+    }
+    // Space again: the next batches bring the draft back to the text on screen.
+    typeAt(loaded.window, QTextCursor::End, "b");
+    const QString shown = loaded.window.noteEdit().document()->toRawText();
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+}
+
+void TestDrafts::editsReachTheDiskWhileTheWindowIsBusy()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    typeAt(loaded.window, QTextCursor::End, " typed");
+    // The window's thread is then busy for a second (a paste of megabytes, a long
+    // save) and handles no event: the draft is written all the same.
+    QThread::msleep(1000);
+    const std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft);
+    QCOMPARE(draft->raw, QStringLiteral("note typed"));
+}
+
+void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote_data()
+{
+    QTest::addColumn<bool>("changedWhileDown");
+    QTest::addColumn<bool>("large"); // the draft's text over a copy of the note file
+    QTest::newRow("note unchanged") << false << false;
+    QTest::newRow("note changed while Quillet was down") << true << false;
+    QTest::newRow("large note changed while Quillet was down") << true << true;
+}
+
+void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote()
+{
+    QFETCH(bool, changedWhileDown);
+    QFETCH(bool, large);
+    const QByteArray note = large ? NoteFiles::ordinaryLines(DraftJournal::WholeTextLimit * 2) : QByteArray("note");
+    QVERIFY(NoteFiles::write(notesPath(), note));
+    {
+        LoadedWindow first(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, " unsaved");
+    }
+    if (changedWhileDown)
+        QVERIFY(NoteFiles::write(notesPath(), note + " from elsewhere"));
+    const QByteArray onDisk = NoteFiles::read(notesPath());
+
+    auto second = std::make_unique<LoadedWindow>(m_program->path(), stateFolder());
+    QVERIFY(second->waitForNote());
+    QCOMPARE(second->window.noteEdit().text(), note + " unsaved");
+    QTest::mouseClick(&second->window.saveButton(), Qt::LeftButton);
+    const QStringList questions = second->test.messages->questions;
+    QCOMPARE(questions.size(), changedWhileDown ? 2 : 1);
+    QCOMPARE(NoteFiles::read(notesPath()), changedWhileDown ? onDisk : note + " unsaved");
+
+    // Killed again unsaved (the draft stays as a crash leaves it), the next start
+    // still judges against the note the text was first made over.
+    if (!changedWhileDown)
+        return;
+    typeAt(second->window, QTextCursor::End, "!");
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw.endsWith(u'!'));
+    second.reset();
+    LoadedWindow third(m_program->path(), stateFolder());
+    QVERIFY(third.waitForNote());
+    QCOMPARE(third.window.noteEdit().text(), note + " unsaved!");
+    QTest::mouseClick(&third.window.saveButton(), Qt::LeftButton);
+    QCOMPARE(third.test.messages->questions.size(), 2);
+    QCOMPARE(NoteFiles::read(notesPath()), onDisk);
+}
+
+void TestDrafts::overlappingRunsAreOfferedTogetherOnce()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "shared"));
+    {
+        LoadedWindow first(m_program->path(), stateFolder());
+        LoadedWindow second(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        QVERIFY(second.waitForNote());
+        typeAt(first.window, QTextCursor::End, " by the first");
+        QTest::qWait(20); // the second's last edit is the newer
+        typeAt(second.window, QTextCursor::End, " by the second");
+    }
+    QCOMPARE(drafts().size(), 2);
+    {
+        LoadedWindow third(m_program->path(), stateFolder());
+        QVERIFY(third.waitForNote());
+        QCOMPARE(third.test.messages->questions.size(), 1);
+        QVERIFY2(third.test.messages->questions[0].contains("2 windows"), qPrintable(third.test.messages->questions[0]));
+        const QStringList lines = third.window.noteEdit().text().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("shared by the second"));
+        QVERIFY2(lines[1].contains("another window"), qPrintable(lines[1]));
+        QCOMPARE(lines[2], QStringLiteral("shared by the first"));
+        QTest::mouseClick(&third.window.saveButton(), Qt::LeftButton);
+    }
+    LoadedWindow fourth(m_program->path(), stateFolder());
+    QVERIFY(fourth.waitForNote());
+    QCOMPARE(fourth.test.messages->questions, QStringList());
+    QCOMPARE(drafts(), QStringList());
+}
+
+void TestDrafts::supersededDraftsGoWithTheirSuccessor()
+{
+    // Three runs one after another: the second restored the first's text and was
+    // killed before it could remove that draft; the third did the same with the
+    // second's. Only the third's text is offered, and all three go with the answer.
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    QVERIFY(QDir().mkpath(stateFolder()));
+    const DraftStore store(stateFolder(), notesPath());
+    const QString first = store.newDraftPath(), second = store.newDraftPath(), third = store.newDraftPath();
+    const auto name = [](const QString &path) { return QFileInfo(path).fileName(); };
+    DraftBuilder oldest(notesPath());
+    oldest.add(DraftFormat::textRecord(u"the first's text"));
+    oldest.mark(3000, "the first's text"); // an older run whose clock was ahead
+    QVERIFY(oldest.writeTo(first));
+    DraftBuilder middle(notesPath(), {name(first)});
+    middle.add(DraftFormat::textRecord(u"the second's text"));
+    middle.mark(2000, "the second's text");
+    QVERIFY(middle.writeTo(second));
+    DraftBuilder newest(notesPath(), {name(second)});
+    newest.add(DraftFormat::textRecord(u"the third's text"));
+    newest.mark(1000, "the third's text");
+    QVERIFY(newest.writeTo(third));
+
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.test.messages->questions.size(), 1);
+    QVERIFY2(!loaded.test.messages->questions[0].contains("windows"), qPrintable(loaded.test.messages->questions[0]));
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("the third's text"));
+    // Only this window's own draft is left, naming all three as taken over.
+    QTRY_COMPARE(drafts().size(), 1);
+    const std::optional<DraftFormat::Draft> own = onlyDraftIn(stateFolder());
+    QVERIFY(own);
+    QCOMPARE(QSet<QString>(own->supersedes.cbegin(), own->supersedes.cend()),
+             QSet<QString>({name(first), name(second), name(third)}));
+}
+
+void TestDrafts::headerKeepsAnyPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a space") << QStringLiteral("/home/someone/my notes/Notes.txt");
+    QTest::newRow("percent signs and line breaks") << QStringLiteral("/tmp/100% a\nb\r/Notes.txt");
+    // Longer than any one line a record may have.
+    QTest::newRow("5,000 bytes of non-ASCII") << QStringLiteral("/") + QString(2500, QChar(0x00E9)) + "/Notes.txt";
+}
+
+void TestDrafts::headerKeepsAnyPath()
+{
+    QFETCH(QString, path);
+    DraftBuilder builder(path);
+    builder.add(DraftFormat::textRecord(u"text"));
+    builder.mark(1, "text");
+    const std::optional<DraftFormat::Draft> draft = readDraft(builder.file);
+    QVERIFY(draft);
+    QCOMPARE(draft->notesPath, path);
+    QCOMPARE(draft->raw, QStringLiteral("text"));
+}
+
 void TestDrafts::cutAnywhereReadsAsTheLastCompleteBatch()
 {
     const QString path = QStringLiteral("/home/someone/Notes.txt");
     const QByteArray base = "one\r\ntwo";
-    QByteArray file = DraftFormat::header(path);
-    QList<std::pair<qsizetype, QString>> marks; // where each batch ends, and its text
-    file += DraftFormat::baseRecordStart(base.size()) + base + '\n';
-    file += DraftFormat::editRecord(3, 0, u"!") + DraftFormat::markRecord(1000, 8, "\r\n");
-    marks.append({file.size(), QStringLiteral("one!\u2029two")});
-    file += DraftFormat::editRecord(0, 3, u"ONE") + DraftFormat::editRecord(8, 0, u"\u2029\U0001F36E")
-          + DraftFormat::markRecord(2000, 11, "\r\n");
-    marks.append({file.size(), QStringLiteral("ONE!\u2029two\u2029\U0001F36E")});
-    file += DraftFormat::textRecord(u"all new") + DraftFormat::markRecord(3000, 7, "\n");
-    marks.append({file.size(), QStringLiteral("all new")});
+    DraftBuilder builder(path);
+    builder.add(DraftFormat::baseRecordStart(base.size()) + base + '\n');
+    builder.add(DraftFormat::editRecord(3, 0, u"!"));
+    builder.mark(1000, QStringLiteral("one!\u2029two"));
+    builder.add(DraftFormat::editRecord(0, 3, u"ONE") + DraftFormat::editRecord(8, 0, u"\u2029\U0001F36E"));
+    builder.mark(2000, QStringLiteral("ONE!\u2029two\u2029\U0001F36E"));
+    builder.add(DraftFormat::textRecord(u"all new"));
+    builder.mark(3000, QStringLiteral("all new"), QStringLiteral("\n"));
 
-    for (qsizetype cut = 0; cut <= file.size(); ++cut) {
-        QByteArray part = file.left(cut);
-        QBuffer buffer(&part);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        const std::optional<DraftFormat::Draft> draft = DraftFormat::read(buffer);
-        std::optional<QString> expected;
-        for (const auto &[end, text] : marks)
-            if (cut >= end)
-                expected = text;
+    for (qsizetype cut = 0; cut <= builder.file.size(); ++cut) {
+        const std::optional<DraftFormat::Draft> draft = readDraft(builder.file.left(cut));
+        const std::optional<QString> expected = lastBatchBefore(builder, cut);
         QCOMPARE(draft.has_value(), expected.has_value());
         if (draft) {
             QCOMPARE(draft->raw, *expected);
@@ -274,11 +531,38 @@ void TestDrafts::cutAnywhereReadsAsTheLastCompleteBatch()
     }
 
     // Edits that do not add up to the marked length are not taken for the text.
-    QByteArray wrong = DraftFormat::header(path) + DraftFormat::textRecord(u"abc") + DraftFormat::markRecord(1, 3, "\n")
-                     + DraftFormat::editRecord(0, 1, u"") + DraftFormat::markRecord(2, 3, "\n");
-    QBuffer buffer(&wrong);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(DraftFormat::read(buffer)->raw, QStringLiteral("abc"));
+    DraftBuilder wrong(path);
+    wrong.add(DraftFormat::textRecord(u"abc"));
+    wrong.mark(1, "abc");
+    wrong.add(DraftFormat::editRecord(0, 1, u""));
+    wrong.mark(2, "abc");
+    QCOMPARE(readDraft(wrong.file)->raw, QStringLiteral("abc"));
+}
+
+void TestDrafts::damagedAnywhereReadsAsTheLastIntactBatch()
+{
+    DraftBuilder builder(QStringLiteral("/home/someone/Notes.txt"));
+    builder.add(DraftFormat::textRecord(u"first text"));
+    builder.mark(1000, "first text");
+    builder.add(DraftFormat::editRecord(0, 5, u"FIRST") + DraftFormat::editRecord(10, 0, u"\u2029more"));
+    builder.mark(2000, QStringLiteral("FIRST text\u2029more"));
+    builder.add(DraftFormat::textRecord(u"third"));
+    builder.mark(3000, "third");
+
+    // One flipped bit in any byte: the text of the last batch before it, or none.
+    for (qsizetype at = 0; at < builder.file.size(); ++at) {
+        QByteArray damaged = builder.file;
+        damaged[at] = char(damaged[at] ^ 0x01);
+        const std::optional<DraftFormat::Draft> draft = readDraft(damaged);
+        const std::optional<QString> expected = lastBatchBefore(builder, at);
+        QVERIFY2(draft.has_value() == expected.has_value(), qPrintable(QString::number(at)));
+        if (draft) {
+            QCOMPARE(draft->raw, *expected);
+            const auto intact = std::count_if(builder.marks.cbegin(), builder.marks.cend(),
+                                              [at](const auto &mark) { return mark.first <= at; });
+            QCOMPARE(draft->lastEdit.toMSecsSinceEpoch(), qint64(1000 * intact));
+        }
+    }
 }
 
 void TestDrafts::rawTextIsTheEditors()

@@ -32,6 +32,7 @@ private slots:
     void missingNoteLeavesTheAreaEmpty();
     void unreadableNoteIsReported_data();
     void unreadableNoteIsReported();
+    void noteHoldingAStandInIsToldAtLoad();
     void textTypedBeforeTheLoadIsReplaced();
     void otherCompletionsAreIgnored();
     void installedCopyKeepsEachUsersNoteInTheirDataFolder_data();
@@ -67,6 +68,9 @@ void TestLoading::loadsTheNote_data()
     QTest::newRow("folder with # and [1]")
         << "notes #2 [1]" << QByteArray("still found") << "still found" << lf;
     QTest::newRow("folder with ? and *") << "what? *" << QByteArray("found") << "found" << lf;
+    // Kept as characters, not taken for the editor's own paragraph and frame separators.
+    QTest::newRow("U+2029, U+FDD0 and U+FDD1")
+        << "program" << QStringLiteral("a\u2029b\uFDD0c\uFDD1").toUtf8() << QStringLiteral("a\u2029b\uFDD0c\uFDD1") << lf;
 
     // A large note comes in pieces; what lies across their ends must come in whole.
     const qsizetype piece = TextDecoding::PieceSize;
@@ -142,6 +146,17 @@ void TestLoading::unreadableNoteIsReported()
     const QString message = loaded.test.messages->errors.first();
     QVERIFY2(message.contains("could not be read") && message.contains(notesPath), qPrintable(message));
     QVERIFY(loaded.test.exits->isEmpty());
+}
+
+void TestLoading::noteHoldingAStandInIsToldAtLoad()
+{
+    // The character the text area holds U+2029 as cannot be kept as itself.
+    QTemporaryDir folder;
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.txt"), QStringLiteral("x\uFDD2").toUtf8()));
+    LoadedWindow loaded(folder.path());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.test.messages->errors.size(), 1);
+    QVERIFY2(loaded.test.messages->errors[0].contains("U+FDD2"), qPrintable(loaded.test.messages->errors[0]));
 }
 
 void TestLoading::textTypedBeforeTheLoadIsReplaced()
@@ -229,6 +244,10 @@ void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder()
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QCOMPARE(NoteFiles::read(userNote), ("+" + shown).toUtf8());
+    // A folder Quillet made for the note is as private as the drafts of it.
+    if (data.isEmpty())
+        QCOMPARE(QFile::permissions(home.filePath("quillet")),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     // The note beside the program is left as it was, and the sound is still looked for there.
     QCOMPARE(QFileInfo::exists(program.filePath("Notes.txt")), !beside.isEmpty());
     if (!beside.isEmpty())

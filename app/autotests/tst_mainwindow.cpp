@@ -41,6 +41,7 @@ private slots:
     void tabShowsTheFocusLookAndLeavingRestoresIt();
     void windowDeactivationChangesNothing();
     void lookAfterLeavingIsTheLookAtStart();
+    void undoAndRedoReachTheTextAreaFromAnyControl();
 
 private:
     QTemporaryDir m_folder;
@@ -296,6 +297,26 @@ void TestMainWindow::lookAfterLeavingIsTheLookAtStart()
     QTest::keyClick(&w.saveButton(), Qt::Key_Tab);
 
     QCOMPARE(w.saveButton().grab().toImage(), atStart);
+}
+
+void TestMainWindow::undoAndRedoReachTheTextAreaFromAnyControl()
+{
+    TextBox &notes = m_window->noteEdit();
+    QTest::keyClicks(&notes, "keep me");
+    // A click on "Clear All" leaves the focus on the button, where undo must still work.
+    QTest::mouseClick(&m_window->clearButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &m_window->clearButton());
+    QCOMPARE(notes.text(), QString());
+    QTest::keyClick(&m_window->clearButton(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(notes.text(), QStringLiteral("keep me"));
+    QTest::keyClick(&m_window->clearButton(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(notes.text(), QString());
+    QTest::keyClick(&m_window->saveButton(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&m_window->saveButton(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(notes.text(), QString());
+    // In the text area, each key acts once.
+    QTest::keyClick(&notes, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(notes.text(), QStringLiteral("keep me"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -3,6 +3,7 @@
 #include "actingasnobody.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
+#include "notes/notefilestate.h"
 #include "platform/commandbutton.h"
 #include "platform/textbox.h"
 #include "platform/toolkitfont.h"
@@ -36,6 +37,8 @@ private slots:
     void modeOwnerAndGroupAreKept();
     void outsideChangesAreNotSilentlyReplaced_data();
     void outsideChangesAreNotSilentlyReplaced();
+    void timesThatCannotTellAChangeAreNotTrusted_data();
+    void timesThatCannotTellAChangeAreNotTrusted();
     void twoWindowsOnOneNote();
 
 private:
@@ -257,6 +260,32 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
         QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
         QCOMPARE(NoteFiles::read(notesPath()), QByteArray("the note\n+ours!"));
     }
+}
+
+void TestNoteFile::timesThatCannotTellAChangeAreNotTrusted_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<long>("nanoseconds"); // of the file's modification time
+    QTest::newRow("a small note") << qsizetype(100) << 123456789L;
+    QTest::newRow("a large note with times in whole seconds") << qsizetype(2 * 1024 * 1024) << 0L;
+}
+
+void TestNoteFile::timesThatCannotTellAChangeAreNotTrusted()
+{
+    // Some file systems (FAT through FUSE) leave every time of a file as it was
+    // after a write of the same size: what the window knows of the file then differs
+    // from its bytes while its times and identity say nothing changed.
+    QFETCH(qsizetype, size);
+    QFETCH(long, nanoseconds);
+    QVERIFY(NoteFiles::write(notesPath(), NoteFiles::ordinaryLines(size)));
+    const struct timespec aDayAgo[2] = {{time(nullptr) - 86400, nanoseconds}, {time(nullptr) - 86400, nanoseconds}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(notesPath()).constData(), aDayAgo, 0), 0);
+
+    NoteFileState state(42);
+    ContentHash otherBytes = state.newHash();
+    otherBytes.addData(NoteFiles::ordinaryLines(size).toUpper());
+    state.saved(FileVersion::of(notesPath()), otherBytes.result());
+    QVERIFY(state.changedSince(notesPath()));
 }
 
 void TestNoteFile::twoWindowsOnOneNote()

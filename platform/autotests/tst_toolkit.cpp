@@ -12,8 +12,10 @@
 #include "platform/twips.h"
 #include "recordingmessages.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -46,6 +48,7 @@ private slots:
     void textInPieces();
     void setTextInPieces_data();
     void setTextInPieces();
+    void textBoxKeepsTheNotesOwnCharacters();
 };
 
 void TestToolkit::colorValue_data()
@@ -283,6 +286,9 @@ void TestToolkit::textInPieces_data()
     QTest::newRow("emoji filling pieces of one") << QStringLiteral("\U0001F36E\U0001F36E\n") << qsizetype(1);
     QTest::newRow("LF, one piece") << QStringLiteral("one\ntwo\n") << TextBox::PieceSize;
     QTest::newRow("empty") << QString() << qsizetype(4);
+    // Characters the editor would take for its own separators.
+    QTest::newRow("paragraph and frame separators")
+        << QStringLiteral("a\u2029b\uFDD0c\uFDD1\u2029\r\n\u2028d") << qsizetype(2);
 }
 
 void TestToolkit::textInPieces()
@@ -354,6 +360,29 @@ void TestToolkit::setTextInPieces()
     // Still an editor that takes back what is typed next.
     box.textCursor().insertText("typed");
     QVERIFY(box.document()->isUndoAvailable());
+}
+
+void TestToolkit::textBoxKeepsTheNotesOwnCharacters()
+{
+    TextBox box;
+    box.setText(QStringLiteral("a\u2029b\r\nc"));
+    QVERIFY(!box.loadedStandIns());
+    // Copied and pasted, the note's own characters stay what they are.
+    box.selectAll();
+    box.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u2029b\nc"));
+    box.moveCursor(QTextCursor::End);
+    box.paste();
+    QCOMPARE(box.text(), QStringLiteral("a\u2029b\r\nca\u2029b\r\nc"));
+    // Shift+Enter breaks the line as Enter does, in the note's own form.
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY2(box.text().endsWith(QStringLiteral("c\r\n\r\n\r\n")), qPrintable(box.text()));
+
+    // A note that already holds a stand-in says so: its save cannot keep it.
+    box.setText(QStringLiteral("x\uFDD3"));
+    QVERIFY(box.loadedStandIns());
 }
 
 QTEST_MAIN(TestToolkit)
