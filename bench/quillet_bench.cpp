@@ -150,9 +150,9 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     row(qPrintable(QStringLiteral("save %1 MB, against ready bytes").arg(megabytes)), save, saveFloor);
 }
 
-// The time of one keystroke at the end of the note, until the window is painted,
-// and apart from it the time the window's thread spends on the draft: here a batch
-// is written after every key, where the program writes one every half second.
+// The time of one keystroke at the end of the note, until the window is painted.
+// It takes in the draft's work on the window's thread, which hands each edit to the
+// draft's own thread as it happens.
 void benchTyping(const QString &folder, const char *what, const QByteArray &note)
 {
     writeFile(AppPath(folder).notesPath(), note);
@@ -162,7 +162,7 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     QTest::keyClick(&real.notes, Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::processEvents();
     constexpr int Keys = 10;
-    double total = 0, worst = 0, worstBatch = 0;
+    double total = 0, worst = 0;
     for (int i = 0; i < Keys; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -172,12 +172,8 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
         worst = std::max(worst, ms);
-        timer.start();
-        real.journal.flush();
-        worstBatch = std::max(worstBatch, timer.nsecsElapsed() / 1e6);
     }
-    std::printf("%-34s %10.1f ms per key, worst %.1f ms; draft batch worst %.2f ms\n", what, total / Keys, worst,
-                worstBatch);
+    std::printf("%-34s %10.1f ms per key, worst %.1f ms\n", what, total / Keys, worst);
     std::fflush(stdout);
 }
 

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftformat.h"
 
+#include "platform/contenthash.h"
+#include "platform/regularfile.h"
 #include "platform/standins.h"
 #include "platform/textdecoding.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QIODevice>
 #include <QUrl>
 
@@ -43,7 +47,8 @@ std::optional<QString> lineBreakOf(QByteArrayView name)
 
 QByteArray kindName(FileVersion::Kind kind)
 {
-    return kind == FileVersion::Missing ? "missing" : kind == FileVersion::Regular ? "regular" : "other";
+    return kind == FileVersion::Missing ? "missing" : kind == FileVersion::Regular ? "regular"
+         : kind == FileVersion::Unknown ? "unknown" : "other";
 }
 
 std::optional<FileVersion::Kind> kindOf(QByteArrayView name)
@@ -54,6 +59,8 @@ std::optional<FileVersion::Kind> kindOf(QByteArrayView name)
         return FileVersion::Regular;
     if (name == "other")
         return FileVersion::NotRegular;
+    if (name == "unknown")
+        return FileVersion::Unknown;
     return std::nullopt;
 }
 
@@ -120,23 +127,62 @@ QString fromUtf16Bytes(const QByteArray &bytes)
 
 std::optional<MadeOver> madeOverFrom(const QList<QByteArray> &fields)
 {
-    if (fields.size() != 5 || fields[0] != "over")
+    if (fields.size() != 4 || fields[0] != "over")
         return std::nullopt;
     const std::optional<FileVersion::Kind> kind = kindOf(fields[1]);
     const std::optional<qint64> size = number(fields[2]);
-    const std::optional<quint64> hash = hexNumber(fields[3]), key = hexNumber(fields[4]);
-    if (!kind || !size || !hash || !key)
+    if (!kind || !size)
         return std::nullopt;
-    return MadeOver{*kind, *size, *hash, *key};
+    return MadeOver{*kind, *size, fields[3] == "-" ? QByteArray() : QByteArray::fromHex(fields[3])};
+}
+
+// Reads the file once for both its SHA-256 and its hash under `hashKey`.
+std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, qint64 *size, quint64 hashKey)
+{
+    QFile file;
+    FileVersion version;
+    QString problem;
+    if (!RegularFile::openForReading(path, file, version, problem))
+        return std::nullopt;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    ContentHash hash(hashKey);
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    *size = 0;
+    for (qint64 got; (got = file.read(block.data(), block.size())) != 0; *size += got) {
+        if (got < 0)
+            return std::nullopt;
+        const QByteArrayView bytes(block.constData(), got);
+        digest.addData(bytes);
+        hash.addData(bytes);
+    }
+    return std::pair(digest.result(), hash.result());
 }
 
 } // namespace
+
+MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, quint64 hash, quint64 hashKey)
+{
+    if (kind != FileVersion::Regular)
+        return {FileVersion::of(path).kind() == kind ? kind : FileVersion::Unknown, 0, {}};
+    qint64 read = 0;
+    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, &read, hashKey);
+    if (!hashes || read != size || hashes->second != hash)
+        return {FileVersion::Unknown, 0, {}};
+    return {FileVersion::Regular, size, hashes->first};
+}
+
+std::optional<QByteArray> digestOf(const QString &path)
+{
+    qint64 size = 0;
+    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, &size, 0);
+    return hashes ? std::optional<QByteArray>(hashes->first) : std::nullopt;
+}
 
 QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes)
 {
     QByteArray header = Magic2 + "note " + QUrl::toPercentEncoding(notesPath, "/") + '\n';
     header += "over " + kindName(over.kind) + ' ' + QByteArray::number(over.size) + ' '
-            + QByteArray::number(over.hash, 16) + ' ' + QByteArray::number(over.hashKey, 16) + '\n';
+            + (over.digest.isEmpty() ? QByteArray("-") : over.digest.toHex()) + '\n';
     header += "supersedes";
     for (const QString &name : supersedes)
         header += ' ' + QUrl::toPercentEncoding(name);

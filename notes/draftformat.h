@@ -23,7 +23,7 @@ class QIODevice;
 //
 //   quillet-draft 2\n
 //   note <the note's path, UTF-8, percent-encoded but for "/">\n
-//   over <missing|regular|other> <size> <hash, hex> <hash key, hex>\n
+//   over <missing|regular|other|unknown> <size> <SHA-256 of its bytes, hex, or ->\n
 //   supersedes[ <draft file name>]...\n     drafts of earlier runs whose text this one took over
 //   base <n>\n<n bytes of the note file>\n     the text as the editor makes of them
 //   text <n>\n<n UTF-16 code units>\n          the whole text
@@ -39,14 +39,21 @@ class QIODevice;
 // still read.
 namespace DraftFormat {
 
-// The note file a draft's text was made over, as a save would judge it changed.
+// The note file a draft's text was made over, as a later run can tell it again.
 struct MadeOver
 {
+    // Unknown: the file had changed before it could be read again for its digest.
     FileVersion::Kind kind = FileVersion::Missing;
     qint64 size = 0;
-    quint64 hash = 0;
-    quint64 hashKey = 0;
+    QByteArray digest; // SHA-256 of a regular file's bytes
 };
+// The note file at `path` as a draft records it, read once on the draft's thread.
+// It must still be the version this run knows, by its kind, size and its hash under
+// this run's `hashKey`; otherwise it is recorded as Unknown.
+MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, quint64 hash, quint64 hashKey);
+// The SHA-256 of the file's bytes, or nothing when it is not a regular file that
+// can be read to its end.
+std::optional<QByteArray> digestOf(const QString &path);
 
 QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes);
 QByteArray baseRecordStart(qint64 size);

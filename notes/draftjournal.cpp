@@ -85,13 +85,17 @@ void DraftJournal::setSupersedes(const QStringList &draftNames)
 void DraftJournal::startFile()
 {
     m_fileStarted = true;
-    const DraftFormat::MadeOver over{m_fileState.version().kind(), m_fileState.version().size(),
-                                     m_fileState.contentHash(), m_fileState.hashKey()};
+    DraftWriter::Start start;
+    start.notesPath = m_notesPath;
+    start.supersedes = m_supersedes;
+    start.origin = m_fileState.origin();
+    start.kind = m_fileState.version().kind();
+    start.size = m_fileState.version().size();
+    start.hash = m_fileState.contentHash();
+    start.hashKey = m_fileState.hashKey();
+    start.copyBase = m_baseUsable;
     DraftWriter *const writer = this->writer();
-    QMetaObject::invokeMethod(writer, [writer, header = DraftFormat::header(m_notesPath, over, m_supersedes),
-                                         basePath = m_baseUsable ? m_notesPath : QString(), over] {
-        writer->restart(header, basePath, over.size, over.hash, over.hashKey);
-    });
+    QMetaObject::invokeMethod(writer, [writer, start] { writer->restart(start); });
 }
 
 void DraftJournal::onContentsChange(int position, int removed, int added)

@@ -105,8 +105,7 @@ void DraftRecovery::restore(const Offer &offer)
         raw += QChar::ParagraphSeparator + tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
              + QChar::ParagraphSeparator + other.draft->raw;
     if (newest.madeOver)
-        m_fileState.madeOver(newest.madeOver->kind, newest.madeOver->size, newest.madeOver->hash,
-                             newest.madeOver->hashKey);
+        m_fileState.restoredOver(*newest.madeOver, newest.notesPath);
     QStringList names;
     for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
         for (const DraftStore::Orphan &orphan : *list)

@@ -53,25 +53,28 @@ void DraftWriter::clear()
     truncateTo(0);
 }
 
-void DraftWriter::restart(const QByteArray &header, const QString &basePath, qint64 baseSize, quint64 baseHash,
-                          quint64 hashKey)
+void DraftWriter::restart(const Start &start)
 {
     m_started = true;
-    m_header = header;
+    // Read here, not on the window's thread: the digest takes the whole file.
+    const DraftFormat::MadeOver over =
+        start.origin ? *start.origin
+                     : DraftFormat::madeOverOf(start.notesPath, start.kind, start.size, start.hash, start.hashKey);
+    m_header = DraftFormat::header(start.notesPath, over, start.supersedes);
     truncateTo(0);
     m_checksum = 0;
     m_baseLost = false;
-    m_headerMissing = !writeAll(header);
+    m_headerMissing = !writeAll(m_header);
     if (m_headerMissing) {
         truncateTo(0);
         m_checksum = 0;
         loseBase();
-    } else if (!basePath.isEmpty()) {
-        const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
+    } else if (start.copyBase) {
+        const qint64 baseStart = ::lseek(m_fd, 0, SEEK_CUR);
         const quint32 checksum = m_checksum;
-        if (!writeAll(DraftFormat::baseRecordStart(baseSize)) || !copyBase(basePath, baseSize, baseHash, hashKey)
-            || !writeAll("\n")) {
-            truncateTo(start);
+        if (!writeAll(DraftFormat::baseRecordStart(start.size))
+            || !copyBase(start.notesPath, start.size, start.hash, start.hashKey) || !writeAll("\n")) {
+            truncateTo(baseStart);
             m_checksum = checksum;
             loseBase();
         }

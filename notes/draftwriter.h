@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "notes/draftformat.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+
+#include <optional>
 
 class PendingEdits;
 
@@ -29,12 +34,25 @@ public:
     // Empties the file: nothing in it is unsaved any more. Nothing pending is written
     // until the next restart().
     void clear();
-    // Starts the file again with `header` and, when basePath is not empty, a copy of
-    // that file as the base, checked against its size and hash first. When the
-    // copy does not match (the file has changed), edits are dropped until a batch
-    // with the whole text comes, and baseLost() is raised.
-    void restart(const QByteArray &header, const QString &basePath, qint64 baseSize, quint64 baseHash,
-                 quint64 hashKey);
+    // What a draft file starts with: the note, the version of its file this run
+    // knows (its kind, size and hash under this run's key), and what the text was
+    // made over when that is an earlier run's version.
+    struct Start
+    {
+        QString notesPath;
+        QStringList supersedes;
+        std::optional<DraftFormat::MadeOver> origin;
+        FileVersion::Kind kind = FileVersion::Missing;
+        qint64 size = 0;
+        quint64 hash = 0;
+        quint64 hashKey = 0;
+        bool copyBase = false; // the edits are over a copy of the file, not a whole text
+    };
+    // Starts the file again with its header and, with copyBase, a copy of the note
+    // file as the base, checked against its size and hash. When the copy does not
+    // match (the file has changed), edits are dropped until a batch with the whole
+    // text comes, and baseLost() is raised.
+    void restart(const Start &start);
     // Pending edits have come: they are written within the delay.
     void editsPending();
     // Writes what is pending now.

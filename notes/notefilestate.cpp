@@ -20,6 +20,8 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
 {
     m_version = version;
     m_contentHash = contentHash;
+    m_origin.reset();
+    m_changedBeforeLoad = false;
     // File times move in ticks of the system's clock, a few milliseconds; a file
     // system that keeps whole seconds (or two) shows it in times without a fraction.
     const bool wholeSeconds = version.modifiedNs() % 1'000'000'000 == 0;
@@ -34,12 +36,15 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
                     && (tooRecent || coarse || version.size() < AlwaysCompareBelow);
 }
 
-void NoteFileState::madeOver(FileVersion::Kind kind, qint64 size, quint64 contentHash, quint64 hashKey)
+void NoteFileState::restoredOver(const DraftFormat::MadeOver &origin, const QString &path)
 {
-    m_hashKey = hashKey;
-    m_version = FileVersion::recorded(kind, size);
-    m_contentHash = contentHash;
-    m_timesUntrusted = true;
+    m_origin = origin;
+    const FileVersion now = FileVersion::of(path);
+    if (origin.kind == FileVersion::Regular)
+        m_changedBeforeLoad = now.kind() != FileVersion::Regular || now.size() != origin.size
+                           || DraftFormat::digestOf(path) != origin.digest;
+    else
+        m_changedBeforeLoad = origin.kind == FileVersion::Unknown || now.kind() != origin.kind;
 }
 
 void NoteFileState::wasMissing()
@@ -47,10 +52,14 @@ void NoteFileState::wasMissing()
     m_version = FileVersion();
     m_contentHash = ContentHash(m_hashKey).result();
     m_timesUntrusted = false;
+    m_origin.reset();
+    m_changedBeforeLoad = false;
 }
 
 bool NoteFileState::changedSince(const QString &path) const
 {
+    if (m_changedBeforeLoad)
+        return true;
     const FileVersion now = FileVersion::of(path);
     if (now.kind() != m_version.kind())
         return true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "notes/draftformat.h"
 #include "platform/contenthash.h"
 #include "platform/fileversion.h"
 
@@ -25,10 +26,12 @@ public:
     void loaded(const FileVersion &version, QByteArrayView bytes);
     void saved(const FileVersion &version, quint64 contentHash);
     void wasMissing();
-    // The text on screen was made over another version of the file than the one
-    // loaded (a draft restored from an earlier run): a save judges against that one,
-    // known by its kind, size and the hash of its bytes under `hashKey`.
-    void madeOver(FileVersion::Kind kind, qint64 size, quint64 contentHash, quint64 hashKey);
+    // The text on screen was made over `origin`, a version of the file at `path` an
+    // earlier run had (a draft restored): when the file is no longer that version,
+    // the next save asks as for any change made outside this window. Until the next
+    // load or save, drafts record `origin` as what their text was made over.
+    void restoredOver(const DraftFormat::MadeOver &origin, const QString &path);
+    const std::optional<DraftFormat::MadeOver> &origin() const { return m_origin; }
 
     // Whether the file at `path` is no longer what was last loaded or saved:
     // written, replaced, created or deleted since. Size, times and file identity
@@ -48,4 +51,6 @@ private:
     // note is small enough that reading it costs less than a millisecond. Only its
     // bytes can tell.
     bool m_timesUntrusted = false;
+    std::optional<DraftFormat::MadeOver> m_origin;
+    bool m_changedBeforeLoad = false; // since the restored text's origin
 };

@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 bool PendingEdits::add(const QByteArray &record, bool wholeText, qint64 lastEdit, qsizetype length,
                        const QString &lineBreak)
 {

@@ -41,15 +41,6 @@ FileVersion FileVersion::ofOpenFile(int fd)
     return version;
 }
 
-FileVersion FileVersion::recorded(Kind kind, qint64 size)
-{
-    FileVersion version;
-    version.m_kind = kind;
-    version.m_size = size;
-    version.m_identityKnown = false;
-    return version;
-}
-
 FileVersion FileVersion::fromStat(const void *statData)
 {
     const auto &info = *static_cast<const struct stat *>(statData);
@@ -76,7 +67,7 @@ FileVersion FileVersion::fromStat(const void *statData)
 
 bool FileVersion::looksUnchangedFrom(const FileVersion &earlier) const
 {
-    if (m_kind != earlier.m_kind || !m_identityKnown || !earlier.m_identityKnown)
+    if (m_kind != earlier.m_kind)
         return false;
     if (m_kind != Regular)
         return true;

@@ -22,9 +22,6 @@ public:
     static FileVersion of(const QString &path);
     // The file open as `fd`.
     static FileVersion ofOpenFile(int fd);
-    // A version known only by its kind and size, as a record kept elsewhere gives
-    // it: no file looks unchanged from it, so only the bytes can tell.
-    static FileVersion recorded(Kind kind, qint64 size);
 
     Kind kind() const { return m_kind; }
     // Why the path is NotRegular or Unknown, for the user.
@@ -55,5 +52,4 @@ private:
     uint m_mode = 0;
     uint m_owner = 0;
     uint m_group = 0;
-    bool m_identityKnown = true;
 };

@@ -13,7 +13,7 @@ QUILLET_SETUP=${QUILLET_SETUP:-all}
 
 packages=(
   # building and running the program
-  cmake make g++ gzip qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  cmake make g++ gzip zlib1g-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 )
 if [ "$QUILLET_SETUP" == all ]; then
   packages+=(

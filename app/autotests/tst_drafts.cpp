@@ -11,6 +11,7 @@
 #include "platform/toolkitfont.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -95,7 +96,7 @@ struct DraftBuilder
 
     explicit DraftBuilder(const QString &path, const QStringList &supersedes = {})
     {
-        add(DraftFormat::header(path, {FileVersion::Regular, 8, 0x1234, 0x5678}, supersedes));
+        add(DraftFormat::header(path, {FileVersion::Regular, 8, QByteArray(32, 'd')}, supersedes));
     }
     void add(const QByteArray &bytes)
     {
@@ -392,6 +393,10 @@ void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote()
         QVERIFY(first.waitForNote());
         typeAt(first.window, QTextCursor::End, " unsaved");
     }
+    // Recorded so that another run of the program can tell it: by its bytes' digest.
+    const std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft && draft->madeOver);
+    QCOMPARE(draft->madeOver->digest, QCryptographicHash::hash(note, QCryptographicHash::Sha256));
     if (changedWhileDown)
         QVERIFY(NoteFiles::write(notesPath(), note + " from elsewhere"));
     const QByteArray onDisk = NoteFiles::read(notesPath());

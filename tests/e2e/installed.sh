@@ -114,6 +114,17 @@ refused=$(DISPLAY=:199 "$program" 2>&1)
 status=$?
 check "a display that refuses the connection: status 1, no core dump" "1" "$status"
 check "and one line" "1 line" "$(wc -l <<<"$refused") line"
+# Qt's own options are Qt's: -display names the display when DISPLAY is not set.
+display_option=$(new_program_folder display-option)
+(cd "$work" && exec env -u DISPLAY "$display_option/quillet" -display "$DISPLAY") \
+  >"$out/quillet-display-option.log" 2>&1 &
+if follow_program $!; then
+  log "ok   - -display without DISPLAY opens the window there"
+  close_and_wait
+else
+  log "FAIL - -display without DISPLAY: no window ($(head -1 "$out/quillet-display-option.log"))"
+  failures=$((failures + 1))
+fi
 
 # --- a screen reader's view over AT-SPI -------------------------------------------------
 launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -1)

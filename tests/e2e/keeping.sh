@@ -45,7 +45,7 @@ wait_for_end() {
 # its window the focus by a click, as a user would.
 use_program() { # pid, window
   program_pid=$1 window=$2
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
   click "${text_at[@]}"
   wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
 }
@@ -132,6 +132,88 @@ else
   log "FAIL - a second X server did not start"
   failures=$((failures + 1))
 fi
+
+log "# a note in a folder whose name has a space"
+spaced=$(new_program_folder "my notes")
+printf 'saved line\n' >"$spaced/Notes.txt"
+start_program "$spaced"
+type_at_end "typed in my notes"
+let_draft_catch_up
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null
+start_program "$spaced"
+expect_box restore-spaced-folder "after SIGKILL the typed text is offered back"
+check "with every key" "$(printf 'saved line\ntyped in my notes')" "$(read_text_area)"
+close_and_wait
+
+for signal in TERM HUP; do
+  log "# SIG$signal while the restore question is open"
+  asked=$(new_program_folder "asked-$signal")
+  printf 'saved line\n' >"$asked/Notes.txt"
+  start_program "$asked"
+  type_at_end "typed before SIG$signal"
+  let_draft_catch_up
+  kill -KILL "$program_pid"
+  wait "$program_pid" 2>/dev/null
+  start_program "$asked"
+  if wait_for 10 has_message_box; then
+    import -window root "$out/question-before-$signal.png"
+    kill -"$signal" "$program_pid"
+    wait_for_end
+    check "SIG$signal ends the program as it does without the question" "$((128 + $(kill -l "$signal")))" "$exit_status"
+  else
+    log "FAIL - SIG$signal: no restore question to end"
+    failures=$((failures + 1))
+  fi
+  start_program "$asked"
+  expect_box "restore-after-$signal" "the next start offers the text again"
+  check "the text is all there" "$(printf 'saved line\ntyped before SIG%s' "$signal")" "$(read_text_area)"
+  close_and_wait
+done
+
+log "# the note changed while Quillet was down"
+down=$(new_program_folder changed-while-down)
+printf 'before\n' >"$down/Notes.txt"
+start_program "$down"
+type_at_end "typed, then killed"
+let_draft_catch_up
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null
+printf 'written while Quillet was down\n' >"$down/Notes.txt"
+start_program "$down"
+expect_box restore-over-a-change "the typed text is offered back"
+check "Restore puts it back" "$(printf 'before\ntyped, then killed')" "$(read_text_area)"
+xdotool key --window "$window" ctrl+s
+expect_box change-while-down "Ctrl+S asks before replacing the other program's change"
+check "Cancel (the default) keeps it" "written while Quillet was down" "$(cat "$down/Notes.txt")"
+close_and_wait
+
+log "# characters the text area uses for its own separators"
+separators=$(new_program_folder separators)
+# U+2029, U+FDD0 and U+FDD1, and a U+2028, in a CR LF note.
+printf 'paragraph\xe2\x80\xa9separator \xef\xb7\x90frame\xef\xb7\x91 and\xe2\x80\xa8line\r\nend\r\n' >"$separators/Notes.txt"
+cp "$separators/Notes.txt" "$work/separators.expected"
+start_program "$separators"
+expect_no_box "a note holding them loads without a word"
+shot separators
+before_save=$(stat -c %y "$separators/Notes.txt")
+xdotool key --window "$window" ctrl+s
+wait_for 5 bash -c "[ \"\$(stat -c %y '$separators/Notes.txt')\" != '$before_save' ]"
+check "saved unchanged, the note is the same byte for byte" "same" \
+  "$(cmp -s "$work/separators.expected" "$separators/Notes.txt" && echo same || od -c "$separators/Notes.txt")"
+
+log "# Shift+Enter breaks the line as Enter does"
+type_at_end "typed"
+xdotool key --window "$window" shift+Return
+xdotool keyup Shift_L
+xdotool type --window "$window" -- "after Shift+Enter"
+xdotool key --window "$window" ctrl+s
+wait_for 5 grep -q 'after Shift' "$separators/Notes.txt"
+printf 'end\r\ntyped\r\nafter Shift+Enter' >"$work/shift-enter.expected"
+check "the line break takes the note's own form (CR LF)" "CR LF" \
+  "$(tail -c "$(stat -c %s "$work/shift-enter.expected")" "$separators/Notes.txt" | cmp -s - "$work/shift-enter.expected" \
+    && echo "CR LF" || tail -c 40 "$separators/Notes.txt" | od -c)"
+close_and_wait
 
 # --- two Quillets, and another program, on one note ------------------------------
 log "# two Quillets on one note"
@@ -252,7 +334,7 @@ keys=$(new_program_folder keys)
 printf 'keep me\n' >"$keys/Notes.txt"
 start_program "$keys"
 click "${clear_at[@]}"
-click "${text_at[@]}"
+# The focus is on the button just clicked.
 xdotool key --window "$window" ctrl+z
 check "Ctrl+Z brings the text back" "keep me" "$(read_text_area)"
 

@@ -124,7 +124,7 @@ follow_program() { # pid
   pids+=("$program_pid")
   wait_for 15 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" || return 1
   window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -1)
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
   wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" == $window ]"
   return 0
 }
@@ -181,7 +181,7 @@ answer_message_box() { # name, then the key that answers (Return: the default bu
   wait_for 10 has_message_box || return 1
   box=$(message_box)
   wait_for 5 bash -c "xwininfo -id $box 2>/dev/null | grep -q IsViewable"
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
   wait_for 5 bash -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" == $box ]"
   wait_for 5 bash -c "import -window root '$out/$name.png' && \
     [ \"\$(import -window $box -format '%[fx:int(1000*mean)]' info: 2>/dev/null)\" -gt 100 ]"
@@ -193,7 +193,7 @@ answer_message_box() { # name, then the key that answers (Return: the default bu
   # A key that closes its window may leave its modifier pressed in the X server (its
   # release has no window left to go to); let every modifier go.
   xdotool keyup Alt_L Alt_R Control_L Control_R Shift_L Shift_R Return "$key" 2>/dev/null
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
   ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
 }
 still_running() { kill -0 "$program_pid" 2>/dev/null && echo running || echo ended; }
