@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -108,10 +109,12 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
 
     std::optional<QString> lineBreak;
     m_loadedStandIns = false;
+    m_mayHoldStandIns = false;
     const auto put = [&](QString &piece) {
         if (!lineBreak)
             lineBreak = firstLineBreak(piece);
         m_loadedStandIns |= intoStandIns(piece);
+        m_mayHoldStandIns |= StandIns::anyStandIn(piece);
         end.insertText(piece);
     };
     // The editor takes CR LF, LF and a lone CR each as one line break, but only
@@ -170,6 +173,39 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!m_mayHoldStandIns)
+        return;
+    // A stand-in has no glyph and no width of its own: a small mark under the line,
+    // as a proofreader marks an insertion, shows where one is without covering the
+    // letters beside it.
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Highlight));
+    const QRect shown = event->rect();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+        if (area.top() > shown.bottom())
+            break;
+        const QString text = block.text();
+        if (!StandIns::anyStandIn(text))
+            continue;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!StandIns::isStandIn(text[at].unicode()))
+                continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(at));
+            const QRect where = cursorRect(cursor);
+            const QPointF tip(where.left() + 0.5, where.bottom() - 3.0);
+            const QPointF mark[] = {tip, tip + QPointF(-3.0, 4.0), tip + QPointF(3.0, 4.0)};
+            painter.drawPolygon(mark, 3);
+        }
+    }
+}
+
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
     // What is copied holds the note's own characters, not their stand-ins.
@@ -191,6 +227,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     }
     QString text = source->text();
     intoStandIns(text);
+    m_mayHoldStandIns |= StandIns::anyStandIn(text);
     textCursor().insertText(text);
     ensureCursorVisible();
 }
@@ -204,6 +241,7 @@ void TextBox::clearText()
 
 void TextBox::replaceText(const QString &raw, const QString &lineBreak)
 {
+    m_mayHoldStandIns |= StandIns::anyStandIn(raw);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.insertText(raw);

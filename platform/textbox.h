@@ -49,6 +49,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -61,4 +62,5 @@ private:
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
     bool m_loadedStandIns = false;
+    bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
 };

@@ -49,6 +49,7 @@ private slots:
     void setTextInPieces_data();
     void setTextInPieces();
     void textBoxKeepsTheNotesOwnCharacters();
+    void standInsAreMarkedWhereTheyStand();
 };
 
 void TestToolkit::colorValue_data()
@@ -383,6 +384,26 @@ void TestToolkit::textBoxKeepsTheNotesOwnCharacters()
     // A note that already holds a stand-in says so: its save cannot keep it.
     box.setText(QStringLiteral("x\uFDD3"));
     QVERIFY(box.loadedStandIns());
+}
+
+void TestToolkit::standInsAreMarkedWhereTheyStand()
+{
+    TextBox box;
+    box.resize(300, 100);
+    const QRgb mark = box.palette().color(QPalette::Highlight).rgb();
+    const auto marks = [&box, mark] {
+        const QImage image = box.viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == mark;
+        return count;
+    };
+    box.setText(QStringLiteral("plain words"));
+    QCOMPARE(marks(), 0);
+    // A stand-in has no glyph: without its mark it would be there unseen.
+    box.setText(QStringLiteral("plain\u2029words"));
+    QVERIFY(marks() > 0);
 }
 
 QTEST_MAIN(TestToolkit)
