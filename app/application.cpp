@@ -3,7 +3,7 @@
 #include "app/application.h"
 
 #include "app/version.h"
-#include "platform/toolkitfont.h"
+#include "controls/toolkitfont.h"
 
 #include <csignal>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/quitsignals.h"
+#include "app/quitsignals.h"
 
 #include <QApplication>
 

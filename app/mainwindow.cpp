@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 
-#include "app/eventrouter.h"
-#include "platform/colorvalue.h"
-#include "platform/commandbutton.h"
-#include "platform/documentview.h"
-#include "platform/focuswatch.h"
-#include "platform/frame.h"
-#include "platform/palettecolor.h"
-#include "platform/progressbar.h"
-#include "platform/textbox.h"
-#include "platform/toolkittimer.h"
-#include "platform/twips.h"
+#include "app/windowbehaviour.h"
+#include "controls/colorvalue.h"
+#include "controls/commandbutton.h"
+#include "controls/documentview.h"
+#include "controls/focuswatch.h"
+#include "controls/frame.h"
+#include "controls/palettecolor.h"
+#include "controls/progressbar.h"
+#include "controls/textbox.h"
+#include "controls/toolkittimer.h"
+#include "controls/twips.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -44,14 +44,14 @@ MainWindow::MainWindow(Seams seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Quillet v1.0 By: Dravik"));
     setFixedSize(Twips::toPixels(6570, logicalDpiX()), Twips::toPixels(6210, logicalDpiY()));
     createControls();
-    m_router = std::make_unique<EventRouter>(*this, m_seams);
+    m_behaviour = std::make_unique<WindowBehaviour>(*this, m_seams);
 }
 
-// The router goes first, so that nothing the controls raise while they are torn
+// The behaviour goes first, so that nothing the controls raise while they are torn
 // down reaches a handler.
 MainWindow::~MainWindow()
 {
-    m_router.reset();
+    m_behaviour.reset();
 }
 
 void MainWindow::createControls()

@@ -10,7 +10,7 @@
 
 class CommandButton;
 class DocumentView;
-class EventRouter;
+class WindowBehaviour;
 class FocusWatch;
 class Frame;
 class ProgressBar;
@@ -86,6 +86,6 @@ private:
     QShortcut *m_saveShortcut = nullptr;
     QShortcut *m_undoShortcut = nullptr;
     QShortcut *m_redoShortcut = nullptr;
-    std::unique_ptr<EventRouter> m_router;
+    std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
 };

@@ -2,10 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/seams.h"
 
-#include "platform/pluginsoundplayer.h"
-#include "platform/statefolder.h"
-#include "platform/systemclock.h"
-#include "platform/widgetmessages.h"
+#include "sound/pluginsoundplayer.h"
+#include "files/statefolder.h"
+#include "app/widgetmessages.h"
+
+namespace {
+
+class SystemClock : public Clock
+{
+public:
+    QTime now() const override { return QTime::currentTime(); }
+};
+
+} // namespace
 
 Seams Seams::system()
 {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/apppath.h"
-#include "platform/clock.h"
-#include "platform/soundplayer.h"
-#include "platform/usermessages.h"
+#include "files/apppath.h"
+#include "feedback/clock.h"
+#include "sound/soundplayer.h"
+#include "controls/usermessages.h"
 
 #include <functional>
 #include <memory>

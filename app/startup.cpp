@@ -4,9 +4,9 @@
 
 #include "feedback/clockdisplay.h"
 #include "notes/notemigration.h"
-#include "platform/apppath.h"
-#include "platform/documentview.h"
-#include "platform/toolkittimer.h"
+#include "files/apppath.h"
+#include "controls/documentview.h"
+#include "controls/toolkittimer.h"
 
 #include <QLabel>
 

@@ -15,10 +15,10 @@
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
-#include "platform/apppath.h"
-#include "platform/documentview.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
+#include "files/apppath.h"
+#include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/clockdisplay.h"
 
-#include "platform/clock.h"
-#include "platform/timetext.h"
+#include "feedback/clock.h"
+#include "feedback/timetext.h"
 
 #include <QLabel>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/saveanimation.h"
 
-#include "platform/apppath.h"
-#include "platform/progressbar.h"
-#include "platform/soundplayer.h"
-#include "platform/toolkittimer.h"
+#include "files/apppath.h"
+#include "controls/progressbar.h"
+#include "sound/soundplayer.h"
+#include "controls/toolkittimer.h"
 
 namespace {
 constexpr float Threshold = 90.0f;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/savebuttonlook.h"
 
-#include "platform/commandbutton.h"
+#include "controls/commandbutton.h"
 
 namespace {
 constexpr quint32 Green = 0x0000C000;

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftformat.h"
 
-#include "platform/contenthash.h"
-#include "platform/regularfile.h"
-#include "platform/standins.h"
-#include "platform/textdecoding.h"
+#include "files/contenthash.h"
+#include "files/regularfile.h"
+#include "controls/standins.h"
+#include "files/textdecoding.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/fileversion.h"
+#include "files/fileversion.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -5,7 +5,7 @@
 #include "notes/draftformat.h"
 #include "notes/draftwriter.h"
 #include "notes/notefilestate.h"
-#include "platform/textbox.h"
+#include "controls/textbox.h"
 
 #include <QDateTime>
 #include <QTextCursor>

@@ -4,7 +4,7 @@
 
 #include "notes/draftjournal.h"
 #include "notes/notefilestate.h"
-#include "platform/textbox.h"
+#include "controls/textbox.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 
 #include "notes/draftformat.h"
 #include "notes/pendingedits.h"
-#include "platform/contenthash.h"
-#include "platform/regularfile.h"
-#include "platform/statefolder.h"
+#include "files/contenthash.h"
+#include "files/regularfile.h"
+#include "files/statefolder.h"
 
 #include <QFile>
 #include <QFileInfo>

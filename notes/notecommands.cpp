@@ -3,13 +3,13 @@
 #include "notes/notecommands.h"
 
 #include "notes/notefilestate.h"
-#include "platform/apppath.h"
-#include "platform/filewriteerror.h"
-#include "platform/fileversion.h"
-#include "platform/regularfile.h"
-#include "platform/statefolder.h"
-#include "platform/textbox.h"
-#include "platform/textfilewriter.h"
+#include "files/apppath.h"
+#include "files/filewriteerror.h"
+#include "files/fileversion.h"
+#include "files/regularfile.h"
+#include "files/statefolder.h"
+#include "controls/textbox.h"
+#include "files/textfilewriter.h"
 
 #include <QDir>
 #include <QFileInfo>

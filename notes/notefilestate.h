@@ -3,8 +3,8 @@
 #pragma once
 
 #include "notes/draftformat.h"
-#include "platform/contenthash.h"
-#include "platform/fileversion.h"
+#include "files/contenthash.h"
+#include "files/fileversion.h"
 
 #include <QByteArrayView>
 #include <QString>

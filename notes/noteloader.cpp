@@ -3,10 +3,10 @@
 #include "notes/noteloader.h"
 
 #include "notes/notefilestate.h"
-#include "platform/apppath.h"
-#include "platform/documentview.h"
-#include "platform/textbox.h"
-#include "platform/viewframe.h"
+#include "files/apppath.h"
+#include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "controls/viewframe.h"
 
 
 NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view,

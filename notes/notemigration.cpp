@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notemigration.h"
 
-#include "platform/apppath.h"
-#include "platform/fileversion.h"
-#include "platform/regularfile.h"
-#include "platform/statefolder.h"
+#include "files/apppath.h"
+#include "files/fileversion.h"
+#include "files/regularfile.h"
+#include "files/statefolder.h"
 
 #include <QDir>
 #include <QFileInfo>

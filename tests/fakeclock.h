@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/clock.h"
+#include "feedback/clock.h"
 
 // A clock that shows whatever time the test sets.
 class FakeClock : public Clock

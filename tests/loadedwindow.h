@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "platform/documentview.h"
+#include "controls/documentview.h"
 #include "testseams.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/usermessages.h"
+#include "controls/usermessages.h"
 
 #include <QStringList>
 

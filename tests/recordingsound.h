@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/soundplayer.h"
+#include "sound/soundplayer.h"
 
 #include <QStringList>
 

@@ -6,9 +6,9 @@
 #include "notes/draftformat.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
-#include "platform/commandbutton.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
+#include "controls/commandbutton.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

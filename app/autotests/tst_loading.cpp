@@ -5,13 +5,13 @@
 #include "notefiles.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
-#include "platform/commandbutton.h"
-#include "platform/documentview.h"
-#include "platform/textbox.h"
-#include "platform/textdecoding.h"
-#include "platform/toolkitfont.h"
-#include "platform/toolkiterror.h"
-#include "platform/viewframe.h"
+#include "controls/commandbutton.h"
+#include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "files/textdecoding.h"
+#include "controls/toolkitfont.h"
+#include "files/toolkiterror.h"
+#include "controls/viewframe.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
-#include "platform/colorvalue.h"
-#include "platform/commandbutton.h"
-#include "platform/documentview.h"
-#include "platform/focuswatch.h"
-#include "platform/frame.h"
-#include "platform/progressbar.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
-#include "platform/toolkittimer.h"
+#include "controls/colorvalue.h"
+#include "controls/commandbutton.h"
+#include "controls/documentview.h"
+#include "controls/focuswatch.h"
+#include "controls/frame.h"
+#include "controls/progressbar.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "controls/toolkittimer.h"
 #include "testseams.h"
 
 #include <QApplication>

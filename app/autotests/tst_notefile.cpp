@@ -4,10 +4,10 @@
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notes/notefilestate.h"
-#include "platform/commandbutton.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
-#include "platform/toolkittimer.h"
+#include "controls/commandbutton.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "controls/toolkittimer.h"
 
 #include <QDir>
 #include <QFile>

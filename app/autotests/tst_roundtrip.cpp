@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "loadedwindow.h"
 #include "notefiles.h"
-#include "platform/commandbutton.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
+#include "controls/commandbutton.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "filesizelimit.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
-#include "platform/commandbutton.h"
-#include "platform/progressbar.h"
-#include "platform/textbox.h"
-#include "platform/toolkitfont.h"
-#include "platform/toolkittimer.h"
+#include "controls/commandbutton.h"
+#include "controls/progressbar.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "controls/toolkittimer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 // file's text (without a leading byte-order mark), whatever the pieces.
 
 #include "notes/noteloader.h"
-#include "platform/documentview.h"
+#include "controls/documentview.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

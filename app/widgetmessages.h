@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/usermessages.h"
+
+class WidgetMessages : public UserMessages
+{
+public:
+    void showError(QWidget *parent, const QString &title, const QString &text) override;
+    bool confirmReplace(QWidget *parent, const QString &title, const QString &text) override;
+    RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
+};

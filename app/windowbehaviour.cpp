@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/windowbehaviour.h"
+
+#include "app/mainwindow.h"
+#include "app/seams.h"
+#include "controls/commandbutton.h"
+#include "controls/documentview.h"
+#include "controls/focuswatch.h"
+#include "controls/textbox.h"
+#include "controls/toolkittimer.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QShortcut>
+
+WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
+    : m_window(window),
+      m_messages(*seams.messages),
+      m_notesPath(seams.appPath.notesPath()),
+      m_errorPath(*seams.messages, &window, seams.endProgram),
+      m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
+      m_noteFileState(QRandomGenerator::system()->generate64()),
+      m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit(), m_noteFileState),
+      m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState),
+      m_draftStore(seams.stateFolder, seams.appPath.notesPath()),
+      m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
+      m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
+      m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
+      m_saveButtonLook(window.saveButton()),
+      m_clockDisplay(*seams.clock, window.clockLabel())
+{
+    route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
+
+    connect(&window.documentView(), &DocumentView::documentComplete, this,
+            [this](ViewFrame *frame, const QVariant &url) {
+                m_errorPath.run([&] {
+                    if (m_noteLoader.onDocumentComplete(frame, url))
+                        onNoteShown();
+                });
+            });
+    connect(&window.documentView(), &DocumentView::navigateError, this,
+            [this](const QString &address, const QString &reason) {
+                m_errorPath.run([&] {
+                    if (const std::optional<QString> message = m_noteLoader.onNavigateError(address, reason))
+                        tell(*message);
+                });
+            });
+
+    route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
+    route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
+    route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
+    route(&window.undoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().undo(); });
+    route(&window.redoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().redo(); });
+
+    route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
+    route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
+
+    route(&window.saveTimer(), &ToolkitTimer::ticked, [this] { m_saveAnimation.onTick(); });
+    route(&window.clockTimer(), &ToolkitTimer::ticked, [this] { m_clockDisplay.onTick(); });
+}
+
+void WindowBehaviour::onSaveClick()
+{
+    NoteCommands::SaveOutcome outcome = m_noteCommands.save(NoteCommands::StopAtOutsideChanges);
+    if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside
+        && m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), outcome.message))
+        outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
+    if (outcome.status == NoteCommands::SaveOutcome::Saved) {
+        // Only once the note is in place.
+        m_saveAnimation.start();
+        m_draftJournal.restart();
+        return;
+    }
+    // "Saved!!" must not stand over a note that was not saved; the button takes its
+    // ordinary look until the focus next enters it.
+    m_saveButtonLook.onLostFocus();
+    if (outcome.status == NoteCommands::SaveOutcome::Failed)
+        tell(outcome.message);
+}
+
+// Once the view is done with the note: edits are kept as a draft from here on, and
+// unsaved text an earlier run left is offered back.
+void WindowBehaviour::onNoteShown()
+{
+    if (m_window.noteEdit().loadedStandIns())
+        tell(tr("The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text "
+                "area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character "
+                "it stands in for.\n\nFile: %1")
+                 .arg(m_notesPath));
+    m_draftJournal.restart();
+    const std::optional<DraftRecovery::Offer> unsaved = m_draftRecovery.findUnsaved();
+    if (!unsaved)
+        return;
+    switch (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved))) {
+    case UserMessages::RestoreAnswer::Restore:
+        m_draftRecovery.restore(*unsaved);
+        break;
+    case UserMessages::RestoreAnswer::Discard:
+        m_draftRecovery.discard(*unsaved);
+        break;
+    case UserMessages::RestoreAnswer::Unanswered:
+        break; // the program is ending: the drafts stay for the next start
+    }
+}
+
+void WindowBehaviour::tell(const QString &message)
+{
+    m_messages.showError(&m_window, QCoreApplication::applicationName(), message);
+}

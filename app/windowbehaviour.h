@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/startup.h"
+#include "feedback/clockdisplay.h"
+#include "feedback/saveanimation.h"
+#include "feedback/savebuttonlook.h"
+#include "notes/draftjournal.h"
+#include "notes/draftrecovery.h"
+#include "notes/draftstore.h"
+#include "notes/notecommands.h"
+#include "notes/notefilestate.h"
+#include "notes/noteloader.h"
+#include "controls/toplevelerrorpath.h"
+
+#include <QObject>
+
+class MainWindow;
+struct Seams;
+
+// What the window does: builds and owns the handlers of the note, the drafts and
+// the feedback, and routes every event the program handles to its handler, in one
+// table in the constructor. Each handler runs through the top-level error path, so
+// an error that escapes it is reported and ends the program instead of reaching
+// Qt's event loop.
+class WindowBehaviour : public QObject
+{
+    Q_OBJECT
+public:
+    WindowBehaviour(MainWindow &window, Seams &seams);
+
+private:
+    template <typename Sender, typename Signal, typename Handler>
+    void route(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler] { m_errorPath.run(handler); });
+    }
+
+    void onSaveClick();
+    void onNoteShown();
+    void tell(const QString &message);
+
+    MainWindow &m_window;
+    UserMessages &m_messages;
+    const QString m_notesPath;
+    TopLevelErrorPath m_errorPath;
+    StartUp m_startUp;
+    NoteFileState m_noteFileState;
+    NoteLoader m_noteLoader;
+    NoteCommands m_noteCommands;
+    DraftStore m_draftStore;
+    DraftJournal m_draftJournal;
+    DraftRecovery m_draftRecovery;
+    SaveAnimation m_saveAnimation;
+    SaveButtonLook m_saveButtonLook;
+    ClockDisplay m_clockDisplay;
+};

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/textbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTextDocument>
+
+// The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a note kept.
+class TestTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textInPieces_data();
+    void textInPieces();
+    void setTextInPieces_data();
+    void setTextInPieces();
+    void textBoxKeepsTheNotesOwnCharacters();
+    void standInsAreMarkedWhereTheyStand();
+};
+
+void TestTextBox::textInPieces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("pieceSize");
+
+    QTest::newRow("CR LF breaks across pieces") << QStringLiteral("ab\r\ncd\r\n\r\nef") << qsizetype(3);
+    QTest::newRow("only line breaks, each grows") << QStringLiteral("\r\n\r\n\r\n\r\n") << qsizetype(1);
+    QTest::newRow("emoji on a piece boundary") << QStringLiteral("ab\U0001F36Ecd\U0001F36E") << qsizetype(3);
+    QTest::newRow("emoji filling pieces of one") << QStringLiteral("\U0001F36E\U0001F36E\n") << qsizetype(1);
+    QTest::newRow("LF, one piece") << QStringLiteral("one\ntwo\n") << TextBox::PieceSize;
+    QTest::newRow("empty") << QString() << qsizetype(4);
+    // Characters the editor would take for its own separators.
+    QTest::newRow("paragraph and frame separators")
+        << QStringLiteral("a\u2029b\uFDD0c\uFDD1\u2029\r\n\u2028d") << qsizetype(2);
+}
+
+void TestTextBox::textInPieces()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, pieceSize);
+
+    TextBox box;
+    box.setText(text);
+    QString joined;
+    QByteArray encodedPieceByPiece;
+    box.textInPieces(
+        [&](QStringView piece) {
+            QVERIFY(!piece.isEmpty());
+            QVERIFY2(!piece.back().isHighSurrogate(), "a piece ends inside a surrogate pair");
+            QVERIFY(piece.size() <= pieceSize * box.lineBreak().size() + 1);
+            joined += piece;
+            QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            encodedPieceByPiece += encoder.encode(piece);
+            QVERIFY(!encoder.hasError());
+        },
+        pieceSize);
+    QCOMPARE(joined, text);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(encodedPieceByPiece, text.toUtf8());
+}
+
+void TestTextBox::setTextInPieces_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("lineBreak"); // what text() gives line breaks back as
+
+    const QString big(TextBox::PieceSize - 1, u'x');
+    QTest::newRow("CR LF split between pieces") << QStringList{"one\r", "\ntwo\r", "\n"} << "\r\n";
+    QTest::newRow("a lone CR ends a piece") << QStringList{"one\r", "two\n"} << "\r";
+    QTest::newRow("the text ends with CR") << QStringList{"one\ntwo\r"} << "\n";
+    QTest::newRow("empty pieces between CR and LF") << QStringList{"a\r", "", "", "\nb"} << "\r\n";
+    QTest::newRow("the first line break in a later piece") << QStringList{"no break", " yet", "\rthen\n"} << "\r";
+    QTest::newRow("an emoji split between pieces") << QStringList{QStringLiteral("a") + QChar(0xD83C), QChar(0xDF6E) + QStringLiteral("\nb")} << "\n";
+    QTest::newRow("no line break") << QStringList{"just", " words"} << "\n";
+    QTest::newRow("nothing") << QStringList{} << "\n";
+    // Pieces longer than the editor is given at once.
+    QTest::newRow("CR LF where a long piece is cut") << QStringList{big + "\r\n" + big + "\r\n"} << "\r\n";
+    QTest::newRow("an emoji where a long piece is cut") << QStringList{big + "\U0001F36E" + big} << "\n";
+}
+
+void TestTextBox::setTextInPieces()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, lineBreak);
+
+    TextBox box;
+    box.setText("an earlier text, with a change to undo");
+    box.textCursor().insertText("!");
+    box.setTextInPieces([&pieces](const TextBox::PieceTaker &take) {
+        for (const QString &piece : pieces)
+            take(piece);
+    });
+
+    // The same document as the stock editor makes of the whole text.
+    QPlainTextEdit stock;
+    stock.setPlainText(pieces.join(QString()));
+    QCOMPARE(box.document()->toRawText(), stock.document()->toRawText());
+    QCOMPARE(box.blockCount(), stock.blockCount());
+    QCOMPARE(box.lineBreak(), lineBreak);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+    QVERIFY(!box.document()->isModified());
+    // Still an editor that takes back what is typed next.
+    box.textCursor().insertText("typed");
+    QVERIFY(box.document()->isUndoAvailable());
+}
+
+void TestTextBox::textBoxKeepsTheNotesOwnCharacters()
+{
+    TextBox box;
+    box.setText(QStringLiteral("a\u2029b\r\nc"));
+    QVERIFY(!box.loadedStandIns());
+    // Copied and pasted, the note's own characters stay what they are.
+    box.selectAll();
+    box.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u2029b\nc"));
+    box.moveCursor(QTextCursor::End);
+    box.paste();
+    QCOMPARE(box.text(), QStringLiteral("a\u2029b\r\nca\u2029b\r\nc"));
+    // Shift+Enter breaks the line as Enter does, in the note's own form.
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY2(box.text().endsWith(QStringLiteral("c\r\n\r\n\r\n")), qPrintable(box.text()));
+
+    // A note that already holds a stand-in says so: its save cannot keep it.
+    box.setText(QStringLiteral("x\uFDD3"));
+    QVERIFY(box.loadedStandIns());
+}
+
+void TestTextBox::standInsAreMarkedWhereTheyStand()
+{
+    TextBox box;
+    box.resize(300, 100);
+    const QRgb mark = box.palette().color(QPalette::Highlight).rgb();
+    const auto marks = [&box, mark] {
+        const QImage image = box.viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == mark;
+        return count;
+    };
+    box.setText(QStringLiteral("plain words"));
+    QCOMPARE(marks(), 0);
+    // A stand-in has no glyph: without its mark it would be there unseen.
+    box.setText(QStringLiteral("plain\u2029words"));
+    QVERIFY(marks() > 0);
+}
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"

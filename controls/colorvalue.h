@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QtGlobal>
+
+// Models the toolkit's colour values.
+// Colours are written as 32-bit values: 0x00BBGGRR for a direct colour, or
+// 0x800000nn for system colour nn, taken from the palette at the time of the write.
+namespace ColorValue {
+
+constexpr quint32 ButtonFace = 0x8000000F;
+constexpr quint32 InfoBackground = 0x80000018;
+
+// Throws ToolkitError for a system colour index the toolkit does not know.
+QColor toQColor(quint32 value, const QPalette &palette = QGuiApplication::palette());
+
+} // namespace ColorValue

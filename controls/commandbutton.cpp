@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/commandbutton.h"
+
+#include "controls/colorvalue.h"
+#include "controls/palettecolor.h"
+
+#include <QKeyEvent>
+
+CommandButton::CommandButton(const QString &caption, quint32 backColor, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setBackColor(backColor);
+}
+
+void CommandButton::setCaption(const QString &caption)
+{
+    setText(caption);
+}
+
+void CommandButton::setBackColor(quint32 colorValue)
+{
+    PaletteColor::set(*this, QPalette::Button, ColorValue::toQColor(colorValue));
+    m_backColor = colorValue;
+}
+
+void CommandButton::setFontName(const QString &faceName)
+{
+    QFont face = font();
+    face.setFamily(faceName);
+    setFont(face);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    // As with Space, Shift or a keyboard group does not matter; Ctrl, Alt and Meta
+    // make it another key.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers other = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (enter && !(event->modifiers() & other)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

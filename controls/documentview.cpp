@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/documentview.h"
+
+#include "files/regularfile.h"
+#include "files/textdecoding.h"
+#include "files/toolkiterror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+DocumentView::DocumentView(const QString &startLocation, QWidget *parent)
+    : QWidget(parent), m_topFrame(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    QTimer::singleShot(0, this, [this, startLocation] {
+        m_markup = QString();
+        complete(startLocation);
+    });
+}
+
+void DocumentView::navigate(const QString &address)
+{
+    QTimer::singleShot(0, this, [this, address] { load(address); });
+}
+
+QString DocumentView::bodyInnerHtml() const
+{
+    QString body;
+    bodyInnerHtmlInPieces([&body](QStringView piece) { body += piece; });
+    return body;
+}
+
+void DocumentView::bodyInnerHtmlInPieces(const std::function<void(QStringView)> &take, qsizetype pieceSize) const
+{
+    if (m_fileBytes)
+        renderTextFile(*m_fileBytes, take, pieceSize);
+    else if (m_markup)
+        take(*m_markup);
+    else
+        throw ToolkitError(ToolkitError::ObjectNotSet, "Object variable or With block variable not set");
+}
+
+QByteArrayView DocumentView::completingFileBytes() const
+{
+    // A read file's version is never Missing; outside its completion the version is.
+    return m_completingVersion.kind() != FileVersion::Missing && m_fileBytes ? QByteArrayView(*m_fileBytes)
+                                                                             : QByteArrayView();
+}
+
+QString DocumentView::errorUrl()
+{
+    return QStringLiteral("about:error");
+}
+
+void DocumentView::renderTextFile(QByteArrayView bytes, const std::function<void(QStringView)> &take,
+                                  qsizetype pieceSize)
+{
+    take(u"<PRE>");
+    QString body;
+    TextDecoding::decodeFileBytesInPieces(
+        bytes,
+        [&take, &body](QStringView chars) {
+            body.resize(0); // keeps its memory for the next piece
+            // Copies the runs between the characters that need an entity whole.
+            qsizetype from = 0;
+            for (qsizetype at = 0; at < chars.size(); ++at) {
+                const char16_t c = chars[at].unicode();
+                if (c != u'&' && c != u'<' && c != u'>')
+                    continue;
+                body += chars.sliced(from, at - from);
+                body += QStringView(c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;");
+                from = at + 1;
+            }
+            if (from == 0) {
+                take(chars);
+                return;
+            }
+            body += chars.sliced(from);
+            take(body);
+        },
+        pieceSize);
+    take(u"</PRE>");
+}
+
+void DocumentView::load(const QString &address)
+{
+    QString reason;
+    if (FileVersion::of(address).kind() == FileVersion::Missing) {
+        reason = QStringLiteral("No such file");
+    } else {
+        QFile file;
+        FileVersion version;
+        if (RegularFile::openForReading(address, file, version, reason)) {
+            QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                m_markup.reset();
+                m_fileBytes = std::move(bytes);
+                m_completingVersion = version;
+                complete(address);
+                m_completingVersion = FileVersion();
+                return;
+            }
+            reason = file.errorString();
+        }
+    }
+    emit navigateError(address, reason);
+    m_fileBytes.reset();
+    m_markup = QStringLiteral("<H1>The document could not be opened.</H1>");
+    complete(errorUrl());
+}
+
+void DocumentView::forgetDocument()
+{
+    m_markup.reset();
+    m_fileBytes.reset();
+}
+
+void DocumentView::complete(const QString &url)
+{
+    emit documentComplete(&m_topFrame, QVariant(url));
+}

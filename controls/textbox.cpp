@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/textbox.h"
+
+#include "controls/standins.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// A CR at the end of `text` counts as a lone one.
+std::optional<QString> firstLineBreak(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\n')
+            return QStringLiteral("\n");
+        if (text[at] == u'\r')
+            return (at + 1 < text.size() && text[at + 1] == u'\n') ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
+}
+
+void TextBox::keepCursorBlockLaidOut()
+{
+    // A paragraph's layout is thrown away after each use and made again from its
+    // text at each paint, the cursor's blink included: on a paragraph of megabytes
+    // that is a large part of a core, for as long as the cursor blinks. The layout
+    // of the cursor's paragraph is kept instead, and only that one.
+    // Kept by number, not as a block: a block of text replaced since is no longer
+    // one to touch.
+    const QTextBlock block = textCursor().block();
+    const QTextBlock cached = document()->findBlockByNumber(m_cachedBlockNumber);
+    if (cached == block)
+        return;
+    if (cached.isValid() && cached.layout())
+        cached.layout()->setCacheEnabled(false);
+    m_cachedBlockNumber = block.blockNumber();
+    if (block.layout())
+        block.layout()->setCacheEnabled(true);
+}
+
+QString TextBox::text() const
+{
+    QString text;
+    textInPieces([&text](QStringView piece) { text += piece; });
+    return text;
+}
+
+void TextBox::textInPieces(const PieceTaker &take, qsizetype pieceSize) const
+{
+    // The raw text keeps every character as typed (toPlainText() would turn
+    // no-break spaces into spaces); only the block separators need converting.
+    const QString raw = document()->toRawText();
+    const QStringView all(raw);
+    const qsizetype breakSize = m_lineBreak.size();
+    QString converted(std::min(pieceSize, all.size()) * breakSize + 1, Qt::Uninitialized);
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype to = std::min(all.size(), from + pieceSize);
+        if (to < all.size() && all[to - 1].isHighSurrogate())
+            ++to;
+        QStringView rest = all.sliced(from, to - from);
+        QChar *out = converted.data();
+        for (qsizetype at; (at = rest.indexOf(QChar::ParagraphSeparator)) >= 0; rest = rest.sliced(at + 1)) {
+            out = std::copy_n(rest.data(), at, out);
+            out = std::copy_n(m_lineBreak.constData(), breakSize, out);
+        }
+        out = std::copy_n(rest.data(), rest.size(), out);
+        const qsizetype size = out - converted.constData();
+        if (StandIns::anyStandIn(QStringView(converted.constData(), size)))
+            StandIns::restoreOriginals(converted.data(), size);
+        take(QStringView(converted.constData(), size));
+        from = to;
+    }
+}
+
+void TextBox::setText(const QString &text)
+{
+    setTextInPieces([&text](const PieceTaker &take) { take(text); });
+}
+
+void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &give)
+{
+    // As setPlainText() does with a whole text: the document emptied and its undo
+    // history with it, the text put in as one change that undo cannot take back,
+    // the document unmodified, the cursor at the start.
+    setPlainText(QString());
+    QTextDocument &document = *this->document();
+    const bool undoWasOn = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    end.beginEditBlock();
+
+    std::optional<QString> lineBreak;
+    m_loadedStandIns = false;
+    m_mayHoldStandIns = false;
+    const auto put = [&](QString &piece) {
+        if (!lineBreak)
+            lineBreak = firstLineBreak(piece);
+        m_loadedStandIns |= intoStandIns(piece);
+        m_mayHoldStandIns |= StandIns::anyStandIn(piece);
+        end.insertText(piece);
+    };
+    // The editor takes CR LF, LF and a lone CR each as one line break, but only
+    // when CR and LF are put in together: a CR that ends what came so far waits
+    // until what follows shows whether LF does.
+    bool heldCr = false;
+    give([&](QStringView text) {
+        for (qsizetype from = 0; from < text.size();) {
+            qsizetype to = std::min(text.size(), from + PieceSize);
+            if (to < text.size() && text[to - 1].isHighSurrogate())
+                ++to;
+            QString piece = heldCr ? QStringLiteral("\r") : QString();
+            piece += text.sliced(from, to - from);
+            heldCr = piece.endsWith(u'\r');
+            if (heldCr)
+                piece.chop(1);
+            if (!piece.isEmpty())
+                put(piece);
+            from = to;
+        }
+    });
+    if (heldCr) {
+        QString cr = QStringLiteral("\r");
+        put(cr);
+    }
+
+    end.endEditBlock();
+    document.setUndoRedoEnabled(undoWasOn);
+    document.setModified(false);
+    moveCursor(QTextCursor::Start);
+    m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
+}
+
+bool TextBox::intoStandIns(QString &text)
+{
+    bool heldStandIns = false;
+    for (QChar &c : text) {
+        heldStandIns |= StandIns::isStandIn(c.unicode());
+        c = QChar(StandIns::into(c.unicode()));
+    }
+    return heldStandIns;
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Enter would put in U+2028, which looks like a line break but is saved as
+    // another character: it breaks the line as Enter does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!m_mayHoldStandIns)
+        return;
+    // A stand-in has no glyph and no width of its own: a small mark under the line,
+    // as a proofreader marks an insertion, shows where one is without covering the
+    // letters beside it.
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Highlight));
+    const QRect shown = event->rect();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+        if (area.top() > shown.bottom())
+            break;
+        const QString text = block.text();
+        if (!StandIns::anyStandIn(text))
+            continue;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!StandIns::isStandIn(text[at].unicode()))
+                continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(at));
+            const QRect where = cursorRect(cursor);
+            const QPointF tip(where.left() + 0.5, where.bottom() - 3.0);
+            const QPointF mark[] = {tip, tip + QPointF(-3.0, 4.0), tip + QPointF(3.0, 4.0)};
+            painter.drawPolygon(mark, 3);
+        }
+    }
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    // What is copied holds the note's own characters, not their stand-ins.
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    QString text = data->text();
+    if (StandIns::anyStandIn(text)) {
+        StandIns::restoreOriginals(text.data(), text.size());
+        data->setText(text);
+    }
+    return data;
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Pasted text keeps every character, as a loaded note does.
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    intoStandIns(text);
+    m_mayHoldStandIns |= StandIns::anyStandIn(text);
+    textCursor().insertText(text);
+    ensureCursorVisible();
+}
+
+void TextBox::clearText()
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+}
+
+void TextBox::replaceText(const QString &raw, const QString &lineBreak)
+{
+    m_mayHoldStandIns |= StandIns::anyStandIn(raw);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.insertText(raw);
+    m_lineBreak = lineBreak;
+}

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "files/regularfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem)
+{
+    // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; it changes
+    // nothing for a regular file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        problem = error == ELOOP ? FileVersion::of(path).problem() : QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    version = FileVersion::ofOpenFile(fd);
+    if (version.kind() != FileVersion::Regular) {
+        problem = version.problem();
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        problem = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+} // namespace RegularFile

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/fileversion.h"
+
+#include <QFile>
+#include <QString>
+
+// Opens a file for reading only when it is a regular file, links followed. Opening
+// never waits: a FIFO with no writer or a device is refused before anything is
+// read, so the program neither hangs on one nor reads a device without end.
+namespace RegularFile {
+
+// On success `file` is open for reading and `version` describes it; otherwise
+// `problem` says why, for the user.
+[[nodiscard]] bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem);
+
+} // namespace RegularFile

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "sound/pluginsoundplayer.h"
+#include "sound/qtsoundplayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+
+// The completion chime made at build time, and the player that plays it.
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chimeIsAShortRisingPcmSound();
+    void defaultSoundStandsInForAMissingFile();
+    void defaultSoundStandsInForAnUnplayableFile();
+    void pluginIsLoadedAtTheFirstSound();
+    void defaultSoundStandsInForAMissingPlugin();
+};
+
+namespace {
+
+struct Wave
+{
+    quint16 format = 0, channels = 0, bits = 0;
+    quint32 rate = 0;
+    QList<qint16> samples;
+};
+
+Wave readWave(const QByteArray &bytes)
+{
+    Wave wave;
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt ")
+        return wave;
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    wave.format = qFromLittleEndian<quint16>(b + 20);
+    wave.channels = qFromLittleEndian<quint16>(b + 22);
+    wave.rate = qFromLittleEndian<quint32>(b + 24);
+    wave.bits = qFromLittleEndian<quint16>(b + 34);
+    if (bytes.mid(36, 4) != "data")
+        return wave;
+    const quint32 size = qFromLittleEndian<quint32>(b + 40);
+    for (quint32 i = 0; i + 1 < size && 44 + i + 1 < quint32(bytes.size()); i += 2)
+        wave.samples << qFromLittleEndian<qint16>(b + 44 + i);
+    return wave;
+}
+
+// Sign changes per second: a rough measure of pitch.
+double crossingRate(const QList<qint16> &samples, qsizetype from, qsizetype to, quint32 rate)
+{
+    int crossings = 0;
+    for (qsizetype i = from + 1; i < to; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return crossings * double(rate) / double(to - from);
+}
+
+} // namespace
+
+void TestSound::chimeIsAShortRisingPcmSound()
+{
+    QFile file(QStringLiteral(QUILLET_CHIME_PATH));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Wave wave = readWave(file.readAll());
+    QCOMPARE(wave.format, quint16(1));
+    QCOMPARE(wave.channels, quint16(1));
+    QCOMPARE(wave.bits, quint16(16));
+    QCOMPARE(wave.rate, quint32(44100));
+
+    const double seconds = double(wave.samples.size()) / wave.rate;
+    QVERIFY2(seconds > 0.3 && seconds < 1.0, qPrintable(QString::number(seconds)));
+
+    int peak = 0;
+    for (qint16 s : wave.samples)
+        peak = std::max(peak, std::abs(int(s)));
+    QVERIFY2(peak > 32767 * 0.4 && peak < 32767 * 0.95, qPrintable(QString::number(peak))); // loud, not clipped
+    QCOMPARE(wave.samples.last(), qint16(0)); // ends without a click
+
+    const qsizetype early = wave.rate * 8 / 100;
+    const double start = crossingRate(wave.samples, 0, early, wave.rate);
+    const double end = crossingRate(wave.samples, wave.samples.size() / 2, wave.samples.size(), wave.rate);
+    QVERIFY2(end > start * 1.4, qPrintable(QStringLiteral("%1 Hz then %2 Hz").arg(start).arg(end)));
+}
+
+void TestSound::defaultSoundStandsInForAMissingFile()
+{
+    int defaults = 0;
+    QtSoundPlayer player([&] { ++defaults; });
+    QTemporaryDir folder;
+    player.playAsync(folder.filePath("tada.wav"));
+    QCOMPARE(defaults, 1); // at once, without waiting for the audio system
+    player.playAsync(folder.path()); // a folder is not a sound either
+    QCOMPARE(defaults, 2);
+}
+
+void TestSound::defaultSoundStandsInForAnUnplayableFile()
+{
+    int defaults = 0;
+    QtSoundPlayer player([&] { ++defaults; });
+    QTemporaryDir folder;
+    QFile file(folder.filePath("tada.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a sound");
+    file.close();
+
+    player.playAsync(file.fileName());
+    QTRY_COMPARE(defaults, 1);
+}
+
+void TestSound::pluginIsLoadedAtTheFirstSound()
+{
+    int folderReads = 0, defaults = 0;
+    PluginSoundPlayer player([&] { ++folderReads; return QStringLiteral(QUILLET_PROGRAM_DIR); },
+                             [&] { ++defaults; });
+    QCOMPARE(folderReads, 0); // nothing is loaded before a sound is asked for
+
+    // The plugin's own player takes the sound (and its own stand-in for a missing
+    // file), so ours is not used.
+    QTemporaryDir folder;
+    player.playAsync(folder.filePath("tada.wav"));
+    player.playAsync(folder.filePath("tada.wav"));
+    QCOMPARE(folderReads, 1);
+    QCOMPARE(defaults, 0);
+}
+
+void TestSound::defaultSoundStandsInForAMissingPlugin()
+{
+    QTemporaryDir empty;
+    int defaults = 0;
+    PluginSoundPlayer player([&] { return empty.path(); }, [&] { ++defaults; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No sound: "));
+    player.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
+    QCOMPARE(defaults, 1);
+    player.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
+    QCOMPARE(defaults, 2);
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
