@@ -7,8 +7,7 @@
 
 #include <csignal>
 
-Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setIdentity();
     ToolkitFont::useDefaultFont();

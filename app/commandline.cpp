@@ -13,9 +13,14 @@ namespace CommandLine {
 namespace {
 
 // The options every Qt Widgets program takes; QApplication reads them itself.
-const char *const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                                      "style", "stylesheet", "qwindowgeometry", "geometry", "qwindowtitle",
-                                      "title", "qwindowicon", "icon", "session", "name", "widgetcount"};
+const char *const QtValueOptions[] = {"platform",      "platformpluginpath",
+                                      "platformtheme", "plugin",
+                                      "display",       "style",
+                                      "stylesheet",    "qwindowgeometry",
+                                      "geometry",      "qwindowtitle",
+                                      "title",         "qwindowicon",
+                                      "icon",          "session",
+                                      "name",          "widgetcount"};
 const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync"};
 
 } // namespace
@@ -44,7 +49,8 @@ std::optional<int> handle(const QStringList &arguments)
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\n", qPrintable(QCoreApplication::applicationName().toLower()),
+        std::fprintf(stderr, "%s: unexpected argument '%s'\n",
+                     qPrintable(QCoreApplication::applicationName().toLower()),
                      qPrintable(parser.positionalArguments().first()));
         return 2;
     }

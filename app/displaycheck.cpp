@@ -33,9 +33,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 {
     if (type == QtFatalMsg && !held->connected) {
         // Qt could not reach the display (or load a platform for it) and would now abort.
-        sayNoSession(qPrintable(QStringLiteral("the display cannot be reached (%1)")
-                                    .arg(held->messages.isEmpty() ? message.section(u'\n', 0, 0)
-                                                                  : held->messages.first().second)));
+        sayNoSession(qPrintable(
+            QStringLiteral("the display cannot be reached (%1)")
+                .arg(held->messages.isEmpty() ? message.section(u'\n', 0, 0) : held->messages.first().second)));
         ::_exit(1);
     }
     if (held->connected)
@@ -51,7 +51,7 @@ std::optional<int> beforeConnecting(const QStringList &arguments)
     // Qt takes its options with one dash or two.
     const auto given = [&arguments](const char *option) {
         return arguments.contains(QLatin1Char('-') + QLatin1String(option))
-            || arguments.contains(QLatin1String("--") + QLatin1String(option));
+               || arguments.contains(QLatin1String("--") + QLatin1String(option));
     };
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || given("platform"))
         return std::nullopt;

@@ -24,8 +24,7 @@ constexpr quint32 Black = 0x00000000;
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(Twips::toPixels(left, top, width, height,
-                                         control->logicalDpiX(), control->logicalDpiY()));
+    control->setGeometry(Twips::toPixels(left, top, width, height, control->logicalDpiX(), control->logicalDpiY()));
 }
 
 void setColor(QWidget *control, QPalette::ColorRole role, quint32 colorValue)
@@ -36,8 +35,8 @@ void setColor(QWidget *control, QPalette::ColorRole role, quint32 colorValue)
 } // namespace
 
 MainWindow::MainWindow(Seams seams, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
       m_seams(std::move(seams))
 {
     setObjectName(QStringLiteral("Form1"));

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/seams.h"
 
-#include "sound/pluginsoundplayer.h"
-#include "files/statefolder.h"
 #include "app/widgetmessages.h"
+#include "files/statefolder.h"
+#include "sound/pluginsoundplayer.h"
 
 namespace {
 

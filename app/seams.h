@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "files/apppath.h"
-#include "feedback/clock.h"
-#include "sound/soundplayer.h"
 #include "controls/usermessages.h"
+#include "feedback/clock.h"
+#include "files/apppath.h"
+#include "sound/soundplayer.h"
 
 #include <functional>
 #include <memory>

@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup.h"
 
-#include "feedback/clockdisplay.h"
-#include "notes/notemigration.h"
-#include "files/apppath.h"
 #include "controls/documentview.h"
 #include "controls/toolkittimer.h"
+#include "feedback/clockdisplay.h"
+#include "files/apppath.h"
+#include "notes/notemigration.h"
 
 #include <QLabel>
 
-StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath,
-                 DocumentView &view)
+StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view)
     : m_clockTimer(clockTimer), m_clockLabel(clockLabel), m_appPath(appPath), m_view(view)
 {
 }

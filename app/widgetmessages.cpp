@@ -21,8 +21,7 @@ bool WidgetMessages::confirmReplace(QWidget *parent, const QString &title, const
     return box.clickedButton() == replace;
 }
 
-UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, const QString &title,
-                                                          const QString &text)
+UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);

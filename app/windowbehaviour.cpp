@@ -15,9 +15,7 @@
 #include <QShortcut>
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
-    : m_window(window),
-      m_messages(*seams.messages),
-      m_notesPath(seams.appPath.notesPath()),
+    : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
       m_noteFileState(QRandomGenerator::system()->generate64()),
@@ -27,8 +25,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
-      m_saveButtonLook(window.saveButton()),
-      m_clockDisplay(*seams.clock, window.clockLabel())
+      m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
@@ -92,15 +89,11 @@ void WindowBehaviour::onNoteShown()
     const std::optional<DraftRecovery::Offer> unsaved = m_draftRecovery.findUnsaved();
     if (!unsaved)
         return;
-    switch (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved))) {
-    case UserMessages::RestoreAnswer::Restore:
-        m_draftRecovery.restore(*unsaved);
-        break;
-    case UserMessages::RestoreAnswer::Discard:
-        m_draftRecovery.discard(*unsaved);
-        break;
-    case UserMessages::RestoreAnswer::Unanswered:
-        break; // the program is ending: the drafts stay for the next start
+    switch (
+        m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved))) {
+    case UserMessages::RestoreAnswer::Restore: m_draftRecovery.restore(*unsaved); break;
+    case UserMessages::RestoreAnswer::Discard: m_draftRecovery.discard(*unsaved); break;
+    case UserMessages::RestoreAnswer::Unanswered: break; // the program is ending: the drafts stay for the next start
     }
 }
 

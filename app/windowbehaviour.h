@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/startup.h"
+#include "controls/toplevelerrorpath.h"
 #include "feedback/clockdisplay.h"
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
@@ -12,7 +13,6 @@
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
-#include "controls/toplevelerrorpath.h"
 
 #include <QObject>
 
@@ -31,7 +31,7 @@ public:
     WindowBehaviour(MainWindow &window, Seams &seams);
 
 private:
-    template <typename Sender, typename Signal, typename Handler>
+    template<typename Sender, typename Signal, typename Handler>
     void route(Sender *sender, Signal signal, Handler handler)
     {
         connect(sender, signal, this, [this, handler] { m_errorPath.run(handler); });

@@ -9,16 +9,16 @@
 //   build/bench/quillet_bench typing                               only the typing
 //   build/bench/quillet_bench case load 50                         one case
 
+#include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "files/apppath.h"
 #include "notefiles.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
-#include "files/apppath.h"
-#include "controls/documentview.h"
-#include "controls/textbox.h"
-#include "controls/toolkitfont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,7 +80,8 @@ struct Loading
     NoteFileState fileState{QRandomGenerator::system()->generate64()};
     NoteLoader loader{host, appPath, view, notes, fileState};
     QTemporaryDir state;
-    DraftJournal journal{notes, fileState, appPath.notesPath(), DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
+    DraftJournal journal{notes, fileState, appPath.notesPath(),
+                         DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
 
     explicit Loading(const QString &folder) : appPath(folder)

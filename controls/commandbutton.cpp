@@ -7,8 +7,7 @@
 
 #include <QKeyEvent>
 
-CommandButton::CommandButton(const QString &caption, quint32 backColor, QWidget *parent)
-    : QPushButton(caption, parent)
+CommandButton::CommandButton(const QString &caption, quint32 backColor, QWidget *parent) : QPushButton(caption, parent)
 {
     setBackColor(backColor);
 }

@@ -10,8 +10,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-DocumentView::DocumentView(const QString &startLocation, QWidget *parent)
-    : QWidget(parent), m_topFrame(parent)
+DocumentView::DocumentView(const QString &startLocation, QWidget *parent) : QWidget(parent), m_topFrame(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     QTimer::singleShot(0, this, [this, startLocation] {

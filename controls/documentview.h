@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/viewframe.h"
 #include "files/fileversion.h"
 #include "files/textdecoding.h"
-#include "controls/viewframe.h"
 
 #include <QByteArrayView>
 #include <QString>

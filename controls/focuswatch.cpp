@@ -5,8 +5,7 @@
 #include <QFocusEvent>
 #include <QWidget>
 
-FocusWatch::FocusWatch(QWidget *watched)
-    : QObject(watched)
+FocusWatch::FocusWatch(QWidget *watched) : QObject(watched)
 {
     watched->installEventFilter(this);
 }

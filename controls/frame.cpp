@@ -11,8 +11,7 @@ constexpr int CaptionGap = 2;    // free space either side of the caption
 
 } // namespace
 
-Frame::Frame(const QString &caption, QWidget *parent)
-    : QGroupBox(caption, parent)
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
 {
 }
 
@@ -32,8 +31,7 @@ void Frame::paintEvent(QPaintEvent *)
     const QString caption = title();
     if (caption.isEmpty())
         return;
-    const QRect captionRect(CaptionIndent, 0, metrics.horizontalAdvance(caption) + 2 * CaptionGap,
-                            metrics.height());
+    const QRect captionRect(CaptionIndent, 0, metrics.horizontalAdvance(caption) + 2 * CaptionGap, metrics.height());
     painter.fillRect(captionRect, palette().window());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter, caption);

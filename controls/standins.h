@@ -26,8 +26,10 @@ constexpr char16_t into(char16_t c)
 // The character a stand-in stands for, or `c` when it is none.
 constexpr char16_t outOf(char16_t c)
 {
-    return c == ForParagraphSeparator ? char16_t(0x2029) : c == ForFrameStart ? char16_t(0xFDD0)
-         : c == ForFrameEnd ? char16_t(0xFDD1) : c;
+    return c == ForParagraphSeparator ? char16_t(0x2029)
+           : c == ForFrameStart       ? char16_t(0xFDD0)
+           : c == ForFrameEnd         ? char16_t(0xFDD1)
+                                      : c;
 }
 constexpr bool isStandIn(char16_t c)
 {

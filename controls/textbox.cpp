@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -31,8 +31,7 @@ std::optional<QString> firstLineBreak(QStringView text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
 }

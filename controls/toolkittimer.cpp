@@ -4,8 +4,7 @@
 
 #include "files/toolkiterror.h"
 
-ToolkitTimer::ToolkitTimer(QObject *parent)
-    : QObject(parent)
+ToolkitTimer::ToolkitTimer(QObject *parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &ToolkitTimer::ticked);
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/toplevelerrorpath.h"
 
-#include "files/toolkiterror.h"
 #include "controls/usermessages.h"
+#include "files/toolkiterror.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -22,10 +22,8 @@ void endEventLoop(int status)
 
 } // namespace
 
-TopLevelErrorPath::TopLevelErrorPath(UserMessages &messages, QWidget *window,
-                                     std::function<void(int)> endProgram)
-    : m_messages(messages), m_window(window),
-      m_endProgram(endProgram ? std::move(endProgram) : endEventLoop)
+TopLevelErrorPath::TopLevelErrorPath(UserMessages &messages, QWidget *window, std::function<void(int)> endProgram)
+    : m_messages(messages), m_window(window), m_endProgram(endProgram ? std::move(endProgram) : endEventLoop)
 {
 }
 

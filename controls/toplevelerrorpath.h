@@ -16,10 +16,9 @@ class TopLevelErrorPath
 {
 public:
     // endProgram receives the exit status; the default ends the event loop with it.
-    TopLevelErrorPath(UserMessages &messages, QWidget *window,
-                      std::function<void(int)> endProgram = {});
+    TopLevelErrorPath(UserMessages &messages, QWidget *window, std::function<void(int)> endProgram = {});
 
-    template <typename Handler>
+    template<typename Handler>
     void run(Handler &&handler) noexcept
     {
         try {

@@ -13,8 +13,7 @@ int toPixels(int twips, qreal logicalDpi)
 
 QRect toPixels(int left, int top, int width, int height, qreal dpiX, qreal dpiY)
 {
-    return QRect(toPixels(left, dpiX), toPixels(top, dpiY),
-                 toPixels(width, dpiX), toPixels(height, dpiY));
+    return QRect(toPixels(left, dpiX), toPixels(top, dpiY), toPixels(width, dpiX), toPixels(height, dpiY));
 }
 
 } // namespace Twips

@@ -7,8 +7,7 @@
 
 #include <QLabel>
 
-ClockDisplay::ClockDisplay(const Clock &clock, QLabel &label)
-    : m_clock(clock), m_label(label)
+ClockDisplay::ClockDisplay(const Clock &clock, QLabel &label) : m_clock(clock), m_label(label)
 {
 }
 

@@ -31,8 +31,8 @@ std::vector<double> synthesize()
             const double w = 2 * std::numbers::pi * f * t;
             // A bell-like tone: the fundamental with two quieter, faster-fading partials.
             samples[i] += attack * decay
-                        * (std::sin(w) + 0.35 * std::exp(-t / 0.06) * std::sin(2 * w)
-                           + 0.12 * std::exp(-t / 0.04) * std::sin(3 * w));
+                          * (std::sin(w) + 0.35 * std::exp(-t / 0.06) * std::sin(2 * w)
+                             + 0.12 * std::exp(-t / 0.04) * std::sin(3 * w));
         }
     }
     // A short fade at the end so that the sound stops without a click.
@@ -74,9 +74,9 @@ int main(int argc, char *argv[])
     out.write("RIFF", 4);
     put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
-    put32(out, 16);             // size of the format chunk
-    put16(out, 1);              // PCM
-    put16(out, 1);              // mono
+    put32(out, 16); // size of the format chunk
+    put16(out, 1);  // PCM
+    put16(out, 1);  // mono
     put32(out, SampleRate);
     put32(out, SampleRate * 2); // bytes per second
     put16(out, 2);              // bytes per frame

@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/saveanimation.h"
 
-#include "files/apppath.h"
 #include "controls/progressbar.h"
-#include "sound/soundplayer.h"
 #include "controls/toolkittimer.h"
+#include "files/apppath.h"
+#include "sound/soundplayer.h"
 
 namespace {
 constexpr float Threshold = 90.0f;
 constexpr float Step = 50.0f;
-}
+} // namespace
 
-SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath,
-                             SoundPlayer &sound)
+SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath, SoundPlayer &sound)
     : m_bar(bar), m_saveTimer(saveTimer), m_appPath(appPath), m_sound(sound)
 {
 }

@@ -9,9 +9,7 @@ constexpr quint32 Green = 0x0000C000;
 }
 
 SaveButtonLook::SaveButtonLook(CommandButton &button)
-    : m_button(button),
-      m_ordinaryBackColor(button.backColor()),
-      m_ordinaryCaption(button.text()),
+    : m_button(button), m_ordinaryBackColor(button.backColor()), m_ordinaryCaption(button.text()),
       m_ordinaryFace(button.font().family())
 {
 }

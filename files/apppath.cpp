@@ -27,8 +27,7 @@ QByteArray executableBytes()
 
 } // namespace
 
-AppPath::AppPath(const QString &folder)
-    : m_fixed(folder)
+AppPath::AppPath(const QString &folder) : m_fixed(folder)
 {
 }
 

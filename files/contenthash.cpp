@@ -7,8 +7,7 @@
 #include <QFile>
 #include <QHashFunctions>
 
-ContentHash::ContentHash(quint64 key)
-    : m_state(key)
+ContentHash::ContentHash(quint64 key) : m_state(key)
 {
     m_partial.reserve(BlockSize);
 }

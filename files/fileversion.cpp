@@ -11,7 +11,7 @@
 FileVersion FileVersion::of(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info = {};
     if (::stat(name.constData(), &info) == 0)
         return fromStat(&info);
 
@@ -32,7 +32,7 @@ FileVersion FileVersion::of(const QString &path)
 
 FileVersion FileVersion::ofOpenFile(int fd)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) == 0)
         return fromStat(&info);
     FileVersion version;
@@ -49,10 +49,11 @@ FileVersion FileVersion::fromStat(const void *statData)
         version.m_kind = Regular;
     } else {
         version.m_kind = NotRegular;
-        version.m_problem = S_ISDIR(info.st_mode) ? QStringLiteral("It is a folder, not a file")
-                          : S_ISFIFO(info.st_mode) ? QStringLiteral("It is a pipe, not a file")
-                          : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? QStringLiteral("It is a device, not a file")
-                          : QStringLiteral("It is not a regular file");
+        version.m_problem = S_ISDIR(info.st_mode)    ? QStringLiteral("It is a folder, not a file")
+                            : S_ISFIFO(info.st_mode) ? QStringLiteral("It is a pipe, not a file")
+                            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)
+                                ? QStringLiteral("It is a device, not a file")
+                                : QStringLiteral("It is not a regular file");
     }
     version.m_size = info.st_size;
     version.m_modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
@@ -72,6 +73,6 @@ bool FileVersion::looksUnchangedFrom(const FileVersion &earlier) const
     if (m_kind != Regular)
         return true;
     return m_size == earlier.m_size && m_modifiedNs == earlier.m_modifiedNs
-        && m_statusChangedNs == earlier.m_statusChangedNs && m_device == earlier.m_device
-        && m_inode == earlier.m_inode;
+           && m_statusChangedNs == earlier.m_statusChangedNs && m_device == earlier.m_device
+           && m_inode == earlier.m_inode;
 }

@@ -12,7 +12,7 @@ class FileVersion
 {
 public:
     enum Kind {
-        Missing,    // nothing there, or a link whose target does not exist yet
+        Missing, // nothing there, or a link whose target does not exist yet
         Regular,
         NotRegular, // a folder, FIFO, device, socket, or a loop of links
         Unknown,    // the system would not say (a folder on the way may not be searched)

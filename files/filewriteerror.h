@@ -11,7 +11,9 @@ class FileWriteError : public std::runtime_error
 {
 public:
     FileWriteError(const QString &path, const QString &reason)
-        : std::runtime_error(reason.toStdString()), m_path(path), m_reason(reason) {}
+        : std::runtime_error(reason.toStdString()), m_path(path), m_reason(reason)
+    {
+    }
 
     QString path() const { return m_path; }
     QString reason() const { return m_reason; }

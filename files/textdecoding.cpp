@@ -12,13 +12,16 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves
 // undefined map to the control characters of the same value, as Windows does, so
-// that no byte turns into a replacement character.
+// that no byte turns into a replacement character. Eight to a row, as code charts
+// give them:
+// clang-format off
 constexpr char16_t Cp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 // The bytes from `from`, about `size` of them, ending before a UTF-8 sequence
 // rather than inside one: shorter where that is possible, longer where the run

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "files/textstream.h"
 
-#include "files/filewriteerror.h"
 #include "files/fileversion.h"
+#include "files/filewriteerror.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-TextStream::TextStream(const QString &path, ContentHash *hash)
-    : m_path(path), m_file(path), m_hash(hash)
+TextStream::TextStream(const QString &path, ContentHash *hash) : m_path(path), m_file(path), m_hash(hash)
 {
 }
 

@@ -11,8 +11,7 @@
 class ToolkitError : public std::runtime_error
 {
 public:
-    ToolkitError(int number, const std::string &description)
-        : std::runtime_error(description), m_number(number) {}
+    ToolkitError(int number, const std::string &description) : std::runtime_error(description), m_number(number) { }
 
     int number() const { return m_number; }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftformat.h"
 
+#include "controls/standins.h"
 #include "files/contenthash.h"
 #include "files/regularfile.h"
-#include "controls/standins.h"
 #include "files/textdecoding.h"
 
 #include <QCryptographicHash>
@@ -31,7 +31,9 @@ QByteArray utf16Bytes(QStringView text)
 
 QString lineBreakName(const QString &lineBreak)
 {
-    return lineBreak == u"\r\n" ? QStringLiteral("CRLF") : lineBreak == u"\r" ? QStringLiteral("CR") : QStringLiteral("LF");
+    return lineBreak == u"\r\n" ? QStringLiteral("CRLF")
+           : lineBreak == u"\r" ? QStringLiteral("CR")
+                                : QStringLiteral("LF");
 }
 
 std::optional<QString> lineBreakOf(QByteArrayView name)
@@ -47,8 +49,10 @@ std::optional<QString> lineBreakOf(QByteArrayView name)
 
 QByteArray kindName(FileVersion::Kind kind)
 {
-    return kind == FileVersion::Missing ? "missing" : kind == FileVersion::Regular ? "regular"
-         : kind == FileVersion::Unknown ? "unknown" : "other";
+    return kind == FileVersion::Missing   ? "missing"
+           : kind == FileVersion::Regular ? "regular"
+           : kind == FileVersion::Unknown ? "unknown"
+                                          : "other";
 }
 
 std::optional<FileVersion::Kind> kindOf(QByteArrayView name)
@@ -69,7 +73,7 @@ std::optional<FileVersion::Kind> kindOf(QByteArrayView name)
 class Reader
 {
 public:
-    Reader(QIODevice &file, quint32 checksumSoFar) : m_file(file), m_checksum(checksumSoFar) {}
+    Reader(QIODevice &file, quint32 checksumSoFar) : m_file(file), m_checksum(checksumSoFar) { }
 
     // The next line without its line feed, split at spaces; empty at the end or
     // when the line is not whole. A limit of 0: none.
@@ -182,7 +186,7 @@ QByteArray header(const QString &notesPath, const MadeOver &over, const QStringL
 {
     QByteArray header = Magic2 + "note " + QUrl::toPercentEncoding(notesPath, "/") + '\n';
     header += "over " + kindName(over.kind) + ' ' + QByteArray::number(over.size) + ' '
-            + (over.digest.isEmpty() ? QByteArray("-") : over.digest.toHex()) + '\n';
+              + (over.digest.isEmpty() ? QByteArray("-") : over.digest.toHex()) + '\n';
     header += "supersedes";
     for (const QString &name : supersedes)
         header += ' ' + QUrl::toPercentEncoding(name);
@@ -202,13 +206,13 @@ QByteArray textRecord(QStringView raw)
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted)
 {
     return "edit " + QByteArray::number(at) + ' ' + QByteArray::number(removed) + ' '
-         + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
+           + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
 }
 
 QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak, quint32 batchChecksum)
 {
     const QByteArray mark = "mark " + QByteArray::number(msecsSinceEpoch) + ' ' + QByteArray::number(length) + ' '
-                          + lineBreakName(lineBreak).toLatin1() + ' ';
+                            + lineBreakName(lineBreak).toLatin1() + ' ';
     return mark + QByteArray::number(checksum(mark, batchChecksum), 16) + '\n';
 }
 
@@ -281,12 +285,13 @@ std::optional<Draft> read(QIODevice &file)
         const QByteArray &kind = fields[0];
         if ((kind == "base" || kind == "text") && fields.size() == 2) {
             const std::optional<qint64> size = number(fields[1]);
-            const std::optional<QByteArray> bytes = size ? reader.payload(kind == "base" ? *size : *size * 2)
-                                                         : std::nullopt;
+            const std::optional<QByteArray> bytes
+                = size ? reader.payload(kind == "base" ? *size : *size * 2) : std::nullopt;
             if (!bytes)
                 break;
             Edit whole;
-            whole.text = kind == "base" ? rawFromPlainText(TextDecoding::decodeFileBytes(*bytes)) : fromUtf16Bytes(*bytes);
+            whole.text
+                = kind == "base" ? rawFromPlainText(TextDecoding::decodeFileBytes(*bytes)) : fromUtf16Bytes(*bytes);
             length = whole.text.size();
             batch = {std::move(whole)};
         } else if (kind == "edit" && fields.size() == 4) {
@@ -301,7 +306,8 @@ std::optional<Draft> read(QIODevice &file)
             const std::optional<QString> lineBreak = lineBreakOf(fields[3]);
             if (!msecs || !marked || !lineBreak || *marked != length)
                 break;
-            if (checked && hexNumber(fields[4]) != checksum(fields.first(4).join(' ') + ' ', reader.checksumBeforeLine()))
+            if (checked
+                && hexNumber(fields[4]) != checksum(fields.first(4).join(' ') + ' ', reader.checksumBeforeLine()))
                 break; // damaged: what is read so far is all that can be trusted
             for (Edit &edit : batch) {
                 if (edit.at < 0)

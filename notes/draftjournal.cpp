@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftjournal.h"
 
+#include "controls/textbox.h"
 #include "notes/draftformat.h"
 #include "notes/draftwriter.h"
 #include "notes/notefilestate.h"
-#include "controls/textbox.h"
 
 #include <QDateTime>
 #include <QTextCursor>
@@ -37,8 +37,8 @@ DraftJournal::~DraftJournal()
         return;
     // Waits for everything asked before: a thread's loop ends without running what
     // is still queued.
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, remove = !m_edited] { writer->close(remove); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_writer, [writer = m_writer, remove = !m_edited] { writer->close(remove); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -70,8 +70,8 @@ void DraftJournal::restart()
     // The file's bytes read back as the text only when the text does not start with
     // a byte-order mark, which reading a file drops, or a NUL.
     const QChar first = m_noteEdit.document()->characterAt(0);
-    m_baseUsable = m_length >= WholeTextLimit && m_fileState.version().kind() == FileVersion::Regular
-                && !first.isNull() && first != QChar::ByteOrderMark;
+    m_baseUsable = m_length >= WholeTextLimit && m_fileState.version().kind() == FileVersion::Regular && !first.isNull()
+                   && first != QChar::ByteOrderMark;
     if (m_writer)
         QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
 }

@@ -30,8 +30,7 @@ public:
     static constexpr int FlushDelay = 300; // milliseconds from an edit to its batch on disk
 
     // `draftPath`: this window's own draft file; empty, no draft is kept.
-    DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath,
-                 const QString &draftPath);
+    DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath, const QString &draftPath);
     // Writes what is pending; removes the draft when nothing was edited since the
     // note was last loaded or saved.
     ~DraftJournal() override;

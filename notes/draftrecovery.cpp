@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftrecovery.h"
 
+#include "controls/textbox.h"
 #include "notes/draftjournal.h"
 #include "notes/notefilestate.h"
-#include "controls/textbox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,8 +102,9 @@ void DraftRecovery::restore(const Offer &offer)
     const DraftFormat::Draft &newest = *offer.drafts.first().draft;
     QString raw = newest.raw;
     for (const DraftStore::Orphan &other : offer.drafts.sliced(1))
-        raw += QChar::ParagraphSeparator + tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
-             + QChar::ParagraphSeparator + other.draft->raw;
+        raw += QChar::ParagraphSeparator
+               + tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
+               + QChar::ParagraphSeparator + other.draft->raw;
     if (newest.madeOver)
         m_fileState.restoredOver(*newest.madeOver, newest.notesPath);
     QStringList names;

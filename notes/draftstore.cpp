@@ -11,8 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-DraftStore::DraftStore(const QString &folder, const QString &notesPath)
-    : m_folder(folder), m_notesPath(notesPath)
+DraftStore::DraftStore(const QString &folder, const QString &notesPath) : m_folder(folder), m_notesPath(notesPath)
 {
     const QByteArray digest = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256);
     m_prefix = QString::fromLatin1(digest.toHex().left(32)) + u'.';

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftwriter.h"
 
-#include "notes/draftformat.h"
-#include "notes/pendingedits.h"
 #include "files/contenthash.h"
 #include "files/regularfile.h"
 #include "files/statefolder.h"
+#include "notes/draftformat.h"
+#include "notes/pendingedits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +16,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-DraftWriter::DraftWriter(PendingEdits &pending, int delay)
-    : m_pending(pending), m_delay(delay)
+DraftWriter::DraftWriter(PendingEdits &pending, int delay) : m_pending(pending), m_delay(delay)
 {
     m_batchTimer.setSingleShot(true);
     m_batchTimer.setInterval(delay);
@@ -57,9 +56,9 @@ void DraftWriter::restart(const Start &start)
 {
     m_started = true;
     // Read here, not on the window's thread: the digest takes the whole file.
-    const DraftFormat::MadeOver over =
-        start.origin ? *start.origin
-                     : DraftFormat::madeOverOf(start.notesPath, start.kind, start.size, start.hash, start.hashKey);
+    const DraftFormat::MadeOver over
+        = start.origin ? *start.origin
+                       : DraftFormat::madeOverOf(start.notesPath, start.kind, start.size, start.hash, start.hashKey);
     m_header = DraftFormat::header(start.notesPath, over, start.supersedes);
     truncateTo(0);
     m_checksum = 0;
@@ -107,7 +106,7 @@ void DraftWriter::append(const QByteArray &records, bool wholeText, qint64 lastE
     const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
     const quint32 checksum = m_checksum;
     const bool written = (!m_headerMissing || writeAll(m_header)) && writeAll(records)
-                      && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum));
+                         && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum));
     if (written) {
         m_checksum = 0;
         m_baseLost = false;

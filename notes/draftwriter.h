@@ -68,8 +68,7 @@ signals:
     void baseLost();
 
 private:
-    void append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length,
-                const QString &lineBreak);
+    void append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length, const QString &lineBreak);
     void loseBase();
     [[nodiscard]] bool writeAll(QByteArrayView bytes);
     [[nodiscard]] bool copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey);
@@ -82,7 +81,7 @@ private:
     QTimer m_batchTimer{this};
     QString m_path;
     int m_fd = -1;
-    bool m_started = false;       // from restart() to clear(): pending edits belong in this file
+    bool m_started = false; // from restart() to clear(): pending edits belong in this file
     bool m_baseLost = false;
     QByteArray m_header;
     bool m_headerMissing = false; // the header could not be written: the next whole batch writes it

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notecommands.h"
 
-#include "notes/notefilestate.h"
+#include "controls/textbox.h"
 #include "files/apppath.h"
-#include "files/filewriteerror.h"
 #include "files/fileversion.h"
+#include "files/filewriteerror.h"
 #include "files/regularfile.h"
 #include "files/statefolder.h"
-#include "controls/textbox.h"
 #include "files/textfilewriter.h"
+#include "notes/notefilestate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,16 +61,15 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
             throw FileWriteError(notesPath, QStringLiteral("Its folder cannot be made."));
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
-        const std::unique_ptr<TextStream> stream =
-            files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
+        const std::unique_ptr<TextStream> stream
+            = files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
         m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         stream->close();
         m_fileState.saved(FileVersion::of(notesPath), written.result());
     } catch (const FileWriteError &error) {
-        return {SaveOutcome::Failed,
-                QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
-                               "Your text is still in the window.")
-                    .arg(error.path(), error.reason())};
+        return {SaveOutcome::Failed, QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
+                                                    "Your text is still in the window.")
+                                         .arg(error.path(), error.reason())};
     }
     return {SaveOutcome::Saved, QString()};
 }

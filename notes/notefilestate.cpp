@@ -4,8 +4,7 @@
 
 #include <QDateTime>
 
-NoteFileState::NoteFileState(quint64 hashKey)
-    : m_hashKey(hashKey), m_contentHash(ContentHash(hashKey).result())
+NoteFileState::NoteFileState(quint64 hashKey) : m_hashKey(hashKey), m_contentHash(ContentHash(hashKey).result())
 {
 }
 
@@ -32,8 +31,8 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
     // Some file systems (FAT through FUSE) keep no change time, or leave the
     // modification time as it was after a write.
     const bool coarse = wholeSeconds || version.statusChangedNs() % 1'000'000'000 == 0;
-    m_timesUntrusted = version.kind() == FileVersion::Regular
-                    && (tooRecent || coarse || version.size() < AlwaysCompareBelow);
+    m_timesUntrusted
+        = version.kind() == FileVersion::Regular && (tooRecent || coarse || version.size() < AlwaysCompareBelow);
 }
 
 void NoteFileState::restoredOver(const DraftFormat::MadeOver &origin, const QString &path)
@@ -42,7 +41,7 @@ void NoteFileState::restoredOver(const DraftFormat::MadeOver &origin, const QStr
     const FileVersion now = FileVersion::of(path);
     if (origin.kind == FileVersion::Regular)
         m_changedBeforeLoad = now.kind() != FileVersion::Regular || now.size() != origin.size
-                           || DraftFormat::digestOf(path) != origin.digest;
+                              || DraftFormat::digestOf(path) != origin.digest;
     else
         m_changedBeforeLoad = origin.kind == FileVersion::Unknown || now.kind() != origin.kind;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "notes/draftformat.h"
 #include "files/contenthash.h"
 #include "files/fileversion.h"
+#include "notes/draftformat.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "notes/noteloader.h"
 
-#include "notes/notefilestate.h"
-#include "files/apppath.h"
 #include "controls/documentview.h"
 #include "controls/textbox.h"
 #include "controls/viewframe.h"
+#include "files/apppath.h"
+#include "notes/notefilestate.h"
 
-
-NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view,
-                       TextBox &notes, NoteFileState &fileState)
+NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+                       NoteFileState &fileState)
     : m_window(window), m_appPath(appPath), m_view(view), m_notes(notes), m_fileState(fileState)
 {
 }

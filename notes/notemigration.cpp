@@ -29,7 +29,7 @@ bool bringOlderNote(const AppPath &appPath)
     // Whole or not at all, like a save.
     QSaveFile copy(notesPath);
     return StateFolder::make(QFileInfo(notesPath).path()) && copy.open(QIODevice::WriteOnly)
-        && copy.write(bytes) == bytes.size() && copy.commit();
+           && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 } // namespace NoteMigration

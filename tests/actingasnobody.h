@@ -33,8 +33,7 @@ public:
     }
     ~ActingAsNobody()
     {
-        if (m_switched && (seteuid(0) != 0 || setegid(0) != 0
-                           || setgroups(m_groups.size(), m_groups.data()) != 0))
+        if (m_switched && (seteuid(0) != 0 || setegid(0) != 0 || setgroups(m_groups.size(), m_groups.data()) != 0))
             qFatal("cannot return to root");
     }
     ActingAsNobody(const ActingAsNobody &) = delete;

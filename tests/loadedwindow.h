@@ -24,5 +24,8 @@ struct LoadedWindow
         window.show();
     }
 
-    bool waitForNote() { return QTest::qWaitFor([this] { return completions.count() >= 2; }); }
+    bool waitForNote()
+    {
+        return QTest::qWaitFor([this] { return completions.count() >= 2; });
+    }
 };

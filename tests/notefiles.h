@@ -15,8 +15,7 @@ namespace NoteFiles {
 [[nodiscard]] inline bool write(const QString &path, QByteArrayView bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size()
-        && file.flush();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
 }
 
 // The file's bytes, or "<unreadable>" when it cannot be read.

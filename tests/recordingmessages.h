@@ -12,7 +12,7 @@ class RecordingMessages : public UserMessages
 public:
     QStringList errors;
     QStringList questions;
-    bool replace = false; // the answer to "Replace" or "Cancel"
+    bool replace = false;                           // the answer to "Replace" or "Cancel"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
 
     void showError(QWidget *, const QString &title, const QString &text) override

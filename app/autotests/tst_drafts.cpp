@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "controls/commandbutton.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
 #include "filesizelimit.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notes/draftformat.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
-#include "controls/commandbutton.h"
-#include "controls/textbox.h"
-#include "controls/toolkitfont.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -71,7 +71,7 @@ void typeAt(MainWindow &window, QTextCursor::MoveOperation where, const QString 
 
 int modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
@@ -441,7 +441,8 @@ void TestDrafts::overlappingRunsAreOfferedTogetherOnce()
         LoadedWindow third(m_program->path(), stateFolder());
         QVERIFY(third.waitForNote());
         QCOMPARE(third.test.messages->questions.size(), 1);
-        QVERIFY2(third.test.messages->questions[0].contains("2 windows"), qPrintable(third.test.messages->questions[0]));
+        QVERIFY2(third.test.messages->questions[0].contains("2 windows"),
+                 qPrintable(third.test.messages->questions[0]));
         const QStringList lines = third.window.noteEdit().text().split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("shared by the second"));

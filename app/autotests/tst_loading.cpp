@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
+#include "controls/commandbutton.h"
+#include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "controls/viewframe.h"
+#include "files/textdecoding.h"
+#include "files/toolkiterror.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
-#include "controls/commandbutton.h"
-#include "controls/documentview.h"
-#include "controls/textbox.h"
-#include "files/textdecoding.h"
-#include "controls/toolkitfont.h"
-#include "files/toolkiterror.h"
-#include "controls/viewframe.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,31 +53,30 @@ void TestLoading::loadsTheNote_data()
     QTest::newRow("LF") << "program" << QByteArray("one\ntwo\n") << "one\ntwo\n" << lf;
     QTest::newRow("CR") << "program" << QByteArray("one\rtwo") << "one\ntwo" << cr;
     QTest::newRow("no final line break") << "program" << QByteArray("one\r\ntwo") << "one\ntwo" << crlf;
-    QTest::newRow("ampersand and angle brackets")
-        << "program" << QByteArray("a < b & c > d") << "a < b & c > d" << lf;
+    QTest::newRow("ampersand and angle brackets") << "program" << QByteArray("a < b & c > d") << "a < b & c > d" << lf;
     QTest::newRow("tags and entities written in the note")
-        << "program" << QByteArray("<PRE>x</PRE> &amp; &lt;pre&gt; <pre>")
-        << "<PRE>x</PRE> &amp; &lt;pre&gt; <pre>" << lf;
+        << "program" << QByteArray("<PRE>x</PRE> &amp; &lt;pre&gt; <pre>") << "<PRE>x</PRE> &amp; &lt;pre&gt; <pre>"
+        << lf;
     QTest::newRow("UTF-8 accents and emoji")
-        << "program" << QByteArray("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xF0\x9F\x8D\xAE")
+        << "program" << QByteArray("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65 \xF0\x9F\x8D\xAE")
         << QStringLiteral("Crème brûlée \U0001F36E") << lf;
-    QTest::newRow("Windows-1252 bytes")
-        << "program" << QByteArray("na\xEFve \x93quotes\x94 \x80 5") << QStringLiteral("naïve “quotes” € 5") << lf;
+    QTest::newRow("Windows-1252 bytes") << "program" << QByteArray("na\xEFve \x93quotes\x94 \x80 5")
+                                        << QStringLiteral("naïve “quotes” € 5") << lf;
     QTest::newRow("byte-order mark") << "program" << QByteArray("\xEF\xBB\xBFmarked") << "marked" << lf;
-    QTest::newRow("no-break space kept") << "program" << QByteArray("a\xC2\xA0" "b") << QStringLiteral("a\u00A0b") << lf;
-    QTest::newRow("folder with # and [1]")
-        << "notes #2 [1]" << QByteArray("still found") << "still found" << lf;
+    QTest::newRow("no-break space kept") << "program" << QByteArray("a\xC2\xA0\x62") << QStringLiteral("a\u00A0b")
+                                         << lf;
+    QTest::newRow("folder with # and [1]") << "notes #2 [1]" << QByteArray("still found") << "still found" << lf;
     QTest::newRow("folder with ? and *") << "what? *" << QByteArray("found") << "found" << lf;
     // Kept as characters, not taken for the editor's own paragraph and frame separators.
-    QTest::newRow("U+2029, U+FDD0 and U+FDD1")
-        << "program" << QStringLiteral("a\u2029b\uFDD0c\uFDD1").toUtf8() << QStringLiteral("a\u2029b\uFDD0c\uFDD1") << lf;
+    QTest::newRow("U+2029, U+FDD0 and U+FDD1") << "program" << QStringLiteral("a\u2029b\uFDD0c\uFDD1").toUtf8()
+                                               << QStringLiteral("a\u2029b\uFDD0c\uFDD1") << lf;
 
     // A large note comes in pieces; what lies across their ends must come in whole.
     const qsizetype piece = TextDecoding::PieceSize;
     QTest::newRow("CR LF across two pieces")
         << "program" << QByteArray(piece - 1, 'x') + "\r\ny" << QString(piece - 1, u'x') + "\ny" << crlf;
-    QTest::newRow("an emoji across two pieces")
-        << "program" << QByteArray(piece - 2, 'x') + "\xF0\x9F\x8D\xAE" << QString(piece - 2, u'x') + "\U0001F36E" << lf;
+    QTest::newRow("an emoji across two pieces") << "program" << QByteArray(piece - 2, 'x') + "\xF0\x9F\x8D\xAE"
+                                                << QString(piece - 2, u'x') + "\U0001F36E" << lf;
     QTest::newRow("an entity's character across two pieces")
         << "program" << QByteArray(piece - 1, 'x') + "&<>" << QString(piece - 1, u'x') + "&<>" << lf;
     QTest::newRow("a byte that is not UTF-8 in a later piece")
@@ -191,9 +190,9 @@ void TestLoading::otherCompletionsAreIgnored()
     QObject elsewhere;
     ViewFrame innerFrame(&elsewhere);
     const QVariant notesUrl(appPath.notesPath());
-    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                     // an inner frame
-    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant("http:///")));     // start location
-    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant()));               // no URL
+    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                                    // an inner frame
+    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant("http:///")));                    // start location
+    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant()));                              // no URL
     QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant(appPath.notesPath().toUpper()))); // other case
     QCOMPARE(notes.text(), QStringLiteral("edited"));
 
@@ -246,8 +245,9 @@ void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder()
     QCOMPARE(NoteFiles::read(userNote), ("+" + shown).toUtf8());
     // A folder Quillet made for the note is as private as the drafts of it.
     if (data.isEmpty())
-        QCOMPARE(QFile::permissions(home.filePath("quillet")),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(QFile::permissions(home.filePath("quillet")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                   | QFile::ReadUser | QFile::WriteUser
+                                                                   | QFile::ExeUser);
     // The note beside the program is left as it was, and the sound is still looked for there.
     QCOMPARE(QFileInfo::exists(program.filePath("Notes.txt")), !beside.isEmpty());
     if (!beside.isEmpty())

@@ -86,13 +86,20 @@ void TestMainWindow::controlGeometry_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("geometry"); // pixels at 96 dpi
 
-    QTest::newRow("view") << "WebBrowser1" << "Form1" << QRect(448, 72, 113, 113);
-    QTest::newRow("text area") << "Notes1" << "Form1" << QRect(16, 24, 410, 321);
-    QTest::newRow("frame") << "Notes" << "Form1" << QRect(5, 1, 427, 409);
-    QTest::newRow("Clear All") << "Command2" << "Notes" << QRect(216, 352, 65, 25);
-    QTest::newRow("progress bar") << "ProgressBar1" << "Notes" << QRect(8, 383, 408, 13);
-    QTest::newRow("Save Changes") << "Command1" << "Notes" << QRect(288, 352, 121, 25);
-    QTest::newRow("clock") << "Label1" << "Notes" << QRect(9, 355, 81, 17);
+    QTest::newRow("view") << "WebBrowser1"
+                          << "Form1" << QRect(448, 72, 113, 113);
+    QTest::newRow("text area") << "Notes1"
+                               << "Form1" << QRect(16, 24, 410, 321);
+    QTest::newRow("frame") << "Notes"
+                           << "Form1" << QRect(5, 1, 427, 409);
+    QTest::newRow("Clear All") << "Command2"
+                               << "Notes" << QRect(216, 352, 65, 25);
+    QTest::newRow("progress bar") << "ProgressBar1"
+                                  << "Notes" << QRect(8, 383, 408, 13);
+    QTest::newRow("Save Changes") << "Command1"
+                                  << "Notes" << QRect(288, 352, 121, 25);
+    QTest::newRow("clock") << "Label1"
+                           << "Notes" << QRect(9, 355, 81, 17);
 }
 
 void TestMainWindow::controlGeometry()
@@ -207,16 +214,15 @@ namespace {
 
 bool looksFocused(const CommandButton &button)
 {
-    return button.text() == QStringLiteral("Saved!!")
-        && button.palette().color(QPalette::Button) == QColor(0, 192, 0)
-        && button.font().family() == QStringLiteral("newBold");
+    return button.text() == QStringLiteral("Saved!!") && button.palette().color(QPalette::Button) == QColor(0, 192, 0)
+           && button.font().family() == QStringLiteral("newBold");
 }
 
 bool looksOrdinary(const CommandButton &button)
 {
     return button.text() == QStringLiteral("Save Changes")
-        && button.palette().color(QPalette::Button) == QApplication::palette().color(QPalette::Button)
-        && button.font().family() == QStringLiteral("MS Sans Serif");
+           && button.palette().color(QPalette::Button) == QApplication::palette().color(QPalette::Button)
+           && button.font().family() == QStringLiteral("MS Sans Serif");
 }
 
 } // namespace

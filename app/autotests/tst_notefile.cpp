@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
-#include "loadedwindow.h"
-#include "notefiles.h"
-#include "notes/notefilestate.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "controls/toolkittimer.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
+#include "notes/notefilestate.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ void typeAtEnd(MainWindow &window, const QString &text)
 // What stands at the path, links followed, as the stat mode's type bits.
 mode_t typeAt(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
@@ -91,25 +91,19 @@ void TestNoteFile::onlyARegularNoteIsReplaced()
     const QByteArray path = QFile::encodeName(notesPath());
     const QByteArray fifo = QFile::encodeName(m_folder->filePath("fifo"));
     switch (thing) {
-    case Thing::Fifo:
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        break;
+    case Thing::Fifo: QCOMPARE(::mkfifo(path.constData(), 0600), 0); break;
     case Thing::Device:
         if (geteuid() != 0)
             QSKIP("making a device node needs root");
         // A node of our own with the numbers of the zero device: read, it never ends.
         QCOMPARE(::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
         break;
-    case Thing::LinkLoop:
-        QCOMPARE(::symlink("Notes.txt", path.constData()), 0);
-        break;
+    case Thing::LinkLoop: QCOMPARE(::symlink("Notes.txt", path.constData()), 0); break;
     case Thing::LinkToFifo:
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         QCOMPARE(::symlink(fifo.constData(), path.constData()), 0);
         break;
-    case Thing::Folder:
-        QVERIFY(QDir().mkdir(notesPath()));
-        break;
+    case Thing::Folder: QVERIFY(QDir().mkdir(notesPath())); break;
     }
 
     // Start-up neither hangs on it nor reads it: it says so and shows nothing.
@@ -117,7 +111,8 @@ void TestNoteFile::onlyARegularNoteIsReplaced()
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.window.noteEdit().text(), QString());
     QCOMPARE(loaded.test.messages->errors.size(), 1);
-    QVERIFY2(loaded.test.messages->errors[0].contains("could not be read"), qPrintable(loaded.test.messages->errors[0]));
+    QVERIFY2(loaded.test.messages->errors[0].contains("could not be read"),
+             qPrintable(loaded.test.messages->errors[0]));
 
     typeAtEnd(loaded.window, "typed");
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
@@ -165,7 +160,7 @@ void TestNoteFile::modeOwnerAndGroupAreKept()
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(loaded.test.messages->errors, QStringList());
 
-    struct stat info {};
+    struct stat info = {};
     QCOMPARE(::stat(path.constData(), &info), 0);
     QCOMPARE(NoteFiles::read(notesPath()), QByteArray("read only\nand saved"));
     QCOMPARE(info.st_mode & 07777, mode);
@@ -219,9 +214,7 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
     const QString copy = m_folder->filePath("copy");
     switch (outside) {
     case Outside::Rewritten:
-    case Outside::CreatedSinceAStartWithout:
-        QVERIFY(NoteFiles::write(notesPath(), "THE NOTE\n"));
-        break;
+    case Outside::CreatedSinceAStartWithout: QVERIFY(NoteFiles::write(notesPath(), "THE NOTE\n")); break;
     case Outside::Touched: {
         const struct timespec aDayAgo[2] = {{time(nullptr) - 86400, 0}, {time(nullptr) - 86400, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(notesPath()).constData(), aDayAgo, 0), 0);
@@ -232,9 +225,7 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
         QVERIFY(QFile::remove(notesPath()));
         QVERIFY(QFile::rename(copy, notesPath()));
         break;
-    case Outside::Deleted:
-        QVERIFY(QFile::remove(notesPath()));
-        break;
+    case Outside::Deleted: QVERIFY(QFile::remove(notesPath())); break;
     }
 
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "loadedwindow.h"
-#include "notefiles.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
-#include "filesizelimit.h"
-#include "loadedwindow.h"
-#include "notefiles.h"
 #include "controls/commandbutton.h"
 #include "controls/progressbar.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "controls/toolkittimer.h"
+#include "filesizelimit.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,17 +102,15 @@ void TestSaving::savesBesideTheProgram_data()
     const QStringList lines = {"three", "four"};
     QTest::newRow("CR LF kept") << QByteArray("one\r\ntwo\r\n") << lines << false
                                 << QByteArray("one\r\ntwo\r\nthree\r\nfour");
-    QTest::newRow("LF kept") << QByteArray("one\ntwo\n") << lines << false
-                             << QByteArray("one\ntwo\nthree\nfour");
+    QTest::newRow("LF kept") << QByteArray("one\ntwo\n") << lines << false << QByteArray("one\ntwo\nthree\nfour");
     QTest::newRow("markup and UTF-8 kept")
-        << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n") << QStringList{"<ok>"}
-        << false << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n<ok>");
+        << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n") << QStringList{"<ok>"} << false
+        << QByteArray("a < b & c > d <PRE>x</PRE> &amp; caf\xC3\xA9 \xF0\x9F\x98\x80\n<ok>");
     QTest::newRow("Windows-1252 written back as UTF-8")
         << QByteArray("caf\xE9\r\n") << QStringList{"!"} << false << QByteArray("caf\xC3\xA9\r\n!");
-    QTest::newRow("a missing file is created") << QByteArray() << lines << false
-                                               << QByteArray("three\nfour");
-    QTest::newRow("an empty area gives an empty file") << QByteArray("old note\r\n") << QStringList()
-                                                       << true << QByteArray();
+    QTest::newRow("a missing file is created") << QByteArray() << lines << false << QByteArray("three\nfour");
+    QTest::newRow("an empty area gives an empty file")
+        << QByteArray("old note\r\n") << QStringList() << true << QByteArray();
 }
 
 void TestSaving::savesBesideTheProgram()
@@ -154,7 +152,10 @@ void TestSaving::linkAndPermissionsAreKept()
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QVERIFY(QFileInfo(notesPath()).isSymLink());
     QCOMPARE(noteOnDisk(), QByteArray("linked note!"));
-    QCOMPARE(QFile(target).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), permissions);
+    QCOMPARE(QFile(target).permissions()
+                 & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                    | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             permissions);
 }
 
 void TestSaving::failedSaveLosesNothing_data()
@@ -193,8 +194,8 @@ void TestSaving::failedSaveLosesNothing()
         if (fault == Fault::ReadOnlyFolder) {
             QVERIFY(QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                              | QFile::ReadOther | QFile::ExeOther));
-            QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                                        | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(m_folder,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
             nobody.emplace();
         }
         if (fault == Fault::DiskFull)
@@ -213,9 +214,8 @@ void TestSaving::failedSaveLosesNothing()
         QVERIFY(QFileInfo(notesPath()).isDir());
     else
         QCOMPARE(noteOnDisk(), old);
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), fault == Fault::FolderInPlaceOfFile
-                                                                       ? QStringList()
-                                                                       : QStringList{"Notes.txt"});
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
+             fault == Fault::FolderInPlaceOfFile ? QStringList() : QStringList{"Notes.txt"});
 
     // Nothing acknowledges the save, the button does not claim it, and the program goes on.
     QVERIFY(!window.saveTimer().isTicking());
@@ -339,20 +339,21 @@ void TestSaving::keys_data()
     const QByteArray old = "note";
     const QString saveCaption = QStringLiteral("Save Changes"), saved = QStringLiteral("Saved!!");
     QTest::newRow("Ctrl+S in the text area saves; the button keeps its look")
-        << "Notes1" << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << QByteArray("note+")
-        << "note+" << saveCaption;
-    QTest::newRow("Ctrl+S on Clear All saves") << "Command2" << int(Qt::Key_S)
-                                               << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                               << QByteArray("note+") << "note+" << saveCaption;
-    QTest::newRow("Return on Save Changes") << "Command1" << int(Qt::Key_Return) << Qt::KeyboardModifiers()
-                                            << QByteArray("note+") << "note+" << saved;
-    QTest::newRow("Enter on Save Changes") << "Command1" << int(Qt::Key_Enter)
-                                           << Qt::KeyboardModifiers(Qt::KeypadModifier) << QByteArray("note+")
-                                           << "note+" << saved;
-    QTest::newRow("Return on Clear All") << "Command2" << int(Qt::Key_Return) << Qt::KeyboardModifiers()
-                                         << old << "" << saveCaption;
+        << "Notes1" << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << QByteArray("note+") << "note+"
+        << saveCaption;
+    QTest::newRow("Ctrl+S on Clear All saves")
+        << "Command2" << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << QByteArray("note+") << "note+"
+        << saveCaption;
+    QTest::newRow("Return on Save Changes")
+        << "Command1" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QByteArray("note+") << "note+" << saved;
+    QTest::newRow("Enter on Save Changes")
+        << "Command1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QByteArray("note+")
+        << "note+" << saved;
+    QTest::newRow("Return on Clear All") << "Command2" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << old << ""
+                                         << saveCaption;
     QTest::newRow("Return in the text area breaks the line")
-        << "Notes1" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << old << "note+\n" << saveCaption;
+        << "Notes1" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << old << "note+\n"
+        << saveCaption;
 }
 
 void TestSaving::keys()

@@ -67,18 +67,16 @@ void TestDocumentView::rendersATextFile_data()
     QTest::newRow("line breaks kept as they are")
         << QByteArray("a\r\nb\nc\rd\n") << QStringLiteral("<PRE>a\r\nb\nc\rd\n</PRE>");
     QTest::newRow("markup characters escaped")
-        << QByteArray("a < b && c > \"d\" '<PRE>'") << QStringLiteral("<PRE>a &lt; b &amp;&amp; c &gt; \"d\" '&lt;PRE&gt;'</PRE>");
-    QTest::newRow("an entity in the text")
-        << QByteArray("&amp;") << QStringLiteral("<PRE>&amp;amp;</PRE>");
+        << QByteArray("a < b && c > \"d\" '<PRE>'")
+        << QStringLiteral("<PRE>a &lt; b &amp;&amp; c &gt; \"d\" '&lt;PRE&gt;'</PRE>");
+    QTest::newRow("an entity in the text") << QByteArray("&amp;") << QStringLiteral("<PRE>&amp;amp;</PRE>");
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80 \xE6\x97\xA5")
                            << QStringLiteral("<PRE>café \U0001F600 日</PRE>");
-    QTest::newRow("byte-order mark dropped")
-        << QByteArray("\xEF\xBB\xBFhi") << QStringLiteral("<PRE>hi</PRE>");
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFhi") << QStringLiteral("<PRE>hi</PRE>");
     QTest::newRow("only the first byte-order mark is dropped")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFhi") << QStringLiteral("<PRE>\uFEFFhi</PRE>");
-    QTest::newRow("Windows-1252")
-        << QByteArray("caf\xE9 \x80 \x93q\x94 \xA0|")
-        << QStringLiteral("<PRE>café € \u201Cq\u201D \u00A0|</PRE>");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94 \xA0|")
+                                  << QStringLiteral("<PRE>café € \u201Cq\u201D \u00A0|</PRE>");
     QTest::newRow("Windows-1252 undefined bytes are kept")
         << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("<PRE>\u0081\u008D\u008F\u0090\u009D</PRE>");
     QTest::newRow("UTF-8 cut short reads as Windows-1252")

@@ -10,7 +10,8 @@
 #include <QTest>
 #include <QTextDocument>
 
-// The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a note kept.
+// The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a
+// note kept.
 class TestTextBox : public QObject
 {
     Q_OBJECT
@@ -76,7 +77,8 @@ void TestTextBox::setTextInPieces_data()
     QTest::newRow("the text ends with CR") << QStringList{"one\ntwo\r"} << "\n";
     QTest::newRow("empty pieces between CR and LF") << QStringList{"a\r", "", "", "\nb"} << "\r\n";
     QTest::newRow("the first line break in a later piece") << QStringList{"no break", " yet", "\rthen\n"} << "\r";
-    QTest::newRow("an emoji split between pieces") << QStringList{QStringLiteral("a") + QChar(0xD83C), QChar(0xDF6E) + QStringLiteral("\nb")} << "\n";
+    QTest::newRow("an emoji split between pieces")
+        << QStringList{QStringLiteral("a") + QChar(0xD83C), QChar(0xDF6E) + QStringLiteral("\nb")} << "\n";
     QTest::newRow("no line break") << QStringList{"just", " words"} << "\n";
     QTest::newRow("nothing") << QStringList{} << "\n";
     // Pieces longer than the editor is given at once.

@@ -25,14 +25,12 @@ void TestTopLevelErrorPath::topLevelErrorPath_data()
     QTest::addColumn<std::function<void()>>("handler");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("toolkit error")
-        << std::function<void()>([] { throw ToolkitError(380, "Invalid property value"); })
-        << QStringLiteral("Run-time error '380':\n\nInvalid property value");
+    QTest::newRow("toolkit error") << std::function<void()>([] { throw ToolkitError(380, "Invalid property value"); })
+                                   << QStringLiteral("Run-time error '380':\n\nInvalid property value");
     QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
                                    << QStringLiteral("Run-time error '7':\n\nOut of memory");
-    QTest::newRow("any other exception")
-        << std::function<void()>([] { throw std::runtime_error("broken"); })
-        << QStringLiteral("Run-time error '51':\n\nbroken");
+    QTest::newRow("any other exception") << std::function<void()>([] { throw std::runtime_error("broken"); })
+                                         << QStringLiteral("Run-time error '51':\n\nbroken");
 }
 
 void TestTopLevelErrorPath::topLevelErrorPath()

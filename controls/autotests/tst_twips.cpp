@@ -22,10 +22,10 @@ void TestTwips::twips_data()
 
     QTest::newRow("15 to a pixel at 96 dpi") << 6570 << 96.0 << 438;
     QTest::newRow("rounds down below a half") << 6145 << 96.0 << 410; // 409.67
-    QTest::newRow("rounds a third down") << 140 << 96.0 << 9;       // 9.33
-    QTest::newRow("rounds two thirds up") << 6400 << 96.0 << 427;   // 426.67
+    QTest::newRow("rounds a third down") << 140 << 96.0 << 9;         // 9.33
+    QTest::newRow("rounds two thirds up") << 6400 << 96.0 << 427;     // 426.67
     QTest::newRow("scaled at 120 dpi") << 1440 << 120.0 << 120;
-    QTest::newRow("scaled at 144 dpi") << 375 << 144.0 << 38;       // 37.5
+    QTest::newRow("scaled at 144 dpi") << 375 << 144.0 << 38; // 37.5
     QTest::newRow("zero") << 0 << 96.0 << 0;
 }
 

@@ -21,8 +21,7 @@ void TestTimeText::timeTextHasSecondsAndNoZone_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("C") << QLocale::c() << QStringLiteral("13:45:07");
-    QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                  << QStringLiteral("1:45:07 PM");
+    QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1:45:07 PM");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("13:45:07");
 }
 

@@ -31,7 +31,8 @@ void TestAppPath::appPath()
 
     // A folder whose name is valid UTF-8 is found; one that is not has no name that
     // would reach it, so it has none at all rather than another file's.
-    QCOMPARE(AppPath::folderOfExecutable("/srv/caf\xC3\xA9/quillet"), std::optional<QString>(QStringLiteral("/srv/café")));
+    QCOMPARE(AppPath::folderOfExecutable("/srv/caf\xC3\xA9/quillet"),
+             std::optional<QString>(QStringLiteral("/srv/café")));
     QCOMPARE(AppPath::folderOfExecutable("/srv/caf\xE9/quillet"), std::nullopt);
     QCOMPARE(AppPath::folderOfExecutable("/srv/ok/\xFF\xFE/quillet"), std::nullopt);
 }

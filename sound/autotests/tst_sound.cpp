@@ -78,7 +78,7 @@ void TestSound::chimeIsAShortRisingPcmSound()
     for (qint16 s : wave.samples)
         peak = std::max(peak, std::abs(int(s)));
     QVERIFY2(peak > 32767 * 0.4 && peak < 32767 * 0.95, qPrintable(QString::number(peak))); // loud, not clipped
-    QCOMPARE(wave.samples.last(), qint16(0)); // ends without a click
+    QCOMPARE(wave.samples.last(), qint16(0));                                               // ends without a click
 
     const qsizetype early = wave.rate * 8 / 100;
     const double start = crossingRate(wave.samples, 0, early, wave.rate);
@@ -92,7 +92,7 @@ void TestSound::defaultSoundStandsInForAMissingFile()
     QtSoundPlayer player([&] { ++defaults; });
     QTemporaryDir folder;
     player.playAsync(folder.filePath("tada.wav"));
-    QCOMPARE(defaults, 1); // at once, without waiting for the audio system
+    QCOMPARE(defaults, 1);           // at once, without waiting for the audio system
     player.playAsync(folder.path()); // a folder is not a sound either
     QCOMPARE(defaults, 2);
 }
@@ -114,8 +114,12 @@ void TestSound::defaultSoundStandsInForAnUnplayableFile()
 void TestSound::pluginIsLoadedAtTheFirstSound()
 {
     int folderReads = 0, defaults = 0;
-    PluginSoundPlayer player([&] { ++folderReads; return QStringLiteral(QUILLET_PROGRAM_DIR); },
-                             [&] { ++defaults; });
+    PluginSoundPlayer player(
+        [&] {
+            ++folderReads;
+            return QStringLiteral(QUILLET_PROGRAM_DIR);
+        },
+        [&] { ++defaults; });
     QCOMPARE(folderReads, 0); // nothing is loaded before a sound is asked for
 
     // The plugin's own player takes the sound (and its own stand-in for a missing
