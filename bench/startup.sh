@@ -29,7 +29,8 @@ unset QT_QPA_PLATFORM
 Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$work/display" 2>/dev/null &
 pids+=($!)
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(tr -d '\n' <"$work/display")
+DISPLAY=:$(tr -d '\n' <"$work/display")
+export DISPLAY
 wait_for 10 xdpyinfo || exit 1
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
@@ -54,7 +55,8 @@ measure() {
       exit 1
     fi
   done
-  local mapped=$(date +%s%N)
+  local mapped
+  mapped=$(date +%s%N)
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null

@@ -130,7 +130,7 @@ log "# installed into a prefix, started from its desktop entry"
 prefix="$work/local prefix"
 cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 || die "cmake --install failed"
 entry=$prefix/share/applications/io.github.quillet.Quillet.desktop
-check "the desktop entry is valid" "valid" "$(desktop-file-validate "$entry" >"$out/desktop-file-validate.log" 2>&1 && echo valid || cat "$out/desktop-file-validate.log")"
+check "the desktop entry is valid" "valid" "$(if desktop-file-validate "$entry" >"$out/desktop-file-validate.log" 2>&1; then echo valid; else cat "$out/desktop-file-validate.log"; fi)"
 check "the icon is installed in the icon theme" "present" \
   "$([ -s "$prefix/share/icons/hicolor/scalable/apps/quillet.svg" ] && echo present || echo absent)"
 check "the chime and the sound plugin are installed beside the program" "present" \

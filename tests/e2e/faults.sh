@@ -80,7 +80,7 @@ xdotool type --window "$window" --delay 2 -- "$(head -c 3000 /dev/zero | tr '\0'
 click "${save_at[@]}"
 expect_message_box disk-full "the save says the note was not saved"
 check "the old note is whole" "$old_sum" "$(sha256sum <"$full/Notes.txt")"
-check "no partial file is left beside it" "Notes.txt quillet quillet_sound.so tada.wav" "$(ls "$full" | tr '\n' ' ' | sed 's/ $//')"
+check "no partial file is left beside it" "Notes.txt quillet quillet_sound.so tada.wav" "$(find "$full" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ' | sed 's/ $//')"
 check "the program goes on" "running" "$(still_running)"
 check "the text is kept" "9001" "$(read_text_area | wc -c | tr -d ' ')"
 kill "$program_pid"

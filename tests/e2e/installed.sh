@@ -53,10 +53,12 @@ for file in usr/lib/quillet/quillet usr/share/applications/$id.desktop usr/share
   check "the package holds /$file" "present" "$([ -s "$root/$file" ] && echo present || echo absent)"
 done
 check "/usr/bin/quillet leads to the program" "$root/usr/lib/quillet/quillet" "$(readlink -f "$root/usr/bin/quillet")"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$out/appstream.log" 2>&1
-check "the AppStream metainfo is valid" "valid" "$([ $? -eq 0 ] && echo valid || cat "$out/appstream.log")"
-desktop-file-validate "$root/usr/share/applications/$id.desktop" >"$out/desktop-file.log" 2>&1
-check "the desktop entry is valid" "valid" "$([ $? -eq 0 ] && echo valid || cat "$out/desktop-file.log")"
+check "the AppStream metainfo is valid" "valid" \
+  "$(if appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$out/appstream.log" 2>&1; then
+       echo valid; else cat "$out/appstream.log"; fi)"
+check "the desktop entry is valid" "valid" \
+  "$(if desktop-file-validate "$root/usr/share/applications/$id.desktop" >"$out/desktop-file.log" 2>&1; then
+       echo valid; else cat "$out/desktop-file.log"; fi)"
 check "the man page reads" "present" "$(zcat "$root/usr/share/man/man1/quillet.1.gz" | grep -q 'keep one plain-text note' && echo present || echo absent)"
 
 log "# the package's program, started from its desktop entry by an ordinary user"
@@ -132,7 +134,8 @@ python=/usr/bin/python3
 # A private session bus with the accessibility bus behind it.
 start_accessibility_bus() {
   dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"
-  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
   pids+=("$(sed -n 2p "$work/bus")")
   "$launcher" --launch-immediately >"$out/at-spi.log" 2>&1 &
   pids+=($!)

@@ -200,7 +200,7 @@ before_save=$(stat -c %y "$separators/Notes.txt")
 xdotool key --window "$window" ctrl+s
 wait_for 5 bash -c "[ \"\$(stat -c %y '$separators/Notes.txt')\" != '$before_save' ]"
 check "saved unchanged, the note is the same byte for byte" "same" \
-  "$(cmp -s "$work/separators.expected" "$separators/Notes.txt" && echo same || od -c "$separators/Notes.txt")"
+  "$(if cmp -s "$work/separators.expected" "$separators/Notes.txt"; then echo same; else od -c "$separators/Notes.txt"; fi)"
 
 log "# Shift+Enter breaks the line as Enter does"
 type_at_end "typed"
@@ -211,8 +211,8 @@ xdotool key --window "$window" ctrl+s
 wait_for 5 grep -q 'after Shift' "$separators/Notes.txt"
 printf 'end\r\ntyped\r\nafter Shift+Enter' >"$work/shift-enter.expected"
 check "the line break takes the note's own form (CR LF)" "CR LF" \
-  "$(tail -c "$(stat -c %s "$work/shift-enter.expected")" "$separators/Notes.txt" | cmp -s - "$work/shift-enter.expected" \
-    && echo "CR LF" || tail -c 40 "$separators/Notes.txt" | od -c)"
+  "$(if tail -c "$(stat -c %s "$work/shift-enter.expected")" "$separators/Notes.txt" \
+         | cmp -s - "$work/shift-enter.expected"; then echo "CR LF"; else tail -c 40 "$separators/Notes.txt" | od -c; fi)"
 close_and_wait
 
 # --- two Quillets, and another program, on one note ------------------------------

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Shared by the desktop tests: a private X server with a cookie, openbox and a
 # PulseAudio server whose output is recorded, all started here and stopped by their
 # own process ids when the sourcing script exits; and helpers that act as a user.
@@ -7,6 +8,7 @@
 # The sourcing script sets build (the build folder) and out (where screenshots and
 # logs go) first.
 
+: "${build:?the script that sources this one sets it}" "${out:?the script that sources this one sets it}"
 quillet_binary=$build/bin/quillet
 chime=$build/bin/tada.wav
 sound_plugin=$build/bin/quillet_sound.so
@@ -58,7 +60,8 @@ Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$work/serv
   9>"$work/display" 2>"$out/xvfb.log" &
 pids+=($!)
 wait_for 10 test -s "$work/display" || die "Xvfb did not start"
-export DISPLAY=:$(tr -d '\n' <"$work/display")
+DISPLAY=:$(tr -d '\n' <"$work/display")
+export DISPLAY
 export XAUTHORITY=$work/client-auth
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 chmod 644 "$XAUTHORITY"
@@ -89,10 +92,13 @@ wait_for 10 test -s "$work/audio.raw" || die "nothing is recorded from the sound
 # --- helpers that act as a user -------------------------------------------------
 title='Quillet v1.0 By: Dravik'
 # Client coordinates of the controls' centres and of a spot inside the text area.
+# shellcheck disable=SC2034 # for the scripts that source this one
 save_at=(353 365)
+# shellcheck disable=SC2034 # for the scripts that source this one
 clear_at=(253 365)
 text_at=(200 150)
 # A patch of the save button's face, clear of its caption and border.
+# shellcheck disable=SC2034 # for the scripts that source this one
 face_patch=12x6+296+356
 
 program_pid=
@@ -153,6 +159,7 @@ loudest_since() { # byte offset into the recording
   tail -c +$(($1 + 1)) "$work/audio.raw" >"$work/part.raw"
   sox -t raw -r 44100 -e signed -b 16 -c 1 "$work/part.raw" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
 }
+# shellcheck disable=SC2034 # exit_status is for the scripts that source this one
 close_and_wait() { # sets exit_status to the program's, or to "running"
   wmctrl -i -c "$window"
   if wait_for 3 bash -c "! kill -0 $program_pid"; then

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # wait_for SECONDS COMMAND...: runs the command until it succeeds, for at most the
 # given whole seconds; fails when the time runs out. Sourced by the desktop tests and
 # the start-up measurement.
