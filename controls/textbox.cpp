@@ -208,13 +208,13 @@ void TextBox::paintEvent(QPaintEvent *event)
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
     // What is copied holds the note's own characters, not their stand-ins.
-    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
-    QString text = data->text();
+    QMimeData *copied = QPlainTextEdit::createMimeDataFromSelection();
+    QString text = copied->text();
     if (StandIns::anyStandIn(text)) {
         StandIns::restoreOriginals(text.data(), text.size());
-        data->setText(text);
+        copied->setText(text);
     }
-    return data;
+    return copied;
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)

@@ -39,7 +39,7 @@ public:
     // `pieceSize` characters (more only where line breaks grow), so that a large
     // note can be written out without a converted copy of it all. A piece never
     // ends inside a surrogate pair, so each can be encoded on its own.
-    static constexpr qsizetype PieceSize = 64 * 1024;
+    static constexpr qsizetype PieceSize = qsizetype(64) * 1024;
     void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
 
     QString lineBreak() const { return m_lineBreak; }

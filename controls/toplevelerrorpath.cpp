@@ -27,7 +27,7 @@ TopLevelErrorPath::TopLevelErrorPath(UserMessages &messages, QWidget *window, st
 {
 }
 
-void TopLevelErrorPath::fail(std::exception_ptr error) noexcept
+void TopLevelErrorPath::fail(const std::exception_ptr &error) noexcept
 {
     int number = ToolkitError::InternalError;
     QString description = QStringLiteral("Internal error");

@@ -28,7 +28,7 @@ public:
         }
     }
 
-    void fail(std::exception_ptr error) noexcept;
+    void fail(const std::exception_ptr &error) noexcept;
 
 private:
     UserMessages &m_messages;

@@ -30,7 +30,7 @@ public:
 private:
     void addBlock(QByteArrayView block);
 
-    static constexpr qsizetype BlockSize = 64 * 1024;
+    static constexpr qsizetype BlockSize = qsizetype(64) * 1024;
     quint64 m_state;
     quint64 m_length = 0;
     QByteArray m_partial; // the start of a block not yet complete

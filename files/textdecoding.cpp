@@ -80,7 +80,7 @@ void decodeFileBytesInPieces(QByteArrayView bytes, const std::function<void(QStr
         QChar *out = buffer.data();
         for (const char c : bytes.sliced(from, std::min(pieceSize, bytes.size() - from))) {
             const auto byte = static_cast<unsigned char>(c);
-            *out++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(Cp1252High[byte - 0x80]) : QChar(byte);
+            *out++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(Cp1252High[byte - 0x80]) : QChar(char16_t(byte));
         }
         take(QStringView(buffer.constData(), out - buffer.constData()));
     }

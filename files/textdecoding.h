@@ -18,7 +18,7 @@ QString decodeFileBytes(QByteArrayView bytes);
 // The same text, handed to `take` in pieces of about `pieceSize` characters, so
 // that a large file's text need never be whole in memory. A piece never ends inside
 // a surrogate pair. Empty bytes give no piece.
-constexpr qsizetype PieceSize = 64 * 1024;
+constexpr qsizetype PieceSize = qsizetype(64) * 1024;
 void decodeFileBytesInPieces(QByteArrayView bytes, const std::function<void(QStringView)> &take,
                              qsizetype pieceSize = PieceSize);
 

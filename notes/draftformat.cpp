@@ -150,7 +150,7 @@ std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, qint
         return std::nullopt;
     QCryptographicHash digest(QCryptographicHash::Sha256);
     ContentHash hash(hashKey);
-    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    QByteArray block(qsizetype(1024) * 1024, Qt::Uninitialized);
     *size = 0;
     for (qint64 got; (got = file.read(block.data(), block.size())) != 0; *size += got) {
         if (got < 0)

@@ -26,7 +26,7 @@ class DraftJournal : public QObject
 public:
     // Texts under this many characters start their draft with the whole text
     // rather than a copy of the note file.
-    static constexpr qsizetype WholeTextLimit = 256 * 1024;
+    static constexpr qsizetype WholeTextLimit = qsizetype(256) * 1024;
     static constexpr int FlushDelay = 300; // milliseconds from an edit to its batch on disk
 
     // `draftPath`: this window's own draft file; empty, no draft is kept.

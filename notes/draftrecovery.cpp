@@ -55,11 +55,9 @@ std::optional<DraftRecovery::Offer> DraftRecovery::findUnsaved() const
     Offer offer;
     QList<DraftStore::Orphan> nothingUnsaved;
     for (DraftStore::Orphan &orphan : orphans) {
-        if (!orphan.draft)
-            nothingUnsaved.append(std::move(orphan));
-        else if (taken.contains(nameOf(orphan)))
+        if (orphan.draft && taken.contains(nameOf(orphan)))
             offer.superseded.append(std::move(orphan));
-        else if (orphan.draft->raw == shown)
+        else if (!orphan.draft || orphan.draft->raw == shown)
             nothingUnsaved.append(std::move(orphan));
         else
             offer.drafts.append(std::move(orphan));

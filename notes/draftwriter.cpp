@@ -171,7 +171,7 @@ bool DraftWriter::copyBase(const QString &basePath, qint64 size, quint64 hash, q
     if (!RegularFile::openForReading(basePath, file, version, problem) || version.size() != size)
         return false;
     ContentHash copied(hashKey);
-    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    QByteArray block(qsizetype(1024) * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (qint64 got; (got = file.read(block.data(), block.size())) > 0; total += got) {
         const QByteArrayView bytes(block.constData(), got);

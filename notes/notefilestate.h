@@ -18,7 +18,7 @@ public:
     explicit NoteFileState(quint64 hashKey);
 
     // Notes under this size are compared byte for byte before every save.
-    static constexpr qint64 AlwaysCompareBelow = 1024 * 1024;
+    static constexpr qint64 AlwaysCompareBelow = qint64(1024) * 1024;
 
     ContentHash newHash() const { return ContentHash(m_hashKey); }
     quint64 hashKey() const { return m_hashKey; }

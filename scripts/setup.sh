@@ -26,6 +26,8 @@ if [ "$QUILLET_SETUP" == all ]; then
     dpkg-dev file lintian appstream
     # the sanitizer build and the fuzz target
     clang libclang-rt-14-dev
+    # the checks of scripts/check.sh
+    clang-format clang-tidy shellcheck
   )
 fi
 
@@ -43,7 +45,9 @@ if ((${#missing[@]})); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-testing=ON
-[ "$QUILLET_SETUP" == all ] || testing=OFF
-cmake -S "$QUILLET_ROOT" -B "$QUILLET_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
+# The tests' build is also the strict one: a compiler warning fails it.
+testing=ON strict=ON
+[ "$QUILLET_SETUP" == all ] || testing=OFF strict=OFF
+cmake -S "$QUILLET_ROOT" -B "$QUILLET_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing \
+  -DQUILLET_WARNINGS_AS_ERRORS=$strict
 cmake --build "$QUILLET_BUILD" -j"$(nproc)"
