@@ -79,15 +79,31 @@ rm -rf "$user_home/.local/share/quillet"
 
 # --- per-user install ---------------------------------------------------------------
 log "# a per-user install from a build folder the user cannot write"
+# The user installs from a build folder they can read. A checkout under a folder
+# that only its owner may enter (root's own home) is out of their reach: the user
+# then gets a build of the program of their own, from a copy of the sources in a
+# folder everyone may enter, made by root as the checkout's build was.
+install_build=$build
+if [ "$(id -u)" -eq 0 ] && ! "${as_user[@]}" test -r "$build/cmake_install.cmake"; then
+  log "     (the build folder is out of the user's reach: building a copy they can read)"
+  sources=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+  mkdir -p "$work/sources"
+  tar -C "$sources" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/sources" -xf -
+  install_build=$work/user-build
+  { cmake -S "$work/sources" -B "$install_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+      && cmake --build "$install_build" -j"$(nproc)"; } >"$out/user-build.log" 2>&1 || die "the copy did not build"
+  chmod -R a+rX "$work/sources" "$install_build"
+fi
 if [ "$(id -u)" -eq 0 ]; then
   check "the build folder is not the user's to write" "not writable" \
-    "$("${as_user[@]}" test -w "$build" && echo writable || echo 'not writable')"
+    "$("${as_user[@]}" test -w "$install_build" && echo writable || echo 'not writable')"
 fi
-manifest_before=$(stat -c %Y "$build/install_manifest.txt" 2>/dev/null || echo none)
-(cd "$work" && "${as_user[@]}" "${user_env[@]}" cmake --install "$build" --prefix "$user_home/.local") \
+manifest_before=$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)
+(cd "$work" && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" --prefix "$user_home/.local") \
   >"$out/user-install.log" 2>&1
 check "cmake --install --prefix ~/.local succeeds" "0" "$?"
-check "nothing is written into the build folder" "$manifest_before" "$(stat -c %Y "$build/install_manifest.txt" 2>/dev/null || echo none)"
+check "nothing is written into the build folder" "$manifest_before" \
+  "$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)"
 on_path=$("${as_user[@]}" env PATH="$user_home/.local/bin:/usr/bin:/bin" bash -c 'command -v quillet')
 check "quillet is on PATH" "$user_home/.local/bin/quillet" "$on_path"
 start_as_user quillet env PATH="$user_home/.local/bin:/usr/bin:/bin"

@@ -104,7 +104,7 @@ close_and_wait
 log "# typed text survives a broken X connection"
 second_display_auth=$work/second-auth
 xauth -q -f "$second_display_auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
-Xvfb -displayfd 8 -screen 0 800x600x24 -nolisten tcp -noreset -auth "$second_display_auth" \
+Xvfb -displayfd 8 -screen 0 800x600x24 -nolisten tcp -noreset -r -auth "$second_display_auth" \
   8>"$work/second-display" 2>"$out/second-xvfb.log" &
 second_x=$!
 pids+=("$second_x")

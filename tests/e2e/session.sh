@@ -54,9 +54,11 @@ unset QT_QPA_PLATFORM SESSION_MANAGER
 mkdir -p "$HOME"
 
 # --- X server with a cookie, and a window manager ------------------------------
+# Without key repeat (-r): a key whose release found no window (a box that closed on
+# its press) stays down in the server, and must not then repeat into the next window.
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$work/server-auth" add 2>/dev/null :0 MIT-MAGIC-COOKIE-1 "$cookie"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$work/server-auth" \
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset -r -auth "$work/server-auth" \
   9>"$work/display" 2>"$out/xvfb.log" &
 pids+=($!)
 wait_for 10 test -s "$work/display" || die "Xvfb did not start"
