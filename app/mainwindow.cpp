@@ -14,6 +14,7 @@
 #include "controls/toolkittimer.h"
 #include "controls/twips.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
@@ -115,6 +116,21 @@ void MainWindow::createControls()
     m_undoShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     m_redoShortcut = new QShortcut(this);
     m_redoShortcut->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    // Window shortcuts, so that they work wherever the focus is; Qt matches the
+    // keypad's plus, minus and 0 with them too, which then type nothing.
+    const auto action = [this](const QString &text, const QList<QKeySequence> &keys) {
+        auto *made = new QAction(text, this);
+        made->setShortcuts(keys);
+        made->setShortcutContext(Qt::WindowShortcut);
+        addAction(made);
+        return made;
+    };
+    m_zoomInAction
+        = action(tr("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_zoomOutAction = action(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    m_zoomResetAction = action(tr("Reset Zoom"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m_noteEdit->setMenuActions({m_zoomInAction, m_zoomOutAction, m_zoomResetAction});
 }
 
 void MainWindow::setVisible(bool visible)

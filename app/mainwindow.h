@@ -15,6 +15,7 @@ class FocusWatch;
 class Frame;
 class ProgressBar;
 class QLabel;
+class QAction;
 class QShortcut;
 class TextBox;
 class ToolkitTimer;
@@ -61,6 +62,11 @@ public:
     // the focus is elsewhere in the window: the text area takes them itself.
     QShortcut &undoShortcut() const { return *m_undoShortcut; }
     QShortcut &redoShortcut() const { return *m_redoShortcut; }
+    // The text area's zoom, by key anywhere in the window (Ctrl+plus, Ctrl+=,
+    // Ctrl+minus, Ctrl+0, and the keypad's) and from its context menu.
+    QAction &zoomInAction() const { return *m_zoomInAction; }
+    QAction &zoomOutAction() const { return *m_zoomOutAction; }
+    QAction &zoomResetAction() const { return *m_zoomResetAction; }
 
     void setVisible(bool visible) override;
 
@@ -86,6 +92,9 @@ private:
     QShortcut *m_saveShortcut = nullptr;
     QShortcut *m_undoShortcut = nullptr;
     QShortcut *m_redoShortcut = nullptr;
+    QAction *m_zoomInAction = nullptr;
+    QAction *m_zoomOutAction = nullptr;
+    QAction *m_zoomResetAction = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
 };

@@ -3,6 +3,7 @@
 #include "app/seams.h"
 
 #include "app/widgetmessages.h"
+#include "files/programsettings.h"
 #include "files/statefolder.h"
 #include "sound/pluginsoundplayer.h"
 
@@ -23,5 +24,6 @@ Seams Seams::system()
     seams.messages = std::make_unique<WidgetMessages>();
     seams.sound = std::make_unique<PluginSoundPlayer>([] { return AppPath().path(); });
     seams.stateFolder = StateFolder::forProgram();
+    seams.settingsPath = ProgramSettings::standardPath();
     return seams;
 }

@@ -20,6 +20,8 @@ struct Seams
     std::unique_ptr<SoundPlayer> sound;
     // Where drafts of unsaved text are kept; empty, none are.
     QString stateFolder;
+    // The file of what the program keeps between runs; empty, nothing is kept.
+    QString settingsPath;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

@@ -10,6 +10,7 @@
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QShortcut>
@@ -25,7 +26,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
-      m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel())
+      m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
+      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
@@ -49,6 +51,11 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
     route(&window.undoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().undo(); });
     route(&window.redoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().redo(); });
+    route(&window.zoomInAction(), &QAction::triggered, [this] { m_textZoom.zoom(1); });
+    route(&window.zoomOutAction(), &QAction::triggered, [this] { m_textZoom.zoom(-1); });
+    route(&window.zoomResetAction(), &QAction::triggered, [this] { m_textZoom.reset(); });
+    connect(&window.noteEdit(), &TextBox::zoomRequested, this,
+            [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
     route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });

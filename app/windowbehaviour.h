@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/startup.h"
+#include "app/textzoom.h"
 #include "controls/toplevelerrorpath.h"
 #include "feedback/clockdisplay.h"
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
+#include "files/programsettings.h"
 #include "notes/draftjournal.h"
 #include "notes/draftrecovery.h"
 #include "notes/draftstore.h"
@@ -55,4 +57,6 @@ private:
     SaveAnimation m_saveAnimation;
     SaveButtonLook m_saveButtonLook;
     ClockDisplay m_clockDisplay;
+    ProgramSettings m_settings;
+    TextZoom m_textZoom;
 };

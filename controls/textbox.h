@@ -46,10 +46,18 @@ public:
     // Whether the text last written already held stand-ins, which text() gives back
     // as the characters they stand in for.
     bool loadedStandIns() const { return m_loadedStandIns; }
+    // Actions the window adds to the text area's context menu, after Qt's own.
+    void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+
+signals:
+    // Ctrl with the wheel: so many steps larger (positive) or smaller.
+    void zoomRequested(int steps);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -63,4 +71,6 @@ private:
     int m_cachedBlockNumber = -1;
     bool m_loadedStandIns = false;
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
+    QList<QAction *> m_menuActions;
+    int m_wheelAngle = 0; // of a turn not yet a whole step
 };

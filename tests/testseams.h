@@ -20,12 +20,15 @@ struct TestSeams
     RecordingSound *sound = nullptr;
     std::shared_ptr<QList<int>> exits = std::make_shared<QList<int>>();
     std::shared_ptr<QTemporaryDir> ownState = std::make_shared<QTemporaryDir>();
+    // The settings file, for windows that must share one; their own, unless given.
+    QString settingsPath;
 
     Seams make(const QString &folder, const QString &stateFolder = QString())
     {
         Seams seams;
         seams.appPath = AppPath(folder);
         seams.stateFolder = stateFolder.isEmpty() ? ownState->filePath(QStringLiteral("quillet")) : stateFolder;
+        seams.settingsPath = settingsPath.isEmpty() ? ownState->filePath(QStringLiteral("quillet.conf")) : settingsPath;
         auto fakeClock = std::make_unique<FakeClock>();
         clock = fakeClock.get();
         seams.clock = std::move(fakeClock);

@@ -147,5 +147,39 @@ check "now from the user's data folder" "from the menu" "$(cat "$XDG_DATA_HOME/q
 close_and_wait
 check "closing ends the program with status 0" "0" "$exit_status"
 
+# --- zoom ------------------------------------------------------------------------
+log "# zoom: Ctrl+plus twice, kept for the next start; the keypad's keys type nothing"
+# "same" when a patch of two screenshots has the same pixels, else how many differ.
+same_patch() { # picture, picture, patch geometry
+  convert "$out/$1.png" -crop "$3" +repage "$work/patch-a.png"
+  convert "$out/$2.png" -crop "$3" +repage "$work/patch-b.png"
+  local differing
+  differing=$(compare -metric AE "$work/patch-a.png" "$work/patch-b.png" null: 2>&1)
+  if [ "$differing" == 0 ]; then echo same; else echo "$differing pixels differ"; fi
+}
+zoom=$(new_program_folder zoom)
+printf 'Zoomed text, a few words long\n' >"$zoom/Notes.txt"
+start_program "$zoom"
+shot zoom-before
+xdotool key --window "$window" ctrl+plus ctrl+plus
+xdotool keyup Control_L
+shot zoom-twice
+# The first line of text, clear of the cursor at its start, and the buttons.
+text_patch=300x40+40+25 buttons_patch=200x30+215+350
+check_true "the text is drawn larger" "$(same_patch zoom-before zoom-twice "$text_patch")" \
+  test "$(same_patch zoom-before zoom-twice "$text_patch")" != same
+check "the rest of the window keeps its look" "same" "$(same_patch zoom-before zoom-twice "$buttons_patch")"
+xdotool key --window "$window" ctrl+KP_Add ctrl+KP_Subtract
+xdotool keyup Control_L
+check "Ctrl with the keypad's plus and minus types nothing" "Zoomed text, a few words long" "$(read_text_area)"
+close_and_wait
+start_program "$zoom"
+shot zoom-after-restart
+check "the next start shows the text at the size chosen" "same" \
+  "$(same_patch zoom-twice zoom-after-restart "$text_patch")"
+xdotool key --window "$window" ctrl+0
+xdotool keyup Control_L
+close_and_wait
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]
