@@ -6,6 +6,7 @@
 #include "controls/colorvalue.h"
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
+#include "controls/finddialog.h"
 #include "controls/focuswatch.h"
 #include "controls/frame.h"
 #include "controls/palettecolor.h"
@@ -130,7 +131,13 @@ void MainWindow::createControls()
         = action(tr("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_zoomOutAction = action(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     m_zoomResetAction = action(tr("Reset Zoom"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    m_noteEdit->setMenuActions({m_zoomInAction, m_zoomOutAction, m_zoomResetAction});
+    m_findAction = action(tr("Find…"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    m_replaceAction = action(tr("Replace…"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    m_findNextAction = action(tr("Find Next"), {QKeySequence(Qt::Key_F3)});
+    m_findPreviousAction = action(tr("Find Previous"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    m_noteEdit->setMenuActions(
+        {m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction, m_zoomResetAction});
+    m_findDialog = new FindDialog(this);
 }
 
 void MainWindow::setVisible(bool visible)

@@ -11,6 +11,7 @@
 class CommandButton;
 class DocumentView;
 class WindowBehaviour;
+class FindDialog;
 class FocusWatch;
 class Frame;
 class ProgressBar;
@@ -67,6 +68,13 @@ public:
     QAction &zoomInAction() const { return *m_zoomInAction; }
     QAction &zoomOutAction() const { return *m_zoomOutAction; }
     QAction &zoomResetAction() const { return *m_zoomResetAction; }
+    // Find (Ctrl+F) and Replace (Ctrl+H) open the find box; F3 and Shift+F3 find the
+    // next and the previous occurrence without it.
+    QAction &findAction() const { return *m_findAction; }
+    QAction &replaceAction() const { return *m_replaceAction; }
+    QAction &findNextAction() const { return *m_findNextAction; }
+    QAction &findPreviousAction() const { return *m_findPreviousAction; }
+    FindDialog &findDialog() const { return *m_findDialog; }
 
     void setVisible(bool visible) override;
 
@@ -95,6 +103,11 @@ private:
     QAction *m_zoomInAction = nullptr;
     QAction *m_zoomOutAction = nullptr;
     QAction *m_zoomResetAction = nullptr;
+    QAction *m_findAction = nullptr;
+    QAction *m_replaceAction = nullptr;
+    QAction *m_findNextAction = nullptr;
+    QAction *m_findPreviousAction = nullptr;
+    FindDialog *m_findDialog = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
 };

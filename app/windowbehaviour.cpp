@@ -6,6 +6,7 @@
 #include "app/seams.h"
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
+#include "controls/finddialog.h"
 #include "controls/focuswatch.h"
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QToolTip>
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
@@ -27,7 +29,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
-      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings)
+      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings), m_noteSearch(window.noteEdit())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
@@ -54,6 +56,18 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.zoomInAction(), &QAction::triggered, [this] { m_textZoom.zoom(1); });
     route(&window.zoomOutAction(), &QAction::triggered, [this] { m_textZoom.zoom(-1); });
     route(&window.zoomResetAction(), &QAction::triggered, [this] { m_textZoom.reset(); });
+    route(&window.findAction(), &QAction::triggered, [this] { openFind(false); });
+    route(&window.replaceAction(), &QAction::triggered, [this] { openFind(true); });
+    route(&window.findNextAction(), &QAction::triggered, [this] { find(false); });
+    route(&window.findPreviousAction(), &QAction::triggered, [this] { find(true); });
+    route(&window.findDialog(), &FindDialog::findNextClicked, [this] { find(m_window.findDialog().upwards()); });
+    route(&window.findDialog(), &FindDialog::replaceClicked, [this] { replace(); });
+    route(&window.findDialog(), &FindDialog::replaceAllClicked, [this] { replaceAll(); });
+    // Closed, the box gives the focus back to the text area.
+    route(&window.findDialog(), &QDialog::finished, [this] {
+        m_window.activateWindow();
+        m_window.noteEdit().setFocus();
+    });
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 
@@ -101,6 +115,60 @@ void WindowBehaviour::onNoteShown()
     case UserMessages::RestoreAnswer::Restore: m_draftRecovery.restore(*unsaved); break;
     case UserMessages::RestoreAnswer::Discard: m_draftRecovery.discard(*unsaved); break;
     case UserMessages::RestoreAnswer::Unanswered: break; // the program is ending: the drafts stay for the next start
+    }
+}
+
+void WindowBehaviour::openFind(bool replacing)
+{
+    // The words selected, when they lie on one line, are what to find.
+    const QString selected = m_window.noteEdit().textCursor().selectedText();
+    m_window.findDialog().showFor(replacing, selected.contains(QChar::ParagraphSeparator) ? QString() : selected);
+}
+
+TextSearch::Options WindowBehaviour::searchOptions(bool backwards) const
+{
+    const FindDialog &box = m_window.findDialog();
+    return {box.matchCase(), box.wholeWords(), backwards};
+}
+
+void WindowBehaviour::find(bool backwards)
+{
+    if (m_window.findDialog().what().isEmpty()) {
+        openFind(false);
+        return;
+    }
+    tellFound(m_noteSearch.findNext(m_window.findDialog().what(), searchOptions(backwards)), backwards);
+}
+
+void WindowBehaviour::replace()
+{
+    const FindDialog &box = m_window.findDialog();
+    tellFound(m_noteSearch.replace(box.what(), box.with(), searchOptions(box.upwards())), box.upwards());
+}
+
+void WindowBehaviour::replaceAll()
+{
+    const FindDialog &box = m_window.findDialog();
+    const qsizetype count = m_noteSearch.replaceAll(box.what(), box.with(), searchOptions(false));
+    m_window.findDialog().tell(count == 0 ? tr("Cannot find \"%1\".").arg(box.what())
+                                          : tr("Replaced %n occurrence(s).", nullptr, int(count)));
+}
+
+// In the box when it is open; otherwise beside the text area's cursor, where it
+// takes no focus and goes by itself.
+void WindowBehaviour::tellFound(const TextSearch::Found &found, bool backwards)
+{
+    QString message;
+    if (found.at < 0)
+        message = tr("Cannot find \"%1\".").arg(m_window.findDialog().what());
+    else if (found.wrapped)
+        message = backwards ? tr("Passed the start of the note; found again from its end.")
+                            : tr("Passed the end of the note; found again from its start.");
+    if (m_window.findDialog().isVisible()) {
+        m_window.findDialog().tell(message);
+    } else if (!message.isEmpty()) {
+        TextBox &notes = m_window.noteEdit();
+        QToolTip::showText(notes.viewport()->mapToGlobal(notes.cursorRect().bottomLeft()), message, &notes);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
+#include "notes/notesearch.h"
 
 #include <QObject>
 
@@ -42,6 +43,12 @@ private:
     void onSaveClick();
     void onNoteShown();
     void tell(const QString &message);
+    void openFind(bool replacing);
+    void find(bool backwards);
+    void replace();
+    void replaceAll();
+    TextSearch::Options searchOptions(bool backwards) const;
+    void tellFound(const TextSearch::Found &found, bool backwards);
 
     MainWindow &m_window;
     UserMessages &m_messages;
@@ -59,4 +66,5 @@ private:
     ClockDisplay m_clockDisplay;
     ProgramSettings m_settings;
     TextZoom m_textZoom;
+    NoteSearch m_noteSearch;
 };

@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench          every case
 //   build/bench/quillet_bench typing                               only the typing
+//   build/bench/quillet_bench find                                 only find and replace
 //   build/bench/quillet_bench case load 50                         one case
 
 #include "controls/documentview.h"
@@ -19,6 +20,7 @@
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
+#include "notes/notesearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -178,6 +180,53 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     std::fflush(stdout);
 }
 
+// Find and replace on 50 MB of ordinary lines, against QString::indexOf over the
+// same text: finding a word at the very end from the start (the first search after
+// an edit makes the copy of the text it searches; the next ones reuse it), a word
+// that is nowhere, and Replace All of a word with 100,000 occurrences against
+// loading the note.
+void benchFind(const QString &folder)
+{
+    QByteArray note = ordinaryNote(50 * 1024 * 1024);
+    // 100,000 occurrences of a word found nowhere else, spread through the note.
+    for (qsizetype at = 0, every = note.size() / 100000, n = 0; n < 100000; ++n, at += every)
+        note.replace(at, 4, "WREN");
+    note += " LASTWORD";
+    writeFile(AppPath(folder).notesPath(), note);
+    Loading real(folder);
+    const double load = bestOf([&] { real.load(); });
+    const QString raw = real.notes.document()->toRawText();
+    volatile qsizetype sink = 0; // so that the floor's search is not optimised away
+    const double floor = bestOf([&] { sink = raw.indexOf(u"lastword", 0, Qt::CaseInsensitive); });
+    const double floorAbsent = bestOf([&] { sink = raw.indexOf(u"nowhere", 0, Qt::CaseInsensitive); });
+    if (sink != -1)
+        qFatal("a word that is nowhere was found");
+    NoteSearch search(real.notes);
+    const auto fromStart = [&] { real.notes.moveCursor(QTextCursor::Start); };
+    fromStart();
+    real.notes.insertPlainText(QStringLiteral(" ")); // an edit: the next search copies the text
+    fromStart();
+    QElapsedTimer timer;
+    timer.start();
+    if (search.findNext(QStringLiteral("lastword"), {}).at < 0)
+        qFatal("the word at the end was not found");
+    const double first = timer.nsecsElapsed() / 1e6;
+    const double again = bestOf([&] {
+        fromStart();
+        (void)search.findNext(QStringLiteral("lastword"), {});
+    });
+    const double absent = bestOf([&] { (void)search.findNext(QStringLiteral("nowhere"), {}); });
+    row("find at the end of 50 MB, first", first, floor);
+    row("find at the end of 50 MB, again", again, floor);
+    row("find a word that is nowhere", absent, floorAbsent);
+    timer.start();
+    const qsizetype replaced = search.replaceAll(QStringLiteral("WREN"), QStringLiteral("ROBIN"), {true, false, false});
+    const double replaceAll = timer.nsecsElapsed() / 1e6;
+    if (replaced != 100000)
+        qFatal("replaced %lld, not 100,000", static_cast<long long>(replaced));
+    row("Replace All, 100,000 in 50 MB, against a load", replaceAll, load);
+}
+
 // Runs one case in a child process, its output passed on.
 void runCase(const QStringList &arguments)
 {
@@ -199,6 +248,8 @@ int runOneCase(const QStringList &arguments)
         const qsizetype megabytes = arguments.value(2).toLongLong();
         benchTyping(folder.path(), qPrintable(QStringLiteral("keystroke, %1 MB of lines").arg(megabytes)),
                     ordinaryNote(megabytes * 1024 * 1024));
+    } else if (what == QLatin1String("find")) {
+        benchFind(folder.path());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
         benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
     } else {
@@ -217,12 +268,20 @@ int main(int argc, char *argv[])
     if (arguments.value(0) == QLatin1String("case"))
         return runOneCase(arguments.mid(1));
 
+    if (arguments.value(0) == QLatin1String("find")) {
+        std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
+        std::fflush(stdout);
+        runCase({QStringLiteral("find")});
+        return 0;
+    }
     if (arguments.value(0) != QLatin1String("typing")) {
         std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
         std::fflush(stdout);
         for (const char *megabytes : {"1", "10", "50", "200"})
             runCase({QStringLiteral("load"), QString::fromLatin1(megabytes)});
     }
+    if (arguments.value(0) != QLatin1String("typing"))
+        runCase({QStringLiteral("find")});
     runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("10")});
     runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("50")});
     runCase({QStringLiteral("typing"), QStringLiteral("one-line")});

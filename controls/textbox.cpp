@@ -226,9 +226,13 @@ void TextBox::wheelEvent(QWheelEvent *event)
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!m_menuActions.isEmpty()) {
+    if (!m_menuActions.isEmpty())
         menu->addSeparator();
-        menu->addActions(m_menuActions);
+    for (QAction *action : std::as_const(m_menuActions)) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
     }
     menu->exec(event->globalPos());
 }

@@ -46,7 +46,8 @@ public:
     // Whether the text last written already held stand-ins, which text() gives back
     // as the characters they stand in for.
     bool loadedStandIns() const { return m_loadedStandIns; }
-    // Actions the window adds to the text area's context menu, after Qt's own.
+    // Actions the window adds to the text area's context menu, after Qt's own; a
+    // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
 
 signals:

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/mainwindow.h"
+#include "controls/finddialog.h"
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "testseams.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Find and replace from the keyboard, as the window offers them.
+class TestFind : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
+    void init();
+    void cleanup() { m_window.reset(); }
+    void findSelectsAndSaysWhatItFound();
+    void replaceAllIsOneEdit();
+
+private:
+    QString selected() const { return m_window->noteEdit().textCursor().selectedText(); }
+    QString message() const
+    {
+        for (QLabel *label : m_window->findDialog().findChildren<QLabel *>())
+            if (label->accessibleName() == QLatin1String("Search result"))
+                return label->text();
+        return QStringLiteral("<no search result label>");
+    }
+    QTemporaryDir m_folder;
+    TestSeams m_test;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+
+QLineEdit *field(FindDialog &box, const QString &name)
+{
+    for (QLineEdit *edit : box.findChildren<QLineEdit *>())
+        if (edit->accessibleName() == name)
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+void TestFind::init()
+{
+    m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->noteEdit().setText(QStringLiteral("one apple\ntwo apples\nthree pears"));
+}
+
+void TestFind::findSelectsAndSaysWhatItFound()
+{
+    TextBox &notes = m_window->noteEdit();
+    FindDialog &box = m_window->findDialog();
+    // The selected word fills "Find what".
+    QTextCursor cursor = notes.textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    notes.setTextCursor(cursor);
+    QTest::keyClick(&notes, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(box.isVisible());
+    QCOMPARE(box.what(), QStringLiteral("apple"));
+
+    // Enter finds the next one.
+    QTRY_VERIFY(QApplication::focusWidget() == field(box, "Find what"));
+    QTest::keyClick(field(box, "Find what"), Qt::Key_Return);
+    QCOMPARE(notes.textCursor().selectionStart(), 14);
+    QCOMPARE(selected(), QStringLiteral("apple"));
+    QCOMPARE(message(), QString());
+    // Past the end it goes round, and says so.
+    QTest::keyClick(field(box, "Find what"), Qt::Key_Return);
+    QCOMPARE(notes.textCursor().selectionStart(), 4);
+    QVERIFY2(message().contains("end of the note"), qPrintable(message()));
+    // Nothing found: said in words, and the selection stays.
+    field(box, "Find what")->setText(QStringLiteral("plum"));
+    QTest::keyClick(field(box, "Find what"), Qt::Key_Return);
+    QCOMPARE(message(), QStringLiteral("Cannot find \"plum\"."));
+    QCOMPARE(selected(), QStringLiteral("apple"));
+
+    // Escape closes the box and gives the focus back to the text area; F3 and
+    // Shift+F3 then find without it.
+    field(box, "Find what")->setText(QStringLiteral("apple"));
+    QTest::keyClick(field(box, "Find what"), Qt::Key_Escape);
+    QTRY_VERIFY(!box.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), &notes);
+    QTest::keyClick(&notes, Qt::Key_F3);
+    QCOMPARE(notes.textCursor().selectionStart(), 14);
+    QTest::keyClick(&notes, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(notes.textCursor().selectionStart(), 4);
+}
+
+void TestFind::replaceAllIsOneEdit()
+{
+    TextBox &notes = m_window->noteEdit();
+    FindDialog &box = m_window->findDialog();
+    QTest::keyClick(&notes, Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY(box.isVisible());
+    field(box, "Find what")->setText(QStringLiteral("APPLE"));
+    field(box, "Replace with")->setText(QStringLiteral("fig"));
+    QPushButton *replaceAll = nullptr;
+    for (QPushButton *button : box.findChildren<QPushButton *>())
+        if (button->accessibleName() == QLatin1String("Replace All"))
+            replaceAll = button;
+    QVERIFY(replaceAll && replaceAll->isVisible());
+    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    QCOMPARE(notes.text(), QStringLiteral("one fig\ntwo figs\nthree pears"));
+    QCOMPARE(message(), QStringLiteral("Replaced 2 occurrence(s)."));
+    // Unsaved like any edit; one undo takes it all back.
+    QVERIFY(notes.document()->isModified());
+    notes.undo();
+    QCOMPARE(notes.text(), QStringLiteral("one apple\ntwo apples\nthree pears"));
+    // The search sees the text as it is after the edit.
+    notes.moveCursor(QTextCursor::End);
+    notes.insertPlainText(QStringLiteral(" apple"));
+    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    QCOMPARE(notes.text(), QStringLiteral("one fig\ntwo figs\nthree pears fig"));
+}
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
