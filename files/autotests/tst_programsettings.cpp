@@ -35,7 +35,8 @@ void TestProgramSettings::defaultsWhenTheFileCannotServe_data()
     QTest::addColumn<QByteArray>("contents"); // of the file; empty: none there
     QTest::addColumn<bool>("folderInItsPlace");
     QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("damaged") << QByteArray("\x00\xFF[[[TextArea\n=PointSize==\x01\n", 30) << false;
+    static const char damaged[] = "\x00\xFF[[[TextArea\n=PointSize==\x01\n";
+    QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << false;
     QTest::newRow("a size that is no number") << QByteArray("[TextArea]\nPointSize=large\n") << false;
     QTest::newRow("a size that is no size") << QByteArray("[TextArea]\nPointSize=-3\n") << false;
     // Nobody, root included, can write a file there.
