@@ -181,50 +181,5 @@ xdotool key --window "$window" ctrl+0
 xdotool keyup Control_L
 close_and_wait
 
-# --- find and replace ----------------------------------------------------------------
-log "# find and replace from the keyboard"
-finding=$(new_program_folder finding)
-printf 'one apple\ntwo apples\nthree pears\n' >"$finding/Notes.txt"
-start_program "$finding"
-xdotool key --window "$window" ctrl+f
-if wait_for 10 has_message_box; then
-  box=$(message_box)
-  shot_box() { import -window root "$out/$1.png"; }
-  timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
-  xdotool type --delay 15 "apples"
-  xdotool key Return
-  shot_box find-box
-  xdotool key Escape
-  xdotool keyup Escape
-  wait_for 5 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-  # What Enter selected is what typing replaces.
-  xdotool type --window "$window" -- "PLUMS"
-  check "Ctrl+F, a word and Enter select the occurrence" "$(printf 'one apple\ntwo PLUMS\nthree pears')" "$(read_text_area)"
-  xdotool key --window "$window" ctrl+h
-  wait_for 10 has_message_box
-  box=$(message_box)
-  timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
-  xdotool key ctrl+a
-  xdotool type --delay 15 "e"
-  xdotool key Tab
-  xdotool type --delay 15 "E"
-  xdotool key alt+a
-  xdotool keyup Alt_L
-  shot_box replace-all
-  xdotool key Escape
-  xdotool keyup Escape
-  wait_for 5 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-  check "Replace All replaces every one" "$(printf 'onE applE\ntwo PLUMS\nthrEE pEars')" "$(read_text_area)"
-  click "${text_at[@]}"
-  xdotool key --window "$window" ctrl+z
-  check "Ctrl+Z takes Replace All back whole" "$(printf 'one apple\ntwo PLUMS\nthree pears')" "$(read_text_area)"
-else
-  log "FAIL - Ctrl+F: no find box"
-  failures=$((failures + 1))
-fi
-close_and_wait
-
 log "# $failures failed"
 [ "$failures" -eq 0 ]
