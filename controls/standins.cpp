@@ -13,6 +13,16 @@ bool anyStandIn(QStringView text)
     return any;
 }
 
+bool putIn(QString &text)
+{
+    bool heldStandIns = false;
+    for (QChar &c : text) {
+        heldStandIns |= isStandIn(c.unicode());
+        c = QChar(into(c.unicode()));
+    }
+    return heldStandIns;
+}
+
 void restoreOriginals(QChar *text, qsizetype size)
 {
     for (qsizetype at = 0; at < size; ++at)

@@ -39,6 +39,9 @@ constexpr bool isStandIn(char16_t c)
 // Whether `text` holds any stand-in; a pass without early exit, which the compiler
 // turns into vector code, since it runs over every piece of a note that is saved.
 bool anyStandIn(QStringView text);
+// Every separator of the editor's in `text` turned into its stand-in, in place;
+// true when `text` already held a stand-in, which cannot be told from one put in.
+bool putIn(QString &text);
 // Every stand-in in `text` turned back into its character, in place.
 void restoreOriginals(QChar *text, qsizetype size);
 

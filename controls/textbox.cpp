@@ -115,7 +115,7 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     const auto put = [&](QString &piece) {
         if (!lineBreak)
             lineBreak = firstLineBreak(piece);
-        m_loadedStandIns |= intoStandIns(piece);
+        m_loadedStandIns |= StandIns::putIn(piece);
         m_mayHoldStandIns |= StandIns::anyStandIn(piece);
         end.insertText(piece);
     };
@@ -148,16 +148,6 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     document.setModified(false);
     moveCursor(QTextCursor::Start);
     m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
-}
-
-bool TextBox::intoStandIns(QString &text)
-{
-    bool heldStandIns = false;
-    for (QChar &c : text) {
-        heldStandIns |= StandIns::isStandIn(c.unicode());
-        c = QChar(StandIns::into(c.unicode()));
-    }
-    return heldStandIns;
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -257,7 +247,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
         return;
     }
     QString text = source->text();
-    intoStandIns(text);
+    StandIns::putIn(text);
     m_mayHoldStandIns |= StandIns::anyStandIn(text);
     textCursor().insertText(text);
     ensureCursorVisible();

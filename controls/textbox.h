@@ -64,9 +64,6 @@ protected:
 
 private:
     void keepCursorBlockLaidOut();
-    // Turns the editor's separators in `text` into stand-ins; true when `text`
-    // already held a stand-in.
-    static bool intoStandIns(QString &text);
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;

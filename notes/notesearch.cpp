@@ -15,8 +15,7 @@ namespace {
 // What the user typed, as the text area holds it.
 QString raw(QString text)
 {
-    for (QChar &c : text)
-        c = QChar(StandIns::into(c.unicode()));
+    StandIns::putIn(text);
     return text;
 }
 
