@@ -115,6 +115,9 @@ void MainWindow::createControls()
 
     m_saveShortcut = new QShortcut(QKeySequence::Save, this);
     m_undoShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    // Escape stops a long search started with F3; enabled only while one runs.
+    m_stopSearchShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopSearchShortcut->setEnabled(false);
     m_redoShortcut = new QShortcut(this);
     m_redoShortcut->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 

@@ -63,6 +63,7 @@ public:
     // the focus is elsewhere in the window: the text area takes them itself.
     QShortcut &undoShortcut() const { return *m_undoShortcut; }
     QShortcut &redoShortcut() const { return *m_redoShortcut; }
+    QShortcut &stopSearchShortcut() const { return *m_stopSearchShortcut; }
     // The text area's zoom, by key anywhere in the window (Ctrl+plus, Ctrl+=,
     // Ctrl+minus, Ctrl+0, and the keypad's) and from its context menu.
     QAction &zoomInAction() const { return *m_zoomInAction; }
@@ -100,6 +101,7 @@ private:
     QShortcut *m_saveShortcut = nullptr;
     QShortcut *m_undoShortcut = nullptr;
     QShortcut *m_redoShortcut = nullptr;
+    QShortcut *m_stopSearchShortcut = nullptr;
     QAction *m_zoomInAction = nullptr;
     QAction *m_zoomOutAction = nullptr;
     QAction *m_zoomResetAction = nullptr;

@@ -5,6 +5,7 @@
 #include "controls/usermessages.h"
 #include "feedback/clock.h"
 #include "files/apppath.h"
+#include "notes/notesearch.h"
 #include "sound/soundplayer.h"
 
 #include <functional>
@@ -22,6 +23,8 @@ struct Seams
     QString stateFolder;
     // The file of what the program keeps between runs; empty, nothing is kept.
     QString settingsPath;
+    // How a search on a large note shares the window's thread with its events.
+    NoteSearch::Pace searchPace;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

@@ -29,7 +29,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
-      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings), m_noteSearch(window.noteEdit())
+      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings), m_noteSearch(window.noteEdit(), seams.searchPace)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
@@ -51,8 +51,15 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
-    route(&window.undoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().undo(); });
-    route(&window.redoShortcut(), &QShortcut::activated, [this] { m_window.noteEdit().redo(); });
+    // Not while Replace All edits the text: its edit is not whole yet.
+    route(&window.undoShortcut(), &QShortcut::activated, [this] {
+        if (!m_noteSearch.busy())
+            m_window.noteEdit().undo();
+    });
+    route(&window.redoShortcut(), &QShortcut::activated, [this] {
+        if (!m_noteSearch.busy())
+            m_window.noteEdit().redo();
+    });
     route(&window.zoomInAction(), &QAction::triggered, [this] { m_textZoom.zoom(1); });
     route(&window.zoomOutAction(), &QAction::triggered, [this] { m_textZoom.zoom(-1); });
     route(&window.zoomResetAction(), &QAction::triggered, [this] { m_textZoom.reset(); });
@@ -63,6 +70,29 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.findDialog(), &FindDialog::findNextClicked, [this] { find(m_window.findDialog().upwards()); });
     route(&window.findDialog(), &FindDialog::replaceClicked, [this] { replace(); });
     route(&window.findDialog(), &FindDialog::replaceAllClicked, [this] { replaceAll(); });
+    route(&window.findDialog(), &FindDialog::stopClicked, [this] { m_noteSearch.cancel(); });
+    route(&window.stopSearchShortcut(), &QShortcut::activated, [this] { m_noteSearch.cancel(); });
+    route(&m_noteSearch, &NoteSearch::working, [this] { showSearching(true); });
+    connect(&m_noteSearch, &NoteSearch::found, this, [this](const TextSearch::Found &found, bool backwards) {
+        m_errorPath.run([&] {
+            showSearching(false);
+            tellFound(found, backwards);
+        });
+    });
+    connect(&m_noteSearch, &NoteSearch::replacedAll, this, [this](qsizetype count) {
+        m_errorPath.run([&] {
+            showSearching(false);
+            tellSearch(count == 0 ? tr("Cannot find \"%1\".").arg(m_window.findDialog().what())
+                                  : tr("Replaced %n occurrence(s).", nullptr, int(count)));
+        });
+    });
+    connect(&m_noteSearch, &NoteSearch::cancelled, this, [this](qsizetype replaced) {
+        m_errorPath.run([&] {
+            showSearching(false);
+            tellSearch(replaced == 0 ? tr("Search stopped.")
+                                     : tr("Stopped after replacing %n occurrence(s).", nullptr, int(replaced)));
+        });
+    });
     // Closed, the box gives the focus back to the text area.
     route(&window.findDialog(), &QDialog::finished, [this] {
         m_window.activateWindow();
@@ -137,25 +167,36 @@ void WindowBehaviour::find(bool backwards)
         openFind(false);
         return;
     }
-    tellFound(m_noteSearch.findNext(m_window.findDialog().what(), searchOptions(backwards)), backwards);
+    m_noteSearch.findNext(m_window.findDialog().what(), searchOptions(backwards));
 }
 
 void WindowBehaviour::replace()
 {
     const FindDialog &box = m_window.findDialog();
-    tellFound(m_noteSearch.replace(box.what(), box.with(), searchOptions(box.upwards())), box.upwards());
+    m_noteSearch.replace(box.what(), box.with(), searchOptions(box.upwards()));
 }
 
 void WindowBehaviour::replaceAll()
 {
     const FindDialog &box = m_window.findDialog();
-    const qsizetype count = m_noteSearch.replaceAll(box.what(), box.with(), searchOptions(false));
-    m_window.findDialog().tell(count == 0 ? tr("Cannot find \"%1\".").arg(box.what())
-                                          : tr("Replaced %n occurrence(s).", nullptr, int(count)));
+    m_noteSearch.replaceAll(box.what(), box.with(), searchOptions(false));
 }
 
-// In the box when it is open; otherwise beside the text area's cursor, where it
-// takes no focus and goes by itself.
+// A search that takes a while says so, and Escape stops it, in the box or in the
+// text area.
+void WindowBehaviour::showSearching(bool searching)
+{
+    FindDialog &box = m_window.findDialog();
+    box.setBusy(searching);
+    m_window.stopSearchShortcut().setEnabled(searching);
+    if (searching) {
+        m_window.noteEdit().viewport()->setCursor(Qt::BusyCursor);
+        tellSearch(tr("Searching… Press Esc to stop."));
+    } else {
+        m_window.noteEdit().viewport()->setCursor(Qt::IBeamCursor);
+    }
+}
+
 void WindowBehaviour::tellFound(const TextSearch::Found &found, bool backwards)
 {
     QString message;
@@ -164,6 +205,13 @@ void WindowBehaviour::tellFound(const TextSearch::Found &found, bool backwards)
     else if (found.wrapped)
         message = backwards ? tr("Passed the start of the note; found again from its end.")
                             : tr("Passed the end of the note; found again from its start.");
+    tellSearch(message);
+}
+
+// In the box when it is open; otherwise beside the text area's cursor, where it
+// takes no focus and goes by itself.
+void WindowBehaviour::tellSearch(const QString &message)
+{
     if (m_window.findDialog().isVisible()) {
         m_window.findDialog().tell(message);
     } else if (!message.isEmpty()) {

@@ -48,7 +48,9 @@ private:
     void replace();
     void replaceAll();
     TextSearch::Options searchOptions(bool backwards) const;
+    void showSearching(bool searching);
     void tellFound(const TextSearch::Found &found, bool backwards);
+    void tellSearch(const QString &message);
 
     MainWindow &m_window;
     UserMessages &m_messages;

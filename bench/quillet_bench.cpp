@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -180,11 +182,44 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     std::fflush(stdout);
 }
 
+// How long a search takes from its start until it says it is done, and the longest
+// the window's thread went without serving its events meanwhile.
+struct Waited
+{
+    double ms = 0;
+    double longestFreezeMs = 0;
+};
+
+template<typename Signal>
+Waited waitFor(NoteSearch &search, Signal done, const std::function<void()> &begin)
+{
+    QEventLoop loop;
+    QTimer beat; // ticks whenever the event loop runs; the gaps between ticks are freezes
+    beat.setInterval(0);
+    QElapsedTimer sinceBeat, timer;
+    Waited waited;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
+        sinceBeat.start();
+    });
+    const QMetaObject::Connection finished = QObject::connect(&search, done, &loop, &QEventLoop::quit);
+    timer.start();
+    sinceBeat.start();
+    beat.start();
+    begin();
+    if (search.busy())
+        loop.exec();
+    waited.ms = timer.nsecsElapsed() / 1e6;
+    waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
+    QObject::disconnect(finished);
+    return waited;
+}
+
 // Find and replace on 50 MB of ordinary lines, against QString::indexOf over the
 // same text: finding a word at the very end from the start (the first search after
 // an edit makes the copy of the text it searches; the next ones reuse it), a word
 // that is nowhere, and Replace All of a word with 100,000 occurrences against
-// loading the note.
+// loading the note. Each also prints the longest the window went unserved.
 void benchFind(const QString &folder)
 {
     QByteArray note = ordinaryNote(50 * 1024 * 1024);
@@ -202,29 +237,48 @@ void benchFind(const QString &folder)
     if (sink != -1)
         qFatal("a word that is nowhere was found");
     NoteSearch search(real.notes);
+    TextSearch::Found found;
+    QObject::connect(&search, &NoteSearch::found, [&](const TextSearch::Found &what) { found = what; });
     const auto fromStart = [&] { real.notes.moveCursor(QTextCursor::Start); };
+    const auto findAtEnd = [&] {
+        fromStart();
+        return waitFor(search, &NoteSearch::found, [&] { search.findNext(QStringLiteral("lastword"), {}); });
+    };
     fromStart();
     real.notes.insertPlainText(QStringLiteral(" ")); // an edit: the next search copies the text
-    fromStart();
-    QElapsedTimer timer;
-    timer.start();
-    if (search.findNext(QStringLiteral("lastword"), {}).at < 0)
+    const Waited first = findAtEnd();
+    if (found.at < 0)
         qFatal("the word at the end was not found");
-    const double first = timer.nsecsElapsed() / 1e6;
-    const double again = bestOf([&] {
-        fromStart();
-        (void)search.findNext(QStringLiteral("lastword"), {});
+    Waited again = findAtEnd();
+    for (int i = 0; i < 4; ++i) {
+        const Waited next = findAtEnd();
+        again = next.ms < again.ms ? next : again;
+    }
+    const Waited absent
+        = waitFor(search, &NoteSearch::found, [&] { search.findNext(QStringLiteral("nowhere"), {}); });
+    const auto freeze = [](const char *what, const Waited &waited) {
+        std::printf("  %-38s longest freeze %6.1f ms\n", what, waited.longestFreezeMs);
+    };
+    row("find at the end of 50 MB, first", first.ms, floor);
+    freeze("first", first);
+    row("find at the end of 50 MB, again", again.ms, floor);
+    freeze("again", again);
+    row("find a word that is nowhere", absent.ms, floorAbsent);
+    freeze("nowhere", absent);
+    qsizetype replaced = 0;
+    QObject::connect(&search, &NoteSearch::replacedAll, [&](qsizetype count) { replaced = count; });
+    const Waited all = waitFor(search, &NoteSearch::replacedAll, [&] {
+        search.replaceAll(QStringLiteral("WREN"), QStringLiteral("ROBIN"), {true, false, false});
     });
-    const double absent = bestOf([&] { (void)search.findNext(QStringLiteral("nowhere"), {}); });
-    row("find at the end of 50 MB, first", first, floor);
-    row("find at the end of 50 MB, again", again, floor);
-    row("find a word that is nowhere", absent, floorAbsent);
-    timer.start();
-    const qsizetype replaced = search.replaceAll(QStringLiteral("WREN"), QStringLiteral("ROBIN"), {true, false, false});
-    const double replaceAll = timer.nsecsElapsed() / 1e6;
     if (replaced != 100000)
         qFatal("replaced %lld, not 100,000", static_cast<long long>(replaced));
-    row("Replace All, 100,000 in 50 MB, against a load", replaceAll, load);
+    row("Replace All, 100,000 in 50 MB, against a load", all.ms, load);
+    freeze("Replace All", all);
+    QElapsedTimer timer;
+    timer.start();
+    real.notes.undo();
+    std::printf("  %-38s %6.1f ms (one step of the window's thread)\n", "undo of Replace All", timer.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
 }
 
 // Runs one case in a child process, its output passed on.

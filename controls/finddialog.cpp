@@ -133,3 +133,11 @@ void FindDialog::tell(const QString &message)
 {
     m_message->setText(message);
 }
+
+void FindDialog::reject()
+{
+    if (m_busy)
+        emit stopClicked();
+    else
+        QDialog::reject();
+}

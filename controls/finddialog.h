@@ -31,11 +31,15 @@ public:
     bool wholeWords() const;
     bool upwards() const;
     void tell(const QString &message);
+    // While a search runs, Escape and "Cancel" stop it instead of closing the box.
+    void setBusy(bool busy) { m_busy = busy; }
+    void reject() override;
 
 signals:
     void findNextClicked();
     void replaceClicked();
     void replaceAllClicked();
+    void stopClicked();
 
 private:
     QLineEdit *m_what = nullptr;
@@ -50,4 +54,5 @@ private:
     QPushButton *m_replaceAll = nullptr;
     QPushButton *m_cancel = nullptr;
     QLabel *m_message = nullptr;
+    bool m_busy = false;
 };

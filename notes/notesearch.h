@@ -4,33 +4,97 @@
 
 #include "notes/textsearch.h"
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class TextBox;
 
-// Find and replace in the text area. The search runs over a copy of the text area's
-// raw text, made at the first search after an edit and kept until the next one, so
-// that finding the next occurrence again costs a scan and no copy. A found
-// occurrence is selected and scrolled into view; a replacement is an edit like
-// typing, which the draft keeps and undo takes back.
+// Find and replace in the text area, without holding up the window on a note of any
+// size. A search runs over a copy of the text area's raw text, made in slices
+// between the window's events at the first search after an edit and kept until the
+// next edit; the scan itself runs on a thread of its own. Replace All edits the text
+// area in slices too, as one edit that undo takes back whole, and the text area
+// takes no typing until it ends. A found occurrence is selected and scrolled into
+// view; a replacement is an edit like typing, which the draft keeps.
+//
+// One search at a time: a new one, or cancel(), ends the one running.
 class NoteSearch : public QObject
 {
     Q_OBJECT
 public:
-    explicit NoteSearch(TextBox &notes);
+    // How much is copied, or replaced, between two of the window's events, and how
+    // long a search may run before working() says so.
+    struct Pace
+    {
+        // A text this long is copied in one go; Qt copies it whole five times as fast
+        // as in slices, at about 2 ns a character.
+        int wholeCopy = 8 * 1024 * 1024;
+        int characters = 2 * 1024 * 1024;
+        int replacements = 2000;
+        int workingAfterMs = 100;
+    };
+
+    explicit NoteSearch(TextBox &notes) : NoteSearch(notes, Pace{}) {}
+    NoteSearch(TextBox &notes, Pace pace);
+    ~NoteSearch() override;
 
     // From the selection's end (backwards: its start); the occurrence is selected.
-    TextSearch::Found findNext(const QString &what, const TextSearch::Options &options);
+    void findNext(const QString &what, const TextSearch::Options &options);
     // Replaces the selection when it is an occurrence, then finds the next one.
-    TextSearch::Found replace(const QString &what, const QString &with, const TextSearch::Options &options);
-    // Every occurrence, in one edit that undo takes back whole; how many.
-    qsizetype replaceAll(const QString &what, const QString &with, const TextSearch::Options &options);
+    void replace(const QString &what, const QString &with, const TextSearch::Options &options);
+    // Every occurrence, in one edit that undo takes back whole.
+    void replaceAll(const QString &what, const QString &with, const TextSearch::Options &options);
+    // Ends the search running, if any; occurrences Replace All has replaced stay
+    // replaced, still one edit.
+    void cancel();
+    bool busy() const { return m_job.kind != Kind::None; }
+
+signals:
+    void working();
+    void found(const TextSearch::Found &found, bool backwards);
+    void replacedAll(qsizetype count);
+    void cancelled(qsizetype replaced);
 
 private:
-    const QString &text();
+    enum class Kind { None, Find, ReplaceAll };
+    struct Job
+    {
+        Kind kind = Kind::None;
+        QString what;
+        QString with;
+        TextSearch::Options options;
+    };
+    struct Scanned
+    {
+        quint64 edits = 0; // of the copy scanned
+        TextSearch::Found found;
+        QList<qsizetype> all;
+    };
+
+    void start(Job job);
+    void step();
+    void copySlice();
+    void scan();
+    void scanned(const Scanned &result);
+    void replaceSlice();
+    void stop();
+    void finish();
 
     TextBox &m_notes;
-    QString m_text;
-    bool m_textCurrent = false;
+    const Pace m_pace;
+    Job m_job;
+    quint64 m_edits = 0; // counts the text area's edits, so a copy knows it is stale
+    QString m_text;      // the copy, or the part of it made so far
+    qsizetype m_copied = -1; // -1: no copy begun
+    quint64 m_copyEdits = 0; // m_edits when the copy began
+    QFutureWatcher<Scanned> m_scan;
+    bool m_scanning = false;
+    QList<qsizetype> m_toReplace;
+    qsizetype m_replaced = 0;
+    int m_cursorAfter = 0;
+    QTimer m_next;
+    QTimer m_workingTimer;
 };

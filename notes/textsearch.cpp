@@ -61,23 +61,16 @@ Found find(QStringView text, QStringView what, qsizetype from, const Options &op
     return {at, at >= 0};
 }
 
-QString replaceAll(QStringView text, QStringView what, QStringView with, const Options &options, qsizetype *count)
+QList<qsizetype> findAll(QStringView text, QStringView what, const Options &options)
 {
-    *count = 0;
+    QList<qsizetype> found;
     if (what.isEmpty())
-        return text.toString();
+        return found;
     Options forwards = options;
     forwards.backwards = false;
-    QString result;
-    result.reserve(text.size());
-    qsizetype done = 0;
-    for (qsizetype at; (at = scan(text, what, done, forwards)) >= 0; done = at + what.size()) {
-        result += text.sliced(done, at - done);
-        result += with;
-        ++*count;
-    }
-    result += text.sliced(done);
-    return result;
+    for (qsizetype at = 0; (at = scan(text, what, at, forwards)) >= 0; at += what.size())
+        found.append(at);
+    return found;
 }
 
 } // namespace TextSearch

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -28,7 +29,8 @@ struct Found
 // once when there is none before it.
 Found find(QStringView text, QStringView what, qsizetype from, const Options &options);
 
-// `text` with every occurrence of `what` replaced, and how many there were.
-QString replaceAll(QStringView text, QStringView what, QStringView with, const Options &options, qsizetype *count);
+// Where every occurrence of `what` starts, from the text's start, none overlapping
+// the one before it: what Replace All replaces.
+QList<qsizetype> findAll(QStringView text, QStringView what, const Options &options);
 
 } // namespace TextSearch

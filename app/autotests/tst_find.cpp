@@ -24,6 +24,7 @@ private slots:
     void cleanup() { m_window.reset(); }
     void findSelectsAndSaysWhatItFound();
     void replaceAllIsOneEdit();
+    void escapeStopsALongSearch();
 
 private:
     QString selected() const { return m_window->noteEdit().textCursor().selectedText(); }
@@ -126,6 +127,50 @@ void TestFind::replaceAllIsOneEdit()
     notes.insertPlainText(QStringLiteral(" apple"));
     QTest::mouseClick(replaceAll, Qt::LeftButton);
     QCOMPARE(notes.text(), QStringLiteral("one fig\ntwo figs\nthree pears fig"));
+}
+
+void TestFind::escapeStopsALongSearch()
+{
+    // A slow pace makes a short note take long enough to stop it.
+    Seams seams = m_test.make(m_folder.path());
+    seams.searchPace = {0, 64, 1, 0};
+    m_window = std::make_unique<MainWindow>(std::move(seams));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    TextBox &notes = m_window->noteEdit();
+    notes.setText(QStringLiteral("apple ").repeated(20000));
+    FindDialog &box = m_window->findDialog();
+    QTest::keyClick(&notes, Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY(box.isVisible());
+    field(box, "Find what")->setText(QStringLiteral("apple"));
+    field(box, "Replace with")->setText(QStringLiteral("pear"));
+    for (QPushButton *button : box.findChildren<QPushButton *>())
+        if (button->accessibleName() == QLatin1String("Replace All"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(message(), QStringLiteral("Searching… Press Esc to stop."));
+    QCOMPARE(notes.viewport()->cursor().shape(), Qt::BusyCursor);
+    // Escape stops the search, and only the second one closes the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+    QVERIFY2(message().startsWith("Stopped after replacing") || message() == "Search stopped.", qPrintable(message()));
+    QCOMPARE(notes.viewport()->cursor().shape(), Qt::IBeamCursor);
+    QVERIFY(!notes.isReadOnly());
+    const QString stopped = notes.text();
+    QVERIFY(stopped.contains(QLatin1String("apple")));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(notes.text(), stopped);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!box.isVisible());
+
+    // With the box closed, Escape in the text area stops F3.
+    QTRY_COMPARE(QApplication::focusWidget(), &notes);
+    notes.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&notes, Qt::Key_F3);
+    QTRY_COMPARE(notes.viewport()->cursor().shape(), Qt::BusyCursor);
+    QTest::keyClick(&notes, Qt::Key_Escape);
+    QCOMPARE(notes.viewport()->cursor().shape(), Qt::IBeamCursor);
+    QVERIFY(!notes.textCursor().hasSelection());
 }
 
 QTEST_MAIN(TestFind)

@@ -12,8 +12,8 @@ class TestTextSearch : public QObject
 private slots:
     void find_data();
     void find();
-    void replaceAll_data();
-    void replaceAll();
+    void findAll_data();
+    void findAll();
 };
 
 using TextSearch::Options;
@@ -62,29 +62,26 @@ void TestTextSearch::find()
     QCOMPARE(found.wrapped, wrapped);
 }
 
-void TestTextSearch::replaceAll_data()
+void TestTextSearch::findAll_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Options>("options");
-    QTest::addColumn<QString>("replaced");
-    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<QList<qsizetype>>("found");
 
     const QString text = QStringLiteral("cat Cat concat\u2029cat");
-    QTest::newRow("any case") << text << Options{} << "dog dog condog\u2029dog" << qsizetype(4);
-    QTest::newRow("matching case") << text << Options{true, false, false} << "dog Cat condog\u2029dog" << qsizetype(3);
-    QTest::newRow("whole words") << text << Options{false, true, false} << "dog dog concat\u2029dog" << qsizetype(3);
-    QTest::newRow("none") << QStringLiteral("dog") << Options{} << "dog" << qsizetype(0);
+    QTest::newRow("any case") << text << Options{} << QList<qsizetype>{0, 4, 11, 15};
+    QTest::newRow("matching case") << text << Options{true, false, false} << QList<qsizetype>{0, 11, 15};
+    QTest::newRow("whole words") << text << Options{false, true, false} << QList<qsizetype>{0, 4, 15};
+    QTest::newRow("backwards is ignored") << text << Options{true, false, true} << QList<qsizetype>{0, 11, 15};
+    QTest::newRow("none") << QStringLiteral("dog") << Options{} << QList<qsizetype>{};
 }
 
-void TestTextSearch::replaceAll()
+void TestTextSearch::findAll()
 {
     QFETCH(QString, text);
     QFETCH(Options, options);
-    QFETCH(QString, replaced);
-    QFETCH(qsizetype, count);
-    qsizetype found = -1;
-    QCOMPARE(TextSearch::replaceAll(text, u"cat", u"dog", options, &found), replaced);
-    QCOMPARE(found, count);
+    QFETCH(QList<qsizetype>, found);
+    QCOMPARE(TextSearch::findAll(text, u"cat", options), found);
 }
 
 QTEST_MAIN(TestTextSearch)
