@@ -29,7 +29,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
-      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings), m_noteSearch(window.noteEdit(), seams.searchPace)
+      m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
+      m_noteSearch(window.noteEdit(), seams.searchPace)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 

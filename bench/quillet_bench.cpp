@@ -254,8 +254,7 @@ void benchFind(const QString &folder)
         const Waited next = findAtEnd();
         again = next.ms < again.ms ? next : again;
     }
-    const Waited absent
-        = waitFor(search, &NoteSearch::found, [&] { search.findNext(QStringLiteral("nowhere"), {}); });
+    const Waited absent = waitFor(search, &NoteSearch::found, [&] { search.findNext(QStringLiteral("nowhere"), {}); });
     const auto freeze = [](const char *what, const Waited &waited) {
         std::printf("  %-38s longest freeze %6.1f ms\n", what, waited.longestFreezeMs);
     };
@@ -277,7 +276,8 @@ void benchFind(const QString &folder)
     QElapsedTimer timer;
     timer.start();
     real.notes.undo();
-    std::printf("  %-38s %6.1f ms (one step of the window's thread)\n", "undo of Replace All", timer.nsecsElapsed() / 1e6);
+    std::printf("  %-38s %6.1f ms (one step of the window's thread)\n", "undo of Replace All",
+                timer.nsecsElapsed() / 1e6);
     std::fflush(stdout);
 }
 

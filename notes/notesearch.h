@@ -37,7 +37,7 @@ public:
         int workingAfterMs = 100;
     };
 
-    explicit NoteSearch(TextBox &notes) : NoteSearch(notes, Pace{}) {}
+    explicit NoteSearch(TextBox &notes) : NoteSearch(notes, Pace{}) { }
     NoteSearch(TextBox &notes, Pace pace);
     ~NoteSearch() override;
 
@@ -86,8 +86,8 @@ private:
     TextBox &m_notes;
     const Pace m_pace;
     Job m_job;
-    quint64 m_edits = 0; // counts the text area's edits, so a copy knows it is stale
-    QString m_text;      // the copy, or the part of it made so far
+    quint64 m_edits = 0;     // counts the text area's edits, so a copy knows it is stale
+    QString m_text;          // the copy, or the part of it made so far
     qsizetype m_copied = -1; // -1: no copy begun
     quint64 m_copyEdits = 0; // m_edits when the copy began
     QFutureWatcher<Scanned> m_scan;
