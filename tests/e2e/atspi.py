@@ -4,6 +4,8 @@
 
     atspi.py PID tree            one line per accessible: role, name, description, text
     atspi.py PID press NAME      does the first action of the accessible named NAME
+    atspi.py PID focused NAME    waits up to 10 s for the accessible named NAME to hold
+                                 the keyboard focus; fails when it does not
 
 Waits up to 20 s for the application with that process id to appear on the bus.
 """
@@ -67,6 +69,15 @@ def main():
                 accessible.queryAction().doAction(0)
                 return
         sys.exit(f"nothing named {name!r}")
+    elif command == "focused":
+        name = sys.argv[3]
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            for accessible in walk(app):
+                if accessible.name == name and accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                    return
+            time.sleep(0.1)
+        sys.exit(f"{name!r} never held the focus")
     else:
         sys.exit(f"unknown command {command!r}")
 

@@ -181,5 +181,83 @@ xdotool key --window "$window" ctrl+0
 xdotool keyup Control_L
 close_and_wait
 
+# --- find and replace ----------------------------------------------------------------
+log "# find and replace from the keyboard"
+# The find box (--all: its title and the program's process both, not either), once
+# its field NAME holds the focus, as a screen reader is told: only then do keys
+# typed reach the field.
+find_box() { xdotool search --all --onlyvisible --pid "$program_pid" --name '^(Find|Replace)$' 2>/dev/null | head -1; }
+focus_find_box() { # field
+  local box
+  wait_for 10 bash -c "[ -n \"\$(xdotool search --all --onlyvisible --pid $program_pid --name '^(Find|Replace)\$' 2>/dev/null)\" ]" ||
+    return 1
+  box=$(find_box)
+  timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  "$python" "$atspi" "$program_pid" focused "$1" 2>>"$out/atspi.err" || return 1
+  echo "$box"
+}
+# Types TEXT into the box's field that has the focus, and copies it back out until
+# the field holds exactly TEXT: a key that comes before the box has the focus is lost.
+type_into_box() { # text
+  local try
+  for ((try = 0; try < 5; try++)); do
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 -- "$1"
+    printf 'none' | xclip -selection clipboard -loops 1 &
+    wait_for 5 bash -c "[ \"\$(xclip -o -selection clipboard)\" == none ]"
+    wait $!
+    xdotool key ctrl+a ctrl+c
+    xdotool keyup Control_L
+    wait_for 3 bash -c "[ \"\$(xclip -o -selection clipboard 2>/dev/null)\" == '$1' ]" && return 0
+  done
+  return 1
+}
+# Closes the box with Escape, pressed until it goes.
+close_find_box() { # box
+  local try
+  for ((try = 0; try < 5; try++)); do
+    xdotool key Escape
+    xdotool keyup Escape
+    wait_for 2 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" && break
+  done
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+}
+start_accessibility_bus
+finding=$(new_program_folder finding)
+printf 'one apple\ntwo apples\nthree pears\n' >"$finding/Notes.txt"
+start_program "$finding"
+xdotool key ctrl+f
+xdotool keyup Control_L
+if box=$(focus_find_box "Find what") && type_into_box apples; then
+  xdotool key Return
+  import -window root "$out/find-box.png"
+  close_find_box "$box"
+  # What Enter selected is what typing replaces.
+  xdotool type --window "$window" -- "PLUMS"
+  check "Ctrl+F, a word and Enter select the occurrence" "$(printf 'one apple\ntwo PLUMS\nthree pears')" "$(read_text_area)"
+else
+  log "FAIL - Ctrl+F: no find box, or it took no typing"
+  failures=$((failures + 1))
+fi
+click "${text_at[@]}"
+xdotool key ctrl+h
+xdotool keyup Control_L
+if box=$(focus_find_box "Find what") && type_into_box e && xdotool key Tab &&
+  "$python" "$atspi" "$program_pid" focused "Replace with" 2>>"$out/atspi.err" && type_into_box E; then
+  xdotool key alt+a
+  xdotool keyup Alt_L
+  import -window root "$out/replace-all.png"
+  close_find_box "$box"
+  check "Replace All replaces every one" "$(printf 'onE applE\ntwo PLUMS\nthrEE pEars')" "$(read_text_area)"
+  click "${text_at[@]}"
+  xdotool key --window "$window" ctrl+z
+  xdotool keyup Control_L
+  check "Ctrl+Z takes Replace All back whole" "$(printf 'one apple\ntwo PLUMS\nthree pears')" "$(read_text_area)"
+else
+  log "FAIL - Ctrl+H: no replace box, or it took no typing"
+  failures=$((failures + 1))
+fi
+close_and_wait
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]

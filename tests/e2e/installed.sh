@@ -13,7 +13,6 @@ set -uo pipefail
 build=$(realpath "$1")
 out=$2
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-atspi=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/atspi.py
 
 # An ordinary user's own home and XDG folders, and what it takes to run as them.
 user_home=$work/user-home
@@ -145,23 +144,11 @@ else
 fi
 
 # --- a screen reader's view over AT-SPI -------------------------------------------------
-launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -1)
-python=/usr/bin/python3
-# A private session bus with the accessibility bus behind it.
-start_accessibility_bus() {
-  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"
-  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-  export DBUS_SESSION_BUS_ADDRESS
-  pids+=("$(sed -n 2p "$work/bus")")
-  "$launcher" --launch-immediately >"$out/at-spi.log" 2>&1 &
-  pids+=($!)
-}
 tree_has() { grep -qxF "$2" "$1"; } # tree file, line
 log "# the window over AT-SPI"
 start_accessibility_bus
 reader=$(new_program_folder reader)
 printf 'read aloud\n' >"$reader/Notes.txt"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$reader"
 xdotool key --window "$window" Tab # the save button takes the focus and reads "Saved!!"
 wait_for 3 bash -c "import -window $window '$out/reader.png' && [ \"\$(convert '$out/reader.png' -crop $face_patch +repage \

@@ -206,3 +206,21 @@ answer_message_box() { # name, then the key that answers (Return: the default bu
   ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
 }
 still_running() { kill -0 "$program_pid" 2>/dev/null && echo running || echo ended; }
+
+# A private session bus with the accessibility bus behind it, for what only a screen
+# reader's view shows; programs started after it join it.
+# shellcheck disable=SC2034 # used by the scripts that source this one
+atspi=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/atspi.py
+# shellcheck disable=SC2034
+python=/usr/bin/python3
+start_accessibility_bus() {
+  local launcher
+  launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -1)
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  pids+=("$(sed -n 2p "$work/bus")")
+  "$launcher" --launch-immediately >"$out/at-spi.log" 2>&1 &
+  pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
