@@ -138,8 +138,9 @@ void MainWindow::createControls()
     m_replaceAction = action(tr("Replace…"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     m_findNextAction = action(tr("Find Next"), {QKeySequence(Qt::Key_F3)});
     m_findPreviousAction = action(tr("Find Previous"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
-    m_noteEdit->setMenuActions(
-        {m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction, m_zoomResetAction});
+    m_reloadAction = action(tr("Reload from Disk"), {});
+    m_noteEdit->setMenuActions({m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction,
+                                m_zoomResetAction, nullptr, m_reloadAction});
     m_findDialog = new FindDialog(this);
 }
 

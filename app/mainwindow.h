@@ -75,6 +75,7 @@ public:
     QAction &replaceAction() const { return *m_replaceAction; }
     QAction &findNextAction() const { return *m_findNextAction; }
     QAction &findPreviousAction() const { return *m_findPreviousAction; }
+    QAction &reloadAction() const { return *m_reloadAction; }
     FindDialog &findDialog() const { return *m_findDialog; }
 
     void setVisible(bool visible) override;
@@ -109,6 +110,7 @@ private:
     QAction *m_replaceAction = nullptr;
     QAction *m_findNextAction = nullptr;
     QAction *m_findPreviousAction = nullptr;
+    QAction *m_reloadAction = nullptr;
     FindDialog *m_findDialog = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;

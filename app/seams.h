@@ -6,6 +6,7 @@
 #include "feedback/clock.h"
 #include "files/apppath.h"
 #include "notes/notesearch.h"
+#include "notes/notewatch.h"
 #include "sound/soundplayer.h"
 
 #include <functional>
@@ -25,6 +26,8 @@ struct Seams
     QString settingsPath;
     // How a search on a large note shares the window's thread with its events.
     NoteSearch::Pace searchPace;
+    // How long the notes file must hold still before a change made outside is read.
+    int watchSettleMs = NoteWatch::SettleMs;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

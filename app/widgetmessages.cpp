@@ -10,15 +10,20 @@ void WidgetMessages::showError(QWidget *parent, const QString &title, const QStr
     QMessageBox::critical(parent, title, text);
 }
 
-bool WidgetMessages::confirmReplace(QWidget *parent, const QString &title, const QString &text)
+UserMessages::ReplaceAnswer WidgetMessages::confirmReplace(QWidget *parent, const QString &title, const QString &text,
+                                                           bool offerTheirs)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     QPushButton *replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton *theirs
+        = offerTheirs ? box.addButton(QStringLiteral("&Load Theirs"), QMessageBox::ActionRole) : nullptr;
     QPushButton *cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == replace;
+    if (box.clickedButton() == replace)
+        return ReplaceAnswer::Replace;
+    return theirs && box.clickedButton() == theirs ? ReplaceAnswer::LoadTheirs : ReplaceAnswer::Cancel;
 }
 
 UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, const QString &title, const QString &text)

@@ -8,6 +8,6 @@ class WidgetMessages : public UserMessages
 {
 public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
-    bool confirmReplace(QWidget *parent, const QString &title, const QString &text) override;
+    ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs) override;
     RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
 };

@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QToolTip>
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
@@ -30,7 +32,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
-      m_noteSearch(window.noteEdit(), seams.searchPace)
+      m_noteSearch(window.noteEdit(), seams.searchPace),
+      m_noteWatch(seams.appPath.notesPath(), m_noteFileState, seams.watchSettleMs)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
 
@@ -102,6 +105,10 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 
+    route(&m_noteWatch, &NoteWatch::changed, [this] { onChangedOutside(); });
+    route(&m_noteWatch, &NoteWatch::deleted, [this] { onDeletedOutside(); });
+    route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
+
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
     route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
 
@@ -112,9 +119,17 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 void WindowBehaviour::onSaveClick()
 {
     NoteCommands::SaveOutcome outcome = m_noteCommands.save(NoteCommands::StopAtOutsideChanges);
-    if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside
-        && m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), outcome.message))
-        outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
+    if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
+        // Their version can be loaded only while there is one.
+        const bool theirs = FileVersion::of(m_notesPath).kind() == FileVersion::Regular;
+        switch (m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), outcome.message, theirs)) {
+        case UserMessages::ReplaceAnswer::Replace:
+            outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
+            break;
+        case UserMessages::ReplaceAnswer::LoadTheirs: loadTheirs(); break;
+        case UserMessages::ReplaceAnswer::Cancel: break;
+        }
+    }
     if (outcome.status == NoteCommands::SaveOutcome::Saved) {
         // Only once the note is in place.
         m_saveAnimation.start();
@@ -138,15 +153,17 @@ void WindowBehaviour::onNoteShown()
                 "it stands in for.\n\nFile: %1")
                  .arg(m_notesPath));
     m_draftJournal.restart();
-    const std::optional<DraftRecovery::Offer> unsaved = m_draftRecovery.findUnsaved();
-    if (!unsaved)
-        return;
-    switch (
-        m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(), DraftRecovery::question(*unsaved))) {
-    case UserMessages::RestoreAnswer::Restore: m_draftRecovery.restore(*unsaved); break;
-    case UserMessages::RestoreAnswer::Discard: m_draftRecovery.discard(*unsaved); break;
-    case UserMessages::RestoreAnswer::Unanswered: break; // the program is ending: the drafts stay for the next start
+    if (const std::optional<DraftRecovery::Offer> unsaved = m_draftRecovery.findUnsaved()) {
+        switch (m_messages.confirmRestore(&m_window, QCoreApplication::applicationName(),
+                                          DraftRecovery::question(*unsaved))) {
+        case UserMessages::RestoreAnswer::Restore: m_draftRecovery.restore(*unsaved); break;
+        case UserMessages::RestoreAnswer::Discard: m_draftRecovery.discard(*unsaved); break;
+        case UserMessages::RestoreAnswer::Unanswered:
+            return; // the program is ending: the drafts stay for the next start
+        }
     }
+    // From here on, what others do to the note is seen as it happens.
+    m_noteWatch.start();
 }
 
 void WindowBehaviour::openFind(bool replacing)
@@ -219,6 +236,75 @@ void WindowBehaviour::tellSearch(const QString &message)
         TextBox &notes = m_window.noteEdit();
         QToolTip::showText(notes.viewport()->mapToGlobal(notes.cursorRect().bottomLeft()), message, &notes);
     }
+}
+
+// Another program wrote the note. Unedited text follows it at once; edited text is
+// never replaced, and the user is told once.
+void WindowBehaviour::onChangedOutside()
+{
+    if (m_window.noteEdit().document()->isModified())
+        tellOutside(tr("Notes.txt was changed by another program. Your text stays as it is; "
+                       "Save Changes asks which to keep."));
+    else
+        loadOutsideVersion();
+}
+
+// The text stays, and a save writes it again.
+void WindowBehaviour::onDeletedOutside()
+{
+    m_window.noteEdit().document()->setModified(true);
+    tellOutside(tr("Notes.txt was deleted by another program. Your text stays; Save Changes writes it again."));
+}
+
+// The file's version in place of the text, the cursor on the same line and the view
+// scrolled as far down as before, as far as the new text allows.
+void WindowBehaviour::loadOutsideVersion()
+{
+    QString problem;
+    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
+    if (!theirs) {
+        if (FileVersion::of(m_notesPath).kind() == FileVersion::Regular)
+            m_noteWatch.checkAgain(); // still being written
+        return;
+    }
+    m_noteSearch.cancel();
+    TextBox &notes = m_window.noteEdit();
+    const QTextCursor was = notes.textCursor();
+    const int line = was.blockNumber(), column = was.positionInBlock();
+    const int scrolled = notes.verticalScrollBar()->value();
+    notes.setText(theirs->text);
+    m_noteFileState.loaded(theirs->version, theirs->bytes);
+    const QTextBlock block = notes.document()->findBlockByNumber(std::min(line, notes.document()->blockCount() - 1));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(column, block.length() - 1));
+    notes.setTextCursor(cursor);
+    notes.verticalScrollBar()->setValue(scrolled);
+    m_draftJournal.restart();
+}
+
+// The file's version in place of the text as one edit, which undo takes back; the
+// text is then what the file holds, unmodified.
+bool WindowBehaviour::loadTheirs()
+{
+    QString problem;
+    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
+    if (!theirs) {
+        tell(tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, problem));
+        return false;
+    }
+    m_noteSearch.cancel();
+    m_window.noteEdit().loadAsEdit(theirs->text);
+    m_noteFileState.loaded(theirs->version, theirs->bytes);
+    return true;
+}
+
+// Over the text area's top edge, taking no focus; it goes after a few seconds or at
+// the next key.
+void WindowBehaviour::tellOutside(const QString &message)
+{
+    TextBox &notes = m_window.noteEdit();
+    const QRect area = notes.viewport()->rect();
+    QToolTip::showText(notes.viewport()->mapToGlobal(area.topLeft()), message, notes.viewport(), area, 8000);
 }
 
 void WindowBehaviour::tell(const QString &message)

@@ -16,6 +16,7 @@
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 #include "notes/notesearch.h"
+#include "notes/notewatch.h"
 
 #include <QObject>
 
@@ -51,6 +52,11 @@ private:
     void showSearching(bool searching);
     void tellFound(const TextSearch::Found &found, bool backwards);
     void tellSearch(const QString &message);
+    void onChangedOutside();
+    void onDeletedOutside();
+    void loadOutsideVersion();
+    bool loadTheirs();
+    void tellOutside(const QString &message);
 
     MainWindow &m_window;
     UserMessages &m_messages;
@@ -69,4 +75,5 @@ private:
     ProgramSettings m_settings;
     TextZoom m_textZoom;
     NoteSearch m_noteSearch;
+    NoteWatch m_noteWatch;
 };

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -150,8 +151,23 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
 }
 
+void TextBox::loadAsEdit(const QString &text)
+{
+    QString raw = text;
+    m_loadedStandIns = StandIns::putIn(raw);
+    m_mayHoldStandIns |= StandIns::anyStandIn(raw);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.insertText(raw); // CR LF, LF and a lone CR each break the line once, as in setText()
+    m_lineBreak = firstLineBreak(text).value_or(QStringLiteral("\n"));
+    document()->setModified(false);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // A notice shown over the text area goes at the next key, as the user goes on.
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
     // Shift+Enter would put in U+2028, which looks like a line break but is saved as
     // another character: it breaks the line as Enter does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

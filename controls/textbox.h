@@ -34,6 +34,10 @@ public:
     // Replaces the whole text in one edit, which undo takes back, with `raw` (line
     // breaks as U+2029), whose line breaks go to a file as `lineBreak`.
     void replaceText(const QString &raw, const QString &lineBreak);
+    // Replaces the whole text with `text`, as setText() reads it (its first line break
+    // sets the form of line breaks), in one edit which undo takes back; the text area
+    // is then unmodified, as after a load, and undo makes it modified again.
+    void loadAsEdit(const QString &text);
 
     // The same text as text(), handed to `take` in pieces of at most about
     // `pieceSize` characters (more only where line breaks grow), so that a large

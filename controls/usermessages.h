@@ -13,8 +13,10 @@ public:
     virtual ~UserMessages() = default;
     // Shows an error and returns once the user has dismissed it.
     virtual void showError(QWidget *parent, const QString &title, const QString &text) = 0;
-    // Asks "Replace" or "Cancel", Cancel the default; true for Replace.
-    virtual bool confirmReplace(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Asks "Replace", "Cancel" (the default) and, when `offerTheirs`, "Load Theirs".
+    enum class ReplaceAnswer { Replace, Cancel, LoadTheirs };
+    virtual ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs)
+        = 0;
     // Asks "Restore" or "Discard", Restore the default. The box cannot be closed
     // without an answer; when it goes without one all the same (the program told to
     // end while it is open), the answer is Unanswered, so that nothing is discarded

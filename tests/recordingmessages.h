@@ -12,16 +12,18 @@ class RecordingMessages : public UserMessages
 public:
     QStringList errors;
     QStringList questions;
-    bool replace = false;                           // the answer to "Replace" or "Cancel"
+    ReplaceAnswer replace = ReplaceAnswer::Cancel;  // the answer to "Replace", "Cancel" or "Load Theirs"
+    bool theirsOffered = false;                     // whether the last of those offered "Load Theirs"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
 
     void showError(QWidget *, const QString &title, const QString &text) override
     {
         errors << title + QLatin1Char('|') + text;
     }
-    bool confirmReplace(QWidget *, const QString &title, const QString &text) override
+    ReplaceAnswer confirmReplace(QWidget *, const QString &title, const QString &text, bool offerTheirs) override
     {
         questions << title + QLatin1Char('|') + text;
+        theirsOffered = offerTheirs;
         return replace;
     }
     RestoreAnswer confirmRestore(QWidget *, const QString &title, const QString &text) override

@@ -203,7 +203,8 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
         QVERIFY(NoteFiles::write(notesPath(), "the note\n"));
     LoadedWindow loaded(m_folder->path());
     QVERIFY(loaded.waitForNote());
-    loaded.test.messages->replace = replace;
+    loaded.test.messages->replace
+        = replace ? UserMessages::ReplaceAnswer::Replace : UserMessages::ReplaceAnswer::Cancel;
     if (outside == Outside::CreatedSinceAStartWithout) {
         QTest::keyClicks(&loaded.window.noteEdit(), "the note");
         QTest::keyClick(&loaded.window.noteEdit(), Qt::Key_Return);

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/textbox.h"
+#include "controls/toolkitfont.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+// The window while another program writes its note: unedited text follows the
+// file, edited text is never replaced, and the save's question can take theirs.
+class TestOutsideChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
+    void init();
+    void uneditedTextFollowsTheFile_data();
+    void uneditedTextFollowsTheFile();
+    void editedTextStaysAndTheSaveAsks_data();
+    void editedTextStaysAndTheSaveAsks();
+    void deletedOutsideTheTextIsWrittenAgain();
+    void reloadFromDiskIsOneEdit();
+
+private:
+    QString notesPath() const { return m_folder->filePath("Notes.txt"); }
+    void open();
+    TextBox &notes() { return m_window->window.noteEdit(); }
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LoadedWindow> m_window;
+};
+
+namespace {
+
+const QByteArray Ours = "first line\nsecond line\nthird line\n";
+const QByteArray Theirs = "their first\ntheir second, longer\nthird\n";
+
+bool replaceByRename(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = path + QStringLiteral(".syncthing.tmp");
+    return NoteFiles::write(temporary, bytes) && ::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0;
+}
+
+} // namespace
+
+void TestOutsideChanges::init()
+{
+    m_window.reset();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(NoteFiles::write(notesPath(), Ours));
+}
+
+void TestOutsideChanges::open()
+{
+    m_window = std::make_unique<LoadedWindow>(m_folder->path());
+    QVERIFY(m_window->waitForNote());
+    m_window->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->window));
+    notes().setFocus();
+}
+
+void TestOutsideChanges::uneditedTextFollowsTheFile_data()
+{
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("written in place") << false;
+    QTest::newRow("another file renamed over it") << true;
+}
+
+void TestOutsideChanges::uneditedTextFollowsTheFile()
+{
+    QFETCH(bool, byRename);
+    open();
+    QTextCursor cursor(notes().document()->findBlockByNumber(1));
+    cursor.setPosition(cursor.position() + 7);
+    notes().setTextCursor(cursor);
+    QVERIFY(byRename ? replaceByRename(notesPath(), Theirs) : NoteFiles::write(notesPath(), Theirs));
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QVERIFY(!notes().document()->isModified());
+    // The cursor stays on its line and column; nothing is asked, and the focus stays.
+    QCOMPARE(notes().textCursor().blockNumber(), 1);
+    QCOMPARE(notes().textCursor().positionInBlock(), 7);
+    QCOMPARE(QApplication::focusWidget(), &notes());
+    QCOMPARE(m_window->test.messages->questions, QStringList());
+    // Their version is now what a save replaces without asking.
+    QTest::keyClicks(&notes(), QStringLiteral("ours "));
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->test.messages->questions, QStringList());
+    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("their first\ntheir sours econd, longer\nthird\n"));
+}
+
+void TestOutsideChanges::editedTextStaysAndTheSaveAsks_data()
+{
+    QTest::addColumn<UserMessages::ReplaceAnswer>("answer");
+    QTest::addColumn<QByteArray>("file");  // after the save
+    QTest::addColumn<QByteArray>("shown"); // in the text area after it
+
+    const QByteArray edited = "edited " + Ours;
+    QTest::newRow("Replace") << UserMessages::ReplaceAnswer::Replace << edited << edited;
+    QTest::newRow("Cancel") << UserMessages::ReplaceAnswer::Cancel << Theirs << edited;
+    QTest::newRow("Load Theirs") << UserMessages::ReplaceAnswer::LoadTheirs << Theirs << Theirs;
+}
+
+void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
+{
+    QFETCH(UserMessages::ReplaceAnswer, answer);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, shown);
+    open();
+    QTest::keyClicks(&notes(), QStringLiteral("edited "));
+    QVERIFY(replaceByRename(notesPath(), Theirs));
+    // Told, over the text area, without the focus leaving it; the text stays.
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains("changed by another program"), qPrintable(QToolTip::text()));
+    QCOMPARE(QApplication::focusWidget(), &notes());
+    QCOMPARE(notes().text(), QString::fromUtf8("edited " + Ours));
+    // The next key sends the notice away.
+    QTest::keyClick(&notes(), Qt::Key_End);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    m_window->test.messages->replace = answer;
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->test.messages->questions.size(), 1);
+    QVERIFY(m_window->test.messages->theirsOffered);
+    QCOMPARE(NoteFiles::read(notesPath()), file);
+    QCOMPARE(notes().text(), QString::fromUtf8(shown));
+    if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
+        // Theirs, as loaded: unmodified; one undo gives the user's text back, which
+        // then saves without a question.
+        QVERIFY(!notes().document()->isModified());
+        QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(notes().text(), QString::fromUtf8("edited " + Ours));
+        QVERIFY(notes().document()->isModified());
+        QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_window->test.messages->questions.size(), 1);
+        QCOMPARE(NoteFiles::read(notesPath()), "edited " + Ours);
+    }
+}
+
+void TestOutsideChanges::deletedOutsideTheTextIsWrittenAgain()
+{
+    open();
+    QVERIFY(QFile::remove(notesPath()));
+    QTRY_VERIFY(notes().document()->isModified());
+    QCOMPARE(notes().text(), QString::fromUtf8(Ours));
+    QVERIFY(QToolTip::text().contains("deleted by another program"));
+    // The save asks, as for any change made outside; there is no version of theirs.
+    m_window->test.messages->replace = UserMessages::ReplaceAnswer::Replace;
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->test.messages->questions.size(), 1);
+    QVERIFY(!m_window->test.messages->theirsOffered);
+    QCOMPARE(NoteFiles::read(notesPath()), Ours);
+}
+
+void TestOutsideChanges::reloadFromDiskIsOneEdit()
+{
+    open();
+    QTest::keyClicks(&notes(), QStringLiteral("mine "));
+    // Written in the same instant as the edit: the watch has not told it yet.
+    QVERIFY(NoteFiles::write(notesPath(), Theirs));
+    m_window->window.reloadAction().trigger();
+    QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QVERIFY(!notes().document()->isModified());
+    notes().undo();
+    QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+    // A note that cannot be read is said so, and the text stays.
+    QVERIFY(QFile::remove(notesPath()));
+    m_window->window.reloadAction().trigger();
+    QCOMPARE(m_window->test.messages->errors.size(), 1);
+    QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+}
+
+QTEST_MAIN(TestOutsideChanges)
+#include "tst_outsidechanges.moc"

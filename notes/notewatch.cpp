@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "notes/notewatch.h"
+
+#include "controls/documentview.h"
+#include "files/regularfile.h"
+#include "notes/notefilestate.h"
+#include "notes/noteloader.h"
+
+#include <QFileInfo>
+
+NoteWatch::NoteWatch(const QString &notesPath, const NoteFileState &fileState, int settleMs)
+    : m_notesPath(notesPath), m_fileState(fileState)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    // Every change starts the wait again: a file written in many small pieces is
+    // looked at once, when the writing has stopped.
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_settle, &QTimer::timeout, this, &NoteWatch::check);
+}
+
+void NoteWatch::start()
+{
+    if (m_notesPath.isEmpty())
+        return;
+    watch();
+}
+
+// A file replaced or deleted is no longer watched under its name, and a link may
+// now lead elsewhere: the paths are taken again after every change.
+void NoteWatch::watch()
+{
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    const QFileInfo note(m_notesPath);
+    QStringList paths{note.absolutePath()};
+    if (note.exists())
+        paths << m_notesPath;
+    if (note.isSymLink()) {
+        const QFileInfo target(note.symLinkTarget());
+        paths << target.absolutePath();
+        if (target.exists())
+            paths << target.absoluteFilePath();
+    }
+    paths.removeDuplicates();
+    m_watcher.addPaths(paths);
+}
+
+void NoteWatch::check()
+{
+    watch();
+    if (!m_fileState.changedSince(m_notesPath))
+        return;
+    const FileVersion now = FileVersion::of(m_notesPath);
+    if (m_toldAny && now.kind() == m_told.kind()
+        && (now.kind() != FileVersion::Regular || now.looksUnchangedFrom(m_told)))
+        return; // told already
+    m_told = now;
+    m_toldAny = true;
+    if (now.kind() == FileVersion::Missing)
+        emit deleted();
+    else
+        emit changed();
+}
+
+void NoteWatch::checkAgain()
+{
+    m_toldAny = false;
+    m_settle.start();
+}
+
+std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &problem,
+                                                  const std::function<void()> &whileReading)
+{
+    QFile file;
+    Version read;
+    if (!RegularFile::openForReading(path, file, read.version, problem))
+        return std::nullopt;
+    read.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        problem = file.errorString();
+        return std::nullopt;
+    }
+    if (whileReading)
+        whileReading();
+    // Written to while it was read: what was read may be half of two versions.
+    const FileVersion after = FileVersion::of(path);
+    if (after.kind() != FileVersion::Regular || !after.looksUnchangedFrom(read.version)
+        || read.bytes.size() != read.version.size()) {
+        problem = tr("The file was being written while it was read.");
+        return std::nullopt;
+    }
+    DocumentView::renderTextFile(
+        read.bytes, [&read](QStringView piece) { read.text += NoteLoader::noteFromBody(piece.toString()); });
+    return read;
+}

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/fileversion.h"
+
+#include <QByteArray>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class NoteFileState;
+
+// Watches the notes file for what others do to it while the window is open: another
+// program's save, a sync engine's file renamed over it, a delete, a re-create. The
+// file, its folder and, for a link, its target and the target's folder are watched,
+// so that a file replaced under its name is seen too. Once the file has held still
+// for `settleMs`, it has changed when the save's check says so (a touch, or this
+// window's own save, is no change), and each version is told once.
+class NoteWatch : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SettleMs = 300;
+
+    NoteWatch(const QString &notesPath, const NoteFileState &fileState, int settleMs = SettleMs);
+
+    // Watches from now on (the note is loaded).
+    void start();
+    // Looks again after the wait, and tells again: the last version could not be read.
+    void checkAgain();
+
+    // The note as loading reads it, once it holds still while it is read: its text,
+    // its bytes and what the file was. Nothing, with `problem` said, when it is
+    // missing, cannot be read, or changed while it was read (`whileReading` runs once
+    // its bytes are in, for tests that change it then).
+    struct Version
+    {
+        QString text;
+        QByteArray bytes;
+        FileVersion version;
+    };
+    static std::optional<Version> read(const QString &path, QString &problem,
+                                       const std::function<void()> &whileReading = {});
+
+signals:
+    void changed();
+    void deleted();
+
+private:
+    void watch();
+    void check();
+
+    const QString m_notesPath;
+    const NoteFileState &m_fileState;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+    FileVersion m_told; // the last version changed() or deleted() told of
+    bool m_toldAny = false;
+};
