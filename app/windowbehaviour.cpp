@@ -272,7 +272,7 @@ void WindowBehaviour::loadOutsideVersion()
     const QTextCursor was = notes.textCursor();
     const int line = was.blockNumber(), column = was.positionInBlock();
     const int scrolled = notes.verticalScrollBar()->value();
-    notes.setText(theirs->text);
+    notes.setTextInPieces([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
     m_noteFileState.loaded(theirs->version, theirs->bytes);
     const QTextBlock block = notes.document()->findBlockByNumber(std::min(line, notes.document()->blockCount() - 1));
     QTextCursor cursor(block);
@@ -293,7 +293,7 @@ bool WindowBehaviour::loadTheirs()
         return false;
     }
     m_noteSearch.cancel();
-    m_window.noteEdit().loadAsEdit(theirs->text);
+    m_window.noteEdit().loadAsEdit(theirs->text());
     m_noteFileState.loaded(theirs->version, theirs->bytes);
     return true;
 }

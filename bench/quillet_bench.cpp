@@ -21,6 +21,7 @@
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 #include "notes/notesearch.h"
+#include "notes/notewatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,6 +121,20 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     const double load = bestOf([&] { real.load(); });
     if (real.notes.text().toUtf8() != note)
         qFatal("the loaded note differs");
+    // Changed elsewhere while nothing is edited: read again into the text area as the
+    // window does, against loading it.
+    const double reload = bestOf([&] {
+        QString problem;
+        const std::optional<NoteWatch::Version> theirs = NoteWatch::read(notesPath, problem);
+        if (!theirs)
+            qFatal("the note could not be read again: %s", qPrintable(problem));
+        real.notes.setTextInPieces([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
+        real.fileState.loaded(theirs->version, theirs->bytes);
+        real.journal.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    });
+    if (real.notes.text().toUtf8() != note)
+        qFatal("the note read again differs");
 
     QWidget floorHost;
     floorHost.resize(438, 414);
@@ -151,6 +166,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
         file.write(note);
         file.commit();
     });
+    row(qPrintable(QStringLiteral("reload %1 MB changed elsewhere, against a load").arg(megabytes)), reload, load);
     row(qPrintable(QStringLiteral("save %1 MB, against plain Qt").arg(megabytes)), save, savePlainQt);
     row(qPrintable(QStringLiteral("save %1 MB, against ready bytes").arg(megabytes)), save, saveFloor);
 }

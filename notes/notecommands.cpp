@@ -66,6 +66,7 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         stream->close();
         m_fileState.saved(FileVersion::of(notesPath), written.result());
+        m_noteEdit.document()->setModified(false); // the text is now what the file holds
     } catch (const FileWriteError &error) {
         return {SaveOutcome::Failed, QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
                                                     "Your text is still in the window.")

@@ -94,7 +94,18 @@ std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &
         problem = tr("The file was being written while it was read.");
         return std::nullopt;
     }
-    DocumentView::renderTextFile(
-        read.bytes, [&read](QStringView piece) { read.text += NoteLoader::noteFromBody(piece.toString()); });
     return read;
+}
+
+void NoteWatch::Version::textInPieces(const std::function<void(QStringView)> &take) const
+{
+    DocumentView::renderTextFile(bytes,
+                                 [&take](QStringView piece) { take(NoteLoader::noteFromBody(piece.toString())); });
+}
+
+QString NoteWatch::Version::text() const
+{
+    QString text;
+    textInPieces([&text](QStringView piece) { text += piece; });
+    return text;
 }

@@ -34,15 +34,17 @@ public:
     // Looks again after the wait, and tells again: the last version could not be read.
     void checkAgain();
 
-    // The note as loading reads it, once it holds still while it is read: its text,
-    // its bytes and what the file was. Nothing, with `problem` said, when it is
+    // The note's bytes, once it holds still while it is read, and what the file was.
+    // Nothing, with `problem` said, when it is
     // missing, cannot be read, or changed while it was read (`whileReading` runs once
     // its bytes are in, for tests that change it then).
     struct Version
     {
-        QString text;
         QByteArray bytes;
         FileVersion version;
+        // The text as loading makes it of these bytes, handed over in pieces, or whole.
+        void textInPieces(const std::function<void(QStringView)> &take) const;
+        QString text() const;
     };
     static std::optional<Version> read(const QString &path, QString &problem,
                                        const std::function<void()> &whileReading = {});

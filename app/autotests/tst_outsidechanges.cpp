@@ -69,18 +69,27 @@ void TestOutsideChanges::open()
 void TestOutsideChanges::uneditedTextFollowsTheFile_data()
 {
     QTest::addColumn<bool>("byRename");
-    QTest::newRow("written in place") << false;
-    QTest::newRow("another file renamed over it") << true;
+    QTest::addColumn<bool>("throughLink"); // the note a link to a file in another folder
+    QTest::newRow("written in place") << false << false;
+    QTest::newRow("another file renamed over it") << true << false;
+    QTest::newRow("a link's target renamed over") << true << true;
 }
 
 void TestOutsideChanges::uneditedTextFollowsTheFile()
 {
     QFETCH(bool, byRename);
+    QFETCH(bool, throughLink);
+    QTemporaryDir synced;
+    const QString file = throughLink ? synced.filePath("Notes.txt") : notesPath();
+    if (throughLink) {
+        QVERIFY(QFile::rename(notesPath(), file));
+        QVERIFY(QFile::link(file, notesPath()));
+    }
     open();
     QTextCursor cursor(notes().document()->findBlockByNumber(1));
     cursor.setPosition(cursor.position() + 7);
     notes().setTextCursor(cursor);
-    QVERIFY(byRename ? replaceByRename(notesPath(), Theirs) : NoteFiles::write(notesPath(), Theirs));
+    QVERIFY(byRename ? replaceByRename(file, Theirs) : NoteFiles::write(file, Theirs));
     QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
     QVERIFY(!notes().document()->isModified());
     // The cursor stays on its line and column; nothing is asked, and the focus stays.
@@ -92,7 +101,10 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     QTest::keyClicks(&notes(), QStringLiteral("ours "));
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_window->test.messages->questions, QStringList());
-    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("their first\ntheir sours econd, longer\nthird\n"));
+    QCOMPARE(NoteFiles::read(file), QByteArray("their first\ntheir sours econd, longer\nthird\n"));
+    // After this window's own save, the next change made elsewhere is followed too.
+    QVERIFY(byRename ? replaceByRename(file, Ours) : NoteFiles::write(file, Ours));
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(Ours));
 }
 
 void TestOutsideChanges::editedTextStaysAndTheSaveAsks_data()

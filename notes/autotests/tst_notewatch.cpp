@@ -114,7 +114,7 @@ void TestNoteWatch::whatIsAChange()
         QString problem;
         const std::optional<NoteWatch::Version> read = NoteWatch::read(notes, problem);
         QVERIFY2(read, qPrintable(problem));
-        QCOMPARE(read->text, QString::fromUtf8(Theirs));
+        QCOMPARE(read->text(), QString::fromUtf8(Theirs));
         QCOMPARE(read->bytes, Theirs);
     }
 }
