@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QShortcut>
@@ -122,7 +123,11 @@ void WindowBehaviour::onSaveClick()
     if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
         // Their version can be loaded only while there is one.
         const bool theirs = FileVersion::of(m_notesPath).kind() == FileVersion::Regular;
-        switch (m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), outcome.message, theirs)) {
+        const QString question
+            = theirs ? outcome.message + QStringLiteral("\n\n")
+                           + tr("Load Theirs shows the other version in the window, one undo away from your text.")
+                     : outcome.message;
+        switch (m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), question, theirs)) {
         case UserMessages::ReplaceAnswer::Replace:
             outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
             break;
@@ -134,6 +139,7 @@ void WindowBehaviour::onSaveClick()
         // Only once the note is in place.
         m_saveAnimation.start();
         m_draftJournal.restart();
+        removeSetAside();
         return;
     }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
@@ -293,7 +299,14 @@ bool WindowBehaviour::loadTheirs()
         return false;
     }
     m_noteSearch.cancel();
-    m_window.noteEdit().loadAsEdit(theirs->text());
+    TextBox &notes = m_window.noteEdit();
+    // Unsaved text is one undo away, and on disk too until this window saves or ends.
+    if (notes.document()->isModified()) {
+        const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
+        if (!aside.isEmpty())
+            m_setAside << aside;
+    }
+    notes.loadAsEdit(theirs->text());
     m_noteFileState.loaded(theirs->version, theirs->bytes);
     return true;
 }
@@ -305,6 +318,14 @@ void WindowBehaviour::tellOutside(const QString &message)
     TextBox &notes = m_window.noteEdit();
     const QRect area = notes.viewport()->rect();
     QToolTip::showText(notes.viewport()->mapToGlobal(area.topLeft()), message, notes.viewport(), area, 8000);
+}
+
+// The text area's text is saved, or the window ends: its earlier text needs no draft.
+void WindowBehaviour::removeSetAside()
+{
+    for (const QString &path : std::as_const(m_setAside))
+        QFile::remove(path);
+    m_setAside.clear();
 }
 
 void WindowBehaviour::tell(const QString &message)

@@ -33,6 +33,7 @@ class WindowBehaviour : public QObject
     Q_OBJECT
 public:
     WindowBehaviour(MainWindow &window, Seams &seams);
+    ~WindowBehaviour() override { removeSetAside(); }
 
 private:
     template<typename Sender, typename Signal, typename Handler>
@@ -57,6 +58,7 @@ private:
     void loadOutsideVersion();
     bool loadTheirs();
     void tellOutside(const QString &message);
+    void removeSetAside();
 
     MainWindow &m_window;
     UserMessages &m_messages;
@@ -76,4 +78,5 @@ private:
     TextZoom m_textZoom;
     NoteSearch m_noteSearch;
     NoteWatch m_noteWatch;
+    QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "notes/draftstore.h"
 
+#include "files/statefolder.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +27,23 @@ QString DraftStore::newDraftPath() const
         return QString();
     const quint64 run = QRandomGenerator::system()->generate64();
     return QDir(m_folder).filePath(m_prefix + QString::number(run, 16) + QStringLiteral(".draft"));
+}
+
+QString DraftStore::keepAside(const QString &raw, const QString &lineBreak) const
+{
+    const QString path = newDraftPath();
+    if (path.isEmpty() || !StateFolder::make(m_folder))
+        return QString();
+    DraftFormat::MadeOver unknown;
+    unknown.kind = FileVersion::Unknown; // a save of it asks first
+    QByteArray bytes = DraftFormat::header(m_notesPath, unknown, {}) + DraftFormat::textRecord(raw);
+    bytes += DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), raw.size(), lineBreak,
+                                     DraftFormat::checksum(bytes));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.commit())
+        return QString();
+    return path;
 }
 
 QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const

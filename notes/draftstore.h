@@ -18,6 +18,11 @@ public:
 
     // A new draft file name for this run; empty when drafts are not kept.
     QString newDraftPath() const;
+    // Writes a draft holding `raw` (the editor's raw text) whole, over a version of
+    // the note no longer known, and returns its path; empty when it could not be
+    // written or drafts are not kept. Text about to leave the text area stays on
+    // disk this way until its window ends or saves.
+    QString keepAside(const QString &raw, const QString &lineBreak) const;
 
     // A draft left by a Quillet that has ended. It stays locked, so that no other
     // Quillet takes it too, while this object lives.

@@ -4,9 +4,11 @@
 #include "controls/toolkitfont.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
+#include "notes/draftformat.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,19 @@ private:
     QString notesPath() const { return m_folder->filePath("Notes.txt"); }
     void open();
     TextBox &notes() { return m_window->window.noteEdit(); }
+    // How many drafts in the window's state folder hold exactly `raw`.
+    int draftsHolding(const QString &raw) const
+    {
+        int holding = 0;
+        const QDir drafts(m_window->test.ownState->filePath("quillet"));
+        for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files)) {
+            QFile file(drafts.filePath(name));
+            const std::optional<DraftFormat::Draft> draft
+                = file.open(QIODevice::ReadOnly) ? DraftFormat::read(file) : std::nullopt;
+            holding += draft && draft->raw == raw ? 1 : 0;
+        }
+        return holding;
+    }
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<LoadedWindow> m_window;
 };
@@ -143,6 +158,11 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     QCOMPARE(NoteFiles::read(notesPath()), file);
     QCOMPARE(notes().text(), QString::fromUtf8(shown));
     if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
+        // The window's draft follows the text area to theirs; the user's text stays
+        // on disk in a draft of its own, should the program end now.
+        const QString ownText = DraftFormat::rawFromPlainText(QString::fromUtf8("edited " + Ours));
+        QTRY_COMPARE(draftsHolding(DraftFormat::rawFromPlainText(QString::fromUtf8(Theirs))), 1);
+        QCOMPARE(draftsHolding(ownText), 1);
         // Theirs, as loaded: unmodified; one undo gives the user's text back, which
         // then saves without a question.
         QVERIFY(!notes().document()->isModified());
@@ -152,6 +172,7 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
         QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_window->test.messages->questions.size(), 1);
         QCOMPARE(NoteFiles::read(notesPath()), "edited " + Ours);
+        QTRY_COMPARE(draftsHolding(ownText), 0); // saved: no draft of it is left
     }
 }
 

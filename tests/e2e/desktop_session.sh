@@ -259,5 +259,31 @@ else
 fi
 close_and_wait
 
+# --- changes made by another program --------------------------------------------------
+log "# another program changes the note while the window is open"
+outside=$(new_program_folder outside)
+printf 'mine' >"$outside/Notes.txt"
+start_program "$outside"
+printf 'theirs' >"$work/theirs.tmp" && mv "$work/theirs.tmp" "$outside/Notes.txt"
+shows() { [ "$(read_text_area)" == "$1" ]; }
+check_true "unedited, the window shows their save" "shown" wait_for 10 shows theirs
+click "${text_at[@]}"
+xdotool key --window "$window" ctrl+End
+xdotool type --window "$window" -- " and mine"
+printf 'theirs again' >"$outside/Notes.txt"
+check_true "edited, the window is told" "a notice" wait_for 10 has_message_box
+check "edited, the text stays" "theirs and mine" "$(read_text_area)"
+xdotool key --window "$window" ctrl+s
+xdotool keyup Control_L
+check_true "Ctrl+S asks; Cancel" "answered" answer_message_box outside-cancel Escape
+check "Cancel keeps their file" "theirs again" "$(cat "$outside/Notes.txt")"
+check "and the text in the window" "theirs and mine" "$(read_text_area)"
+rm "$outside/Notes.txt"
+xdotool key --window "$window" ctrl+s
+xdotool keyup Control_L
+check_true "deleted elsewhere, Ctrl+S asks; Replace" "answered" answer_message_box outside-deleted alt+r
+check "the note is written again" "theirs and mine" "$(cat "$outside/Notes.txt")"
+close_and_wait
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]

@@ -173,6 +173,7 @@ check "a conflict copy is kept" "yes" "$(compgen -G "$conflicts" >/dev/null && e
 check "A's text is on disk or in a window" "yes" "$(grep -q 'A at once' <<<"$found" && echo yes || echo no)"
 check "B's text is on disk or in a window" "yes" "$(grep -q 'B at once' <<<"$found" && echo yes || echo no)"
 ls -l "$work"/machine-*/shared/ >"$out/shared-folders.txt"
+cp "$work/machine-a/config/config.xml" "$out/syncthing-a-config.xml"
 
 for side in a b; do
   use "$side"

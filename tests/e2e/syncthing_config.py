@@ -7,7 +7,7 @@
 Listens and serves its API on 127.0.0.1 only; discovery, relays, NAT traversal,
 usage reports, crash reports and upgrades off; the other device at a static
 127.0.0.1 address; one folder "notes" at FOLDER shared with it, watched with a
-one-second delay.
+one-second delay, and conflict copies kept (an element left out here would turn them off).
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -48,6 +48,7 @@ def main():
 
     shared = ElementTree.Element("folder", id="notes", label="notes", path=folder, type="sendreceive",
                                  rescanIntervalS="3600", fsWatcherEnabled="true", fsWatcherDelayS="1")
+    set_text(shared, "maxConflicts", "10")
     for device in (own_id, other_id):
         ElementTree.SubElement(shared, "device", id=device)
     root.insert(0, shared)
