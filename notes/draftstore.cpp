@@ -31,7 +31,7 @@ QString DraftStore::newDraftPath() const
 
 QString DraftStore::keepAside(const QString &raw, const QString &lineBreak) const
 {
-    const QString path = newDraftPath();
+    QString path = newDraftPath();
     if (path.isEmpty() || !StateFolder::make(m_folder))
         return QString();
     DraftFormat::MadeOver unknown;
