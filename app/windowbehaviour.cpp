@@ -249,8 +249,8 @@ void WindowBehaviour::tellSearch(const QString &message)
 void WindowBehaviour::onChangedOutside()
 {
     if (m_window.noteEdit().document()->isModified())
-        tellOutside(tr("Notes.txt was changed by another program. Your text stays as it is; "
-                       "Save Changes asks which to keep."));
+        tellOutside(tr("Notes.txt was changed by another program.\n"
+                       "Your text stays as it is; Save Changes asks which to keep."));
     else
         loadOutsideVersion();
 }
@@ -259,7 +259,7 @@ void WindowBehaviour::onChangedOutside()
 void WindowBehaviour::onDeletedOutside()
 {
     m_window.noteEdit().document()->setModified(true);
-    tellOutside(tr("Notes.txt was deleted by another program. Your text stays; Save Changes writes it again."));
+    tellOutside(tr("Notes.txt was deleted by another program.\nYour text stays; Save Changes writes it again."));
 }
 
 // The file's version in place of the text, the cursor on the same line and the view
@@ -317,7 +317,11 @@ void WindowBehaviour::tellOutside(const QString &message)
 {
     TextBox &notes = m_window.noteEdit();
     const QRect area = notes.viewport()->rect();
-    QToolTip::showText(notes.viewport()->mapToGlobal(area.topLeft()), message, notes.viewport(), area, 8000);
+    // Its lower edge on the area's top edge, covering the frame's caption rather than
+    // the text (Qt shows a tip 16 pixels below the point it is given).
+    const int lines = int(message.count(u'\n')) + 1;
+    const QPoint at(0, -16 - lines * notes.fontMetrics().lineSpacing() - 8);
+    QToolTip::showText(notes.viewport()->mapToGlobal(at), message, notes.viewport(), area, 8000);
 }
 
 // The text area's text is saved, or the window ends: its earlier text needs no draft.
