@@ -23,26 +23,42 @@ const char *const QtValueOptions[] = {"platform",      "platformpluginpath",
                                       "name",          "widgetcount"};
 const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync"};
 
+// The program's options, and Qt's own, which `--help-all` lists and `--help` does not.
+void addOptions(QCommandLineParser &parser, bool showQtOptions)
+{
+    parser.setApplicationDescription(QStringLiteral("Keeps one plain-text note."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QString qtOption = QCoreApplication::translate("CommandLine", "An option of Qt's, for every Qt program.");
+    for (const char *name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), showQtOptions ? qtOption : QString(),
+                                  QStringLiteral("value"));
+        if (!showQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), showQtOptions ? qtOption : QString());
+        if (!showQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void printHelp(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    // Without an application object Qt cannot name the program in its usage line.
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("quillet"))).fileName();
+    std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), program)));
+}
+
 } // namespace
 
 std::optional<int> handle(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Keeps one plain-text note."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const char *name : QtValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char *name : QtFlagOptions) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
+    addOptions(parser, false);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                      qPrintable(parser.errorText()));
@@ -54,15 +70,19 @@ std::optional<int> handle(const QStringList &arguments)
                      qPrintable(parser.positionalArguments().first()));
         return 2;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (parser.isSet(help)) {
-        // Without an application object Qt cannot name the program in its usage line.
-        const QString program = QFileInfo(arguments.value(0, QStringLiteral("quillet"))).fileName();
-        std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), program)));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser all;
+        addOptions(all, true);
+        printHelp(all, arguments);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        printHelp(parser, arguments);
         return 0;
     }
     return std::nullopt;

@@ -119,6 +119,14 @@ help=$("$program" --help 2>&1)
 check "--help exits 0" "0" "$?"
 check_true "--help shows the usage" "$(head -1 <<<"$help")" grep -q '^Usage: quillet' <<<"$help"
 check "--version prints the version and exits 0" "Quillet $version 0" "$("$program" --version 2>&1) $?"
+# Every option --help names prints and exits; none starts the window.
+mapfile -t named < <(grep -oE '^ +(-[a-z], )?--[a-z-]+' <<<"$help" | grep -oE -- '--?[a-z-]+')
+for option in "${named[@]}"; do
+  timeout 10 "$program" "$option" >"$out/option$option.txt" 2>&1
+  check "$option exits 0 without a window" "0" "$?"
+done
+check_true "--help-all lists Qt's options too" "$(grep -c -- '--platform' "$out/option--help-all.txt")" \
+  grep -q -- '--platform <value>' "$out/option--help-all.txt"
 unknown=$("$program" --no-such-option 2>&1)
 status=$?
 check "an unknown option is one line and a non-zero status" "1 line, failed" \
