@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
+
 // Note files for tests and the benchmark.
 namespace NoteFiles {
 
@@ -37,6 +39,14 @@ inline QByteArray ordinaryLines(qsizetype size, QByteArrayView lineBreak = "\n")
     }
     note.truncate(size);
     return note;
+}
+
+// Replaces the file as a sync engine or a careful editor does: the bytes go to a
+// temporary file beside it, which is then renamed over it.
+[[nodiscard]] inline bool replaceByRename(const QString &path, QByteArrayView bytes)
+{
+    const QString temporary = path + QStringLiteral(".replacing.tmp");
+    return write(temporary, bytes) && ::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0;
 }
 
 } // namespace NoteFiles

@@ -57,12 +57,6 @@ namespace {
 const QByteArray Ours = "first line\nsecond line\nthird line\n";
 const QByteArray Theirs = "their first\ntheir second, longer\nthird\n";
 
-bool replaceByRename(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".syncthing.tmp");
-    return NoteFiles::write(temporary, bytes) && ::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0;
-}
-
 } // namespace
 
 void TestOutsideChanges::init()
@@ -104,7 +98,7 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     QTextCursor cursor(notes().document()->findBlockByNumber(1));
     cursor.setPosition(cursor.position() + 7);
     notes().setTextCursor(cursor);
-    QVERIFY(byRename ? replaceByRename(file, Theirs) : NoteFiles::write(file, Theirs));
+    QVERIFY(byRename ? NoteFiles::replaceByRename(file, Theirs) : NoteFiles::write(file, Theirs));
     QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
     QVERIFY(!notes().document()->isModified());
     // The cursor stays on its line and column; nothing is asked, and the focus stays.
@@ -118,7 +112,7 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     QCOMPARE(m_window->test.messages->questions, QStringList());
     QCOMPARE(NoteFiles::read(file), QByteArray("their first\ntheir sours econd, longer\nthird\n"));
     // After this window's own save, the next change made elsewhere is followed too.
-    QVERIFY(byRename ? replaceByRename(file, Ours) : NoteFiles::write(file, Ours));
+    QVERIFY(byRename ? NoteFiles::replaceByRename(file, Ours) : NoteFiles::write(file, Ours));
     QTRY_COMPARE(notes().text(), QString::fromUtf8(Ours));
 }
 
@@ -141,7 +135,7 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     QFETCH(QByteArray, shown);
     open();
     QTest::keyClicks(&notes(), QStringLiteral("edited "));
-    QVERIFY(replaceByRename(notesPath(), Theirs));
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs));
     // Told, over the text area, without the focus leaving it; the text stays.
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains("changed by another program"), qPrintable(QToolTip::text()));

@@ -31,12 +31,6 @@ constexpr int Settle = 50;
 const QByteArray Ours = "our note\n";
 const QByteArray Theirs = "their note, longer\n";
 
-bool replaceByRename(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".tmp-sync");
-    return NoteFiles::write(temporary, bytes) && ::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0;
-}
-
 } // namespace
 
 void TestNoteWatch::whatIsAChange_data()
@@ -87,7 +81,7 @@ void TestNoteWatch::whatIsAChange()
         QCoreApplication::processEvents();
         QVERIFY(half.write(Theirs.mid(5)) == Theirs.size() - 5 && half.flush());
     } else if (how == "rename") {
-        QVERIFY(replaceByRename(file, Theirs));
+        QVERIFY(NoteFiles::replaceByRename(file, Theirs));
     } else if (how == "delete") {
         QVERIFY(QFile::remove(file));
     } else if (how == "recreate") {
@@ -97,9 +91,9 @@ void TestNoteWatch::whatIsAChange()
     } else if (how == "touch") {
         QVERIFY(::utime(QFile::encodeName(file), nullptr) == 0);
     } else if (how == "copy-back") {
-        QVERIFY(replaceByRename(file, Ours));
+        QVERIFY(NoteFiles::replaceByRename(file, Ours));
     } else if (how == "own-save") {
-        QVERIFY(replaceByRename(file, Theirs));
+        QVERIFY(NoteFiles::replaceByRename(file, Theirs));
         ContentHash hash = state.newHash();
         hash.addData(Theirs);
         state.saved(FileVersion::of(notes), hash.result()); // before the window's next event, as a save does
@@ -136,8 +130,9 @@ void TestNoteWatch::aFileWrittenWhileReadIsNotTaken()
     const QString notes = folder.filePath("Notes.txt");
     QVERIFY(NoteFiles::write(notes, Ours));
     QString problem;
-    const auto write
-        = [&] { QVERIFY(written.isEmpty() ? replaceByRename(notes, Theirs) : NoteFiles::write(notes, written)); };
+    const auto write = [&] {
+        QVERIFY(written.isEmpty() ? NoteFiles::replaceByRename(notes, Theirs) : NoteFiles::write(notes, written));
+    };
     QVERIFY(!NoteWatch::read(notes, problem, write));
     QVERIFY(!problem.isEmpty());
     const std::optional<NoteWatch::Version> again = NoteWatch::read(notes, problem);
