@@ -58,11 +58,11 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
     // Not while Replace All edits the text: its edit is not whole yet.
     route(&window.undoShortcut(), &QShortcut::activated, [this] {
-        if (!m_noteSearch.busy())
+        if (!m_noteSearch.replacing())
             m_window.noteEdit().undo();
     });
     route(&window.redoShortcut(), &QShortcut::activated, [this] {
-        if (!m_noteSearch.busy())
+        if (!m_noteSearch.replacing())
             m_window.noteEdit().redo();
     });
     route(&window.zoomInAction(), &QAction::triggered, [this] { m_textZoom.zoom(1); });

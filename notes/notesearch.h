@@ -51,6 +51,8 @@ public:
     // replaced, still one edit.
     void cancel();
     bool busy() const { return m_job.kind != Kind::None; }
+    // Replace All is editing the text area, its edit not yet whole.
+    bool replacing() const { return !m_toReplace.isEmpty(); }
 
 signals:
     void working();
