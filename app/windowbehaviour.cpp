@@ -103,6 +103,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
         m_window.activateWindow();
         m_window.noteEdit().setFocus();
     });
+    connect(&window.noteEdit(), &TextBox::dropRefused, this,
+            [this](const QString &problem) { m_errorPath.run([&] { tell(problem); }); });
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 

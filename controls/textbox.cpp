@@ -3,8 +3,12 @@
 #include "controls/textbox.h"
 
 #include "controls/standins.h"
+#include "files/fileversion.h"
+#include "files/regularfile.h"
+#include "files/textdecoding.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -14,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -255,8 +260,52 @@ QMimeData *TextBox::createMimeDataFromSelection() const
     return copied;
 }
 
+bool TextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasUrls() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// The text of files dropped from a file manager, read as a note is read; nothing,
+// once the user has been told why, when one is not a text file that can be read.
+std::optional<QString> TextBox::droppedFilesText(const QList<QUrl> &files)
+{
+    QString text;
+    for (const QUrl &url : files) {
+        const QString path = url.toLocalFile();
+        QFile file;
+        FileVersion version;
+        QString problem;
+        if (!RegularFile::openForReading(path, file, version, problem)) {
+            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem));
+            return std::nullopt;
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file.errorString()));
+            return std::nullopt;
+        }
+        if (bytes.contains('\0')) {
+            emit dropRefused(tr("\"%1\" is not a text file, so it is not put in the note.").arg(path));
+            return std::nullopt;
+        }
+        text += TextDecoding::decodeFileBytes(bytes);
+    }
+    return text;
+}
+
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
+    // Files dropped give their text, not their addresses; other addresses stay text.
+    const QList<QUrl> urls = source->urls();
+    if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); })) {
+        if (std::optional<QString> text = droppedFilesText(urls)) {
+            StandIns::putIn(*text);
+            m_mayHoldStandIns |= StandIns::anyStandIn(*text);
+            textCursor().insertText(*text);
+            ensureCursorVisible();
+        }
+        return;
+    }
     // Pasted text keeps every character, as a loaded note does.
     if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);

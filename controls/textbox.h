@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 // The note's text area. text() gives the text back with its line breaks in the form
 // the text was last written with (CR LF, LF or CR: the first line break of the
@@ -57,6 +58,8 @@ public:
 signals:
     // Ctrl with the wheel: so many steps larger (positive) or smaller.
     void zoomRequested(int steps);
+    // Files dropped onto the text area that it could not put in as text, and why.
+    void dropRefused(const QString &problem);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -64,10 +67,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void keepCursorBlockLaidOut();
+    std::optional<QString> droppedFilesText(const QList<QUrl> &files);
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;

@@ -3,12 +3,18 @@
 #include "controls/textbox.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 // The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a
 // note kept.
@@ -23,6 +29,8 @@ private slots:
     void setTextInPieces();
     void textBoxKeepsTheNotesOwnCharacters();
     void standInsAreMarkedWhereTheyStand();
+    void aDroppedFileGivesItsText_data();
+    void aDroppedFileGivesItsText();
 };
 
 void TestTextBox::textInPieces_data()
@@ -154,6 +162,59 @@ void TestTextBox::standInsAreMarkedWhereTheyStand()
     // A stand-in has no glyph: without its mark it would be there unseen.
     box.setText(QStringLiteral("plain\u2029words"));
     QVERIFY(marks() > 0);
+}
+
+// A file dropped from a file manager puts its text at the drop point, read as a
+// note is read; a folder or a file that is not text changes nothing and says why.
+void TestTextBox::aDroppedFileGivesItsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: a folder in place of the file
+    QTest::addColumn<QString>("text");     // after the drop; empty: refused
+    QTest::newRow("UTF-8, CR LF") << QByteArray("caf\xC3\xA9\r\nline") << QStringLiteral("[café\nline]");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9") << QStringLiteral("[café]");
+    QTest::newRow("a folder") << QByteArray() << QString();
+    QTest::newRow("not text") << QByteArray("PK\x03\x04\0\0binary", 12) << QString();
+}
+
+void TestTextBox::aDroppedFileGivesItsText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dropped.txt");
+    if (bytes.isEmpty()) {
+        QVERIFY(QDir(folder.path()).mkdir("dropped.txt"));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    TextBox box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(QStringLiteral("[]"));
+    QSignalSpy refused(&box, &TextBox::dropRefused);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    mime.setText(path); // as file managers give it too
+    // Dropped between the brackets.
+    QTextCursor atDrop(box.document());
+    atDrop.setPosition(1);
+    const QPoint between = box.cursorRect(atDrop).center();
+    QDragEnterEvent enter(between, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &enter);
+    QDragMoveEvent move(between, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &move);
+    QDropEvent drop(between, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &drop);
+    if (text.isEmpty()) {
+        QCOMPARE(box.text(), QStringLiteral("[]"));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.at(0).at(0).toString().contains(path), qPrintable(refused.at(0).at(0).toString()));
+    } else {
+        QCOMPARE(box.text(), text);
+        QCOMPARE(refused.size(), 0);
+    }
 }
 
 QTEST_MAIN(TestTextBox)
