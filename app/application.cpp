@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 
+#include "translations/translations.h"
+
 #include "app/version.h"
 #include "controls/toolkitfont.h"
 
 #include <csignal>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv, Translations &translations) : QApplication(argc, argv)
 {
     setIdentity();
+    translations.install(*this);
     ToolkitFont::useDefaultFont();
     connect(&m_quitSignals, &QuitSignals::received, this, [](int signal) { QCoreApplication::exit(128 + signal); });
 #ifdef SIGXFSZ

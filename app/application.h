@@ -4,6 +4,8 @@
 
 #include "app/quitsignals.h"
 
+class Translations;
+
 #include <QApplication>
 
 // The Qt application with the program's name and the controls' default font face.
@@ -11,7 +13,8 @@ class Application : public QApplication
 {
     Q_OBJECT
 public:
-    Application(int &argc, char **argv);
+    // The translations are installed for as long as the application lives.
+    Application(int &argc, char **argv, Translations &translations);
 
     // The program's name and version, which Qt shows in --help and --version; set
     // before any application object exists.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandline.h"
 
+#include "translations/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,14 +28,14 @@ const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync"};
 // The program's options, and Qt's own, which `--help-all` lists and `--help` does not.
 void addOptions(QCommandLineParser &parser, bool showQtOptions)
 {
-    parser.setApplicationDescription(QStringLiteral("Keeps one plain-text note."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Keeps one plain-text note."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     const QString qtOption = QCoreApplication::translate("CommandLine", "An option of Qt's, for every Qt program.");
     for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), showQtOptions ? qtOption : QString(),
-                                  QStringLiteral("value"));
+                                  QCoreApplication::translate("CommandLine", "value"));
         if (!showQtOptions)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -53,10 +55,28 @@ void printHelp(const QCommandLineParser &parser, const QStringList &arguments)
     std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), program)));
 }
 
+bool onlyStarts(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser, false);
+    return parser.parse(arguments) && parser.positionalArguments().isEmpty() && !parser.isSet(QStringLiteral("version"))
+           && !parser.isSet(QStringLiteral("help-all")) && !parser.isSet(QStringLiteral("help"));
+}
+
 } // namespace
 
-std::optional<int> handle(const QStringList &arguments)
+std::optional<int> handle(const QStringList &arguments, Translations &translations)
 {
+    if (onlyStarts(arguments))
+        return std::nullopt;
+    // Qt's parser says its own texts (its options, its errors) through the
+    // translators of an application, which the window's is not yet.
+    int argc = 1;
+    char name[] = "quillet";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    translations.install(application);
+
     QCommandLineParser parser;
     addOptions(parser, false);
     if (!parser.parse(arguments)) {
@@ -65,9 +85,9 @@ std::optional<int> handle(const QStringList &arguments)
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\n",
-                     qPrintable(QCoreApplication::applicationName().toLower()),
-                     qPrintable(parser.positionalArguments().first()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                                    .arg(parser.positionalArguments().first())));
         return 2;
     }
     if (parser.isSet(QStringLiteral("version"))) {

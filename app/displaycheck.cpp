@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/displaycheck.h"
 
+#include "translations/translations.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,15 +15,20 @@ namespace DisplayCheck {
 
 namespace {
 
-void sayNoSession(const char *why)
+void sayNoSession(const Translations &translations, const QString &why)
 {
-    std::fprintf(stderr, "quillet: a graphical session is needed: %s\n", why);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(translations
+                                .text("DisplayCheck",
+                                      QT_TRANSLATE_NOOP("DisplayCheck", "quillet: a graphical session is needed: %1"))
+                                .arg(why)));
     std::fflush(stderr);
 }
 
 // What Qt says while it connects, held back; the handler that was there before.
 struct Held
 {
+    const Translations *translations = nullptr;
     QtMessageHandler previous = nullptr;
     QList<std::pair<QtMsgType, QString>> messages;
     bool connected = false;
@@ -33,9 +40,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 {
     if (type == QtFatalMsg && !held->connected) {
         // Qt could not reach the display (or load a platform for it) and would now abort.
-        sayNoSession(qPrintable(
-            QStringLiteral("the display cannot be reached (%1)")
-                .arg(held->messages.isEmpty() ? message.section(u'\n', 0, 0) : held->messages.first().second)));
+        const Translations &translations = *held->translations;
+        sayNoSession(
+            translations,
+            translations.text("DisplayCheck", QT_TRANSLATE_NOOP("DisplayCheck", "the display cannot be reached (%1)"))
+                .arg(held->messages.isEmpty() ? message.section(u'\n', 0, 0) : held->messages.first().second));
         ::_exit(1);
     }
     if (held->connected)
@@ -46,7 +55,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-std::optional<int> beforeConnecting(const QStringList &arguments)
+std::optional<int> beforeConnecting(const QStringList &arguments, const Translations &translations)
 {
     // Qt takes its options with one dash or two.
     const auto given = [&arguments](const char *option) {
@@ -58,7 +67,9 @@ std::optional<int> beforeConnecting(const QStringList &arguments)
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY") || given("display");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!x11 && !wayland) {
-        sayNoSession("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        sayNoSession(translations, translations.text("DisplayCheck",
+                                                     QT_TRANSLATE_NOOP("DisplayCheck",
+                                                                       "neither DISPLAY nor WAYLAND_DISPLAY is set")));
         return 1;
     }
     if (!x11)
@@ -66,9 +77,10 @@ std::optional<int> beforeConnecting(const QStringList &arguments)
     return std::nullopt;
 }
 
-Guard::Guard()
+Guard::Guard(const Translations &translations)
 {
     held = new Held;
+    held->translations = &translations;
     held->previous = qInstallMessageHandler(holdMessage);
 }
 

@@ -5,20 +5,22 @@
 #include "app/displaycheck.h"
 #include "app/mainwindow.h"
 #include "app/seams.h"
+#include "translations/translations.h"
 
 int main(int argc, char *argv[])
 {
     Application::setIdentity();
+    Translations translations;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = CommandLine::handle(arguments))
+    if (const std::optional<int> status = CommandLine::handle(arguments, translations))
         return *status;
-    if (const std::optional<int> status = DisplayCheck::beforeConnecting(arguments))
+    if (const std::optional<int> status = DisplayCheck::beforeConnecting(arguments, translations))
         return *status;
 
-    const DisplayCheck::Guard noDisplay;
-    Application app(argc, argv);
+    const DisplayCheck::Guard noDisplay(translations);
+    Application app(argc, argv, translations);
     noDisplay.connected();
     MainWindow window(Seams::system());
     window.show();

@@ -75,12 +75,12 @@ void MainWindow::createControls()
     m_noteEdit->setTabChangesFocus(true);
     setColor(m_noteEdit, QPalette::Base, ColorValue::InfoBackground);
 
-    m_notesFrame = new Frame(QStringLiteral("Notes"), this);
+    m_notesFrame = new Frame(tr("Notes"), this);
     m_notesFrame->setObjectName(QStringLiteral("Notes"));
     place(m_notesFrame, 80, 20, 6400, 6135);
     setColor(m_notesFrame, QPalette::WindowText, Black);
 
-    m_clearButton = new CommandButton(QStringLiteral("Clear All"), ColorValue::ButtonFace, m_notesFrame);
+    m_clearButton = new CommandButton(tr("Clear All"), ColorValue::ButtonFace, m_notesFrame);
     m_clearButton->setObjectName(QStringLiteral("Command2"));
     place(m_clearButton, 3240, 5280, 975, 375);
 
@@ -88,7 +88,7 @@ void MainWindow::createControls()
     m_saveProgress->setObjectName(QStringLiteral("ProgressBar1"));
     place(m_saveProgress, 120, 5745, 6120, 195);
 
-    m_saveButton = new CommandButton(QStringLiteral("Save Changes"), ColorValue::ButtonFace, m_notesFrame);
+    m_saveButton = new CommandButton(tr("Save Changes"), ColorValue::ButtonFace, m_notesFrame);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
     place(m_saveButton, 4320, 5280, 1815, 375);
     m_saveButtonFocus = new FocusWatch(m_saveButton);
@@ -101,10 +101,10 @@ void MainWindow::createControls()
     // What a screen reader says of each control: what it is, not its caption of
     // the moment ("Saved!!") or the time on the clock.
     m_noteEdit->setAccessibleName(QFileInfo(m_seams.appPath.notesPath()).fileName());
-    m_clearButton->setAccessibleName(QStringLiteral("Clear All"));
-    m_saveProgress->setAccessibleName(QStringLiteral("Save progress"));
-    m_saveButton->setAccessibleName(QStringLiteral("Save Changes"));
-    m_clockLabel->setAccessibleName(QStringLiteral("Clock"));
+    m_clearButton->setAccessibleName(tr("Clear All"));
+    m_saveProgress->setAccessibleName(tr("Save progress"));
+    m_saveButton->setAccessibleName(tr("Save Changes"));
+    m_clockLabel->setAccessibleName(tr("Clock"));
 
     // The text area is a sibling of the frame and covers its upper part.
     m_noteEdit->raise();

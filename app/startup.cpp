@@ -8,6 +8,7 @@
 #include "files/apppath.h"
 #include "notes/notemigration.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view)
@@ -20,7 +21,9 @@ void StartUp::onLoad()
     m_clockTimer.setInterval(ClockDisplay::Interval);
     m_clockLabel.setText(QString());
     if (!NoteMigration::bringOlderNote(m_appPath))
-        qWarning("The note beside the program could not be copied to %s", qPrintable(m_appPath.notesPath()));
+        qWarning("%s", qPrintable(QCoreApplication::translate("Startup",
+                                                              "The note beside the program could not be copied to %1")
+                                      .arg(m_appPath.notesPath())));
     const QString notesPath = m_appPath.notesPath();
     m_view.navigate(notesPath);
 }

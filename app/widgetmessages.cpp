@@ -14,10 +14,9 @@ UserMessages::ReplaceAnswer WidgetMessages::confirmReplace(QWidget *parent, cons
                                                            bool offerTheirs)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton *replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
-    QPushButton *theirs
-        = offerTheirs ? box.addButton(QStringLiteral("&Load Theirs"), QMessageBox::ActionRole) : nullptr;
-    QPushButton *cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    QPushButton *replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton *theirs = offerTheirs ? box.addButton(tr("&Load Theirs"), QMessageBox::ActionRole) : nullptr;
+    QPushButton *cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -29,8 +28,8 @@ UserMessages::ReplaceAnswer WidgetMessages::confirmReplace(QWidget *parent, cons
 UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton *restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     box.exec();
     // A box ended by the program's end (a signal quits every event loop) has no

@@ -4,8 +4,12 @@
 
 #include "controls/usermessages.h"
 
+#include <QCoreApplication>
+
 class WidgetMessages : public UserMessages
 {
+    Q_DECLARE_TR_FUNCTIONS(WidgetMessages)
+
 public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
     ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs) override;

@@ -32,7 +32,8 @@ QColor toQColor(quint32 value, const QPalette &palette)
     if (value & SystemColorFlag) {
         QPalette::ColorRole role;
         if ((value & 0x7FFFFF00) != 0 || !systemRole(value & 0xFF, &role))
-            throw ToolkitError(ToolkitError::InvalidPropertyValue, "Invalid property value");
+            throw ToolkitError(ToolkitError::InvalidPropertyValue,
+                               QT_TRANSLATE_NOOP("ToolkitError", "Invalid property value"));
         return palette.color(QPalette::Active, role);
     }
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

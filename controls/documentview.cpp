@@ -6,6 +6,7 @@
 #include "files/textdecoding.h"
 #include "files/toolkiterror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -38,7 +39,8 @@ void DocumentView::bodyInnerHtmlInPieces(const std::function<void(QStringView)> 
     else if (m_markup)
         take(*m_markup);
     else
-        throw ToolkitError(ToolkitError::ObjectNotSet, "Object variable or With block variable not set");
+        throw ToolkitError(ToolkitError::ObjectNotSet,
+                           QT_TRANSLATE_NOOP("ToolkitError", "Object variable or With block variable not set"));
 }
 
 QByteArrayView DocumentView::completingFileBytes() const
@@ -87,7 +89,7 @@ void DocumentView::load(const QString &address)
 {
     QString reason;
     if (FileVersion::of(address).kind() == FileVersion::Missing) {
-        reason = QStringLiteral("No such file");
+        reason = QCoreApplication::translate("DocumentView", "No such file");
     } else {
         QFile file;
         FileVersion version;
@@ -106,7 +108,8 @@ void DocumentView::load(const QString &address)
     }
     emit navigateError(address, reason);
     m_fileBytes.reset();
-    m_markup = QStringLiteral("<H1>The document could not be opened.</H1>");
+    m_markup = QStringLiteral("<H1>%1</H1>")
+                   .arg(QCoreApplication::translate("DocumentView", "The document could not be opened."));
     complete(errorUrl());
 }
 

@@ -17,7 +17,8 @@ ProgressBar::ProgressBar(float min, float max, QWidget *parent)
 void ProgressBar::setExactValue(float value)
 {
     if (!(value >= m_min && value <= m_max)) // also refuses NaN
-        throw ToolkitError(ToolkitError::InvalidPropertyValue, "Invalid property value");
+        throw ToolkitError(ToolkitError::InvalidPropertyValue,
+                           QT_TRANSLATE_NOOP("ToolkitError", "Invalid property value"));
     m_value = value;
     QProgressBar::setValue(int(std::lround(value)));
 }

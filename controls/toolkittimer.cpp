@@ -18,7 +18,8 @@ void ToolkitTimer::setEnabled(bool enabled)
 void ToolkitTimer::setInterval(int milliseconds)
 {
     if (milliseconds < 0 || milliseconds > 65535)
-        throw ToolkitError(ToolkitError::InvalidPropertyValue, "Invalid property value");
+        throw ToolkitError(ToolkitError::InvalidPropertyValue,
+                           QT_TRANSLATE_NOOP("ToolkitError", "Invalid property value"));
     m_interval = milliseconds;
     apply();
 }

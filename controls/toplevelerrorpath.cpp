@@ -30,15 +30,15 @@ TopLevelErrorPath::TopLevelErrorPath(UserMessages &messages, QWidget *window, st
 void TopLevelErrorPath::fail(const std::exception_ptr &error) noexcept
 {
     int number = ToolkitError::InternalError;
-    QString description = QStringLiteral("Internal error");
+    QString description = QCoreApplication::translate("ToolkitError", "Internal error");
     try {
         std::rethrow_exception(error);
     } catch (const ToolkitError &e) {
         number = e.number();
-        description = QString::fromUtf8(e.what());
+        description = QCoreApplication::translate("ToolkitError", e.what());
     } catch (const std::bad_alloc &) {
         number = ToolkitError::OutOfMemory;
-        description = QStringLiteral("Out of memory");
+        description = QCoreApplication::translate("ToolkitError", "Out of memory");
     } catch (const std::exception &e) {
         description = QString::fromUtf8(e.what());
     } catch (...) {
@@ -47,7 +47,9 @@ void TopLevelErrorPath::fail(const std::exception_ptr &error) noexcept
     try {
         const QString title = QCoreApplication::applicationName();
         m_messages.showError(m_window, title,
-                             QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description));
+                             QCoreApplication::translate("TopLevelErrorPath", "Run-time error '%1':\n\n%2")
+                                 .arg(number)
+                                 .arg(description));
         if (m_window)
             m_window->hide();
         m_endProgram(EXIT_FAILURE);

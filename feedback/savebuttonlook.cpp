@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/savebuttonlook.h"
 
+#include <QCoreApplication>
+
 #include "controls/commandbutton.h"
 
 namespace {
@@ -17,7 +19,7 @@ SaveButtonLook::SaveButtonLook(CommandButton &button)
 void SaveButtonLook::onGotFocus()
 {
     m_button.setBackColor(Green);
-    m_button.setCaption(QStringLiteral("Saved!!"));
+    m_button.setCaption(QCoreApplication::translate("SaveButtonLook", "Saved!!"));
     m_button.setFontName(QStringLiteral("newBold"));
 }
 

@@ -85,9 +85,10 @@ QString AppPath::problem() const
 {
     if (folder())
         return QString();
-    return QStringLiteral("The name of the folder that holds Quillet is not valid text in the system's "
-                          "file name encoding (UTF-8), so Quillet cannot find its note there. Nothing is "
-                          "shown, and Save Changes saves nowhere else.\n\nFolder, as far as it can be "
-                          "shown: %1\n\nMove Quillet to a folder with a plain name to use it.")
+    return QCoreApplication::translate("AppPath",
+                                       "The name of the folder that holds Quillet is not valid text in the system's "
+                                       "file name encoding (UTF-8), so Quillet cannot find its note there. Nothing is "
+                                       "shown, and Save Changes saves nowhere else.\n\nFolder, as far as it can be "
+                                       "shown: %1\n\nMove Quillet to a folder with a plain name to use it.")
         .arg(QFile::decodeName(executableBytes()).section(u'/', 0, -2));
 }

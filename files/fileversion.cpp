@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/fileversion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -22,7 +23,7 @@ FileVersion FileVersion::of(const QString &path)
         version.m_kind = Missing;
     } else if (error == ELOOP) {
         version.m_kind = NotRegular;
-        version.m_problem = QStringLiteral("It is a loop of symbolic links");
+        version.m_problem = QCoreApplication::translate("FileVersion", "It is a loop of symbolic links");
     } else {
         version.m_kind = Unknown;
         version.m_problem = QString::fromLocal8Bit(std::strerror(error));
@@ -49,11 +50,12 @@ FileVersion FileVersion::fromStat(const void *statData)
         version.m_kind = Regular;
     } else {
         version.m_kind = NotRegular;
-        version.m_problem = S_ISDIR(info.st_mode)    ? QStringLiteral("It is a folder, not a file")
-                            : S_ISFIFO(info.st_mode) ? QStringLiteral("It is a pipe, not a file")
-                            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)
-                                ? QStringLiteral("It is a device, not a file")
-                                : QStringLiteral("It is not a regular file");
+        version.m_problem
+            = S_ISDIR(info.st_mode)    ? QCoreApplication::translate("FileVersion", "It is a folder, not a file")
+              : S_ISFIFO(info.st_mode) ? QCoreApplication::translate("FileVersion", "It is a pipe, not a file")
+              : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)
+                  ? QCoreApplication::translate("FileVersion", "It is a device, not a file")
+                  : QCoreApplication::translate("FileVersion", "It is not a regular file");
     }
     version.m_size = info.st_size;
     version.m_modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/textstream.h"
 
+#include <QCoreApplication>
+
 #include "files/fileversion.h"
 #include "files/filewriteerror.h"
 
@@ -24,15 +26,17 @@ void TextStream::write(QStringView text)
     m_bytes.resize(m_encoder.requiredSpace(text.size()));
     const qsizetype size = m_encoder.appendToBuffer(m_bytes.data(), text) - m_bytes.constData();
     if (m_encoder.hasError())
-        fail(QStringLiteral("The text holds characters that cannot be written in the system's encoding."));
+        fail(QCoreApplication::translate("TextStream",
+                                         "The text holds characters that cannot be written in the system's encoding."));
     if (m_hash)
         m_hash->addData(QByteArrayView(m_bytes.constData(), size));
     // A short write leaves the reason unsaid; the next attempt reports it.
     for (qsizetype done = 0; done < size;) {
         const qint64 written = m_file.write(m_bytes.constData() + done, size - done);
         if (written <= 0)
-            fail(m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                        : QStringLiteral("The file could not be written in full."));
+            fail(m_file.error() != QFileDevice::NoError
+                     ? m_file.errorString()
+                     : QCoreApplication::translate("TextStream", "The file could not be written in full."));
         done += written;
     }
 }

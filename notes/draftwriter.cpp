@@ -8,6 +8,7 @@
 #include "notes/draftformat.h"
 #include "notes/pendingedits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,12 +33,16 @@ void DraftWriter::open(const QString &path)
 {
     m_path = path;
     if (!StateFolder::make(QFileInfo(path).path())) {
-        qWarning("Drafts are off: the folder of %s cannot be made", qPrintable(path));
+        qWarning("%s", qPrintable(
+                           QCoreApplication::translate("DraftWriter", "Drafts are off: the folder of %1 cannot be made")
+                               .arg(path)));
         return;
     }
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
-        qWarning("Drafts are off: %s cannot be written", qPrintable(path));
+        qWarning(
+            "%s",
+            qPrintable(QCoreApplication::translate("DraftWriter", "Drafts are off: %1 cannot be written").arg(path)));
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -188,7 +193,9 @@ void DraftWriter::truncateTo(qint64 size)
         return;
     if (::ftruncate(m_fd, size) != 0 || ::lseek(m_fd, size, SEEK_SET) != size) {
         // The file can no longer be trusted to read as a draft: drop it.
-        qWarning("Drafts are off: %s cannot be written", qPrintable(m_path));
+        qWarning(
+            "%s",
+            qPrintable(QCoreApplication::translate("DraftWriter", "Drafts are off: %1 cannot be written").arg(m_path)));
         close(true);
     }
 }

@@ -11,6 +11,7 @@
 #include "files/textfilewriter.h"
 #include "notes/notefilestate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,8 +30,9 @@ void refuseToReplaceWhatWasNotShown(const QString &path)
     QString problem;
     if (!RegularFile::openForReading(path, note, version, problem)) {
         problem[0] = problem[0].toLower();
-        throw FileWriteError(path, QStringLiteral("The note already in the file cannot be read (%1), "
-                                                  "so it is not replaced.")
+        throw FileWriteError(path, QCoreApplication::translate("NoteCommands",
+                                                               "The note already in the file cannot be read (%1), "
+                                                               "so it is not replaced.")
                                        .arg(problem));
     }
 }
@@ -51,14 +53,15 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         refuseToReplaceWhatWasNotShown(notesPath);
         if (outsideChanges == StopAtOutsideChanges && m_fileState.changedSince(notesPath))
             return {SaveOutcome::ChangedOutside,
-                    QStringLiteral("The note was changed outside Quillet since it was loaded.\n\nFile: %1\n\n"
-                                   "Replace it with the text in this window? Cancel keeps the other "
-                                   "version in the file and your text in the window.")
+                    QCoreApplication::translate(
+                        "NoteCommands", "The note was changed outside Quillet since it was loaded.\n\nFile: %1\n\n"
+                                        "Replace it with the text in this window? Cancel keeps the other "
+                                        "version in the file and your text in the window.")
                         .arg(notesPath)};
         // An installed copy's note lives in a folder made at the first save, as
         // private as the drafts of it.
         if (!StateFolder::make(QFileInfo(notesPath).path()))
-            throw FileWriteError(notesPath, QStringLiteral("Its folder cannot be made."));
+            throw FileWriteError(notesPath, QCoreApplication::translate("NoteCommands", "Its folder cannot be made."));
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream
@@ -68,9 +71,10 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         m_fileState.saved(FileVersion::of(notesPath), written.result());
         m_noteEdit.document()->setModified(false); // the text is now what the file holds
     } catch (const FileWriteError &error) {
-        return {SaveOutcome::Failed, QStringLiteral("The note was not saved.\n\nFile: %1\nReason: %2\n\n"
-                                                    "Your text is still in the window.")
-                                         .arg(error.path(), error.reason())};
+        return {SaveOutcome::Failed,
+                QCoreApplication::translate("NoteCommands", "The note was not saved.\n\nFile: %1\nReason: %2\n\n"
+                                                            "Your text is still in the window.")
+                    .arg(error.path(), error.reason())};
     }
     return {SaveOutcome::Saved, QString()};
 }

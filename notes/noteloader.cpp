@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "notes/noteloader.h"
 
+#include <QCoreApplication>
+
 #include "controls/documentview.h"
 #include "controls/textbox.h"
 #include "controls/viewframe.h"
@@ -43,8 +45,9 @@ std::optional<QString> NoteLoader::onNavigateError(const QString &address, const
         return m_appPath.problem();
     if (FileVersion::of(address).kind() == FileVersion::Missing)
         return std::nullopt;
-    return QStringLiteral("The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
-                          "Save Changes will not replace it while it cannot be read.")
+    return QCoreApplication::translate("NoteLoader",
+                                       "The note could not be read, so it is not shown.\n\nFile: %1\nReason: %2\n\n"
+                                       "Save Changes will not replace it while it cannot be read.")
         .arg(address, reason);
 }
 

@@ -14,6 +14,8 @@ QUILLET_SETUP=${QUILLET_SETUP:-all}
 packages=(
   # building and running the program
   cmake make g++ gzip zlib1g-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  # the translations: Qt Linguist's tools and their CMake functions, Qt's own texts
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 if [ "$QUILLET_SETUP" == all ]; then
   packages+=(
@@ -30,6 +32,8 @@ if [ "$QUILLET_SETUP" == all ]; then
     clang libclang-rt-14-dev
     # the checks of scripts/check.sh
     clang-format clang-tidy shellcheck
+    # the languages the program is tested in
+    locales
   )
 fi
 
@@ -45,6 +49,16 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The languages the program is translated into, for the tests that run it in each.
+if [ "$QUILLET_SETUP" == all ] && ! locale -a 2>/dev/null | grep -qx 'es_ES.utf8'; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  for language in de_DE fr_FR es_ES; do
+    "${as_root[@]}" sed -i "s/^# *\($language.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${as_root[@]}" locale-gen
 fi
 
 # The tests' build is also the strict one: a compiler warning fails it.

@@ -31,7 +31,8 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
     // Without a folder, a bare name would have the system search its own library paths.
     const QString folder = m_pluginFolder();
     if (folder.isEmpty()) {
-        qWarning("No sound: the program's folder is unknown");
+        qWarning("%s", qPrintable(QCoreApplication::translate("PluginSoundPlayer",
+                                                              "No sound: the program's folder is unknown")));
         return nullptr;
     }
     // The library stays loaded for the rest of the program's life.
@@ -39,6 +40,7 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
     using Create = SoundPlayer *(*)();
     if (const auto create = reinterpret_cast<Create>(plugin.resolve(QT_STRINGIFY(QUILLET_SOUND_PLUGIN_ENTRY))))
         return std::unique_ptr<SoundPlayer>(create());
-    qWarning("No sound: %s", qPrintable(plugin.errorString()));
+    qWarning("%s",
+             qPrintable(QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(plugin.errorString())));
     return nullptr;
 }
