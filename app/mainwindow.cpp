@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -151,4 +153,20 @@ void MainWindow::setVisible(bool visible)
         emit load();
     }
     QWidget::setVisible(visible);
+    if (visible && !m_shownOnScreen && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // The window paints itself as it handles this event; what follows it comes
+        // after the paint.
+        QTimer::singleShot(0, this, [this] {
+            m_shownOnScreen = true;
+            emit onScreen();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }

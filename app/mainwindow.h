@@ -80,9 +80,18 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Whether the window has been on screen, painted.
+    bool shownOnScreen() const { return m_shownOnScreen; }
+
 signals:
     // Raised once, after the controls exist and before the window is first shown.
     void load();
+    // Raised once, when the window is first on screen and painted: boxes shown from
+    // here on open over it.
+    void onScreen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -114,4 +123,5 @@ private:
     FindDialog *m_findDialog = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
+    bool m_shownOnScreen = false;
 };

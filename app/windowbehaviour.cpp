@@ -37,19 +37,25 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_noteWatch(seams.appPath.notesPath(), m_noteFileState, seams.watchSettleMs)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
+    // The boxes of the start-up (an unreadable note, the restore question) wait for
+    // the window, so that they open over it.
+    route(&window, &MainWindow::onScreen, [this] {
+        for (const std::function<void()> &step : std::exchange(m_untilOnScreen, {}))
+            step();
+    });
 
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
                     if (m_noteLoader.onDocumentComplete(frame, url))
-                        onNoteShown();
+                        whenOnScreen([this] { onNoteShown(); });
                 });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
             [this](const QString &address, const QString &reason) {
                 m_errorPath.run([&] {
                     if (const std::optional<QString> message = m_noteLoader.onNavigateError(address, reason))
-                        tell(*message);
+                        whenOnScreen([this, text = *message] { tell(text); });
                 });
             });
 
@@ -153,6 +159,14 @@ void WindowBehaviour::onSaveClick()
 
 // Once the view is done with the note: edits are kept as a draft from here on, and
 // unsaved text an earlier run left is offered back.
+void WindowBehaviour::whenOnScreen(std::function<void()> step)
+{
+    if (m_window.shownOnScreen())
+        step();
+    else
+        m_untilOnScreen.push_back(std::move(step));
+}
+
 void WindowBehaviour::onNoteShown()
 {
     if (m_window.noteEdit().loadedStandIns())

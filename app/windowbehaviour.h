@@ -20,6 +20,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <vector>
+
 class MainWindow;
 struct Seams;
 
@@ -44,6 +47,8 @@ private:
 
     void onSaveClick();
     void onNoteShown();
+    // Runs `step` once the window is on screen: at once, or when it gets there.
+    void whenOnScreen(std::function<void()> step);
     void tell(const QString &message);
     void openFind(bool replacing);
     void find(bool backwards);
@@ -78,5 +83,6 @@ private:
     TextZoom m_textZoom;
     NoteSearch m_noteSearch;
     NoteWatch m_noteWatch;
+    std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

@@ -26,6 +26,7 @@ struct LoadedWindow
 
     bool waitForNote()
     {
-        return QTest::qWaitFor([this] { return completions.count() >= 2; });
+        // The start-up's own steps follow once the window is on screen.
+        return QTest::qWaitFor([this] { return completions.count() >= 2 && window.shownOnScreen(); });
     }
 };

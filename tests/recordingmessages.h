@@ -5,6 +5,8 @@
 #include "controls/usermessages.h"
 
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 // Keeps the messages instead of showing them, so that no test waits on a box.
 class RecordingMessages : public UserMessages
@@ -15,19 +17,30 @@ public:
     ReplaceAnswer replace = ReplaceAnswer::Cancel;  // the answer to "Replace", "Cancel" or "Load Theirs"
     bool theirsOffered = false;                     // whether the last of those offered "Load Theirs"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
+    int awayFromTheWindow = 0;                      // how many were shown before their window was on screen
 
-    void showError(QWidget *, const QString &title, const QString &text) override
+    void record(const QWidget *parent)
     {
+        const QWindow *window = parent ? parent->window()->windowHandle() : nullptr;
+        if (!window || !window->isExposed())
+            ++awayFromTheWindow;
+    }
+
+    void showError(QWidget *parent, const QString &title, const QString &text) override
+    {
+        record(parent);
         errors << title + QLatin1Char('|') + text;
     }
-    ReplaceAnswer confirmReplace(QWidget *, const QString &title, const QString &text, bool offerTheirs) override
+    ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs) override
     {
+        record(parent);
         questions << title + QLatin1Char('|') + text;
         theirsOffered = offerTheirs;
         return replace;
     }
-    RestoreAnswer confirmRestore(QWidget *, const QString &title, const QString &text) override
+    RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override
     {
+        record(parent);
         questions << title + QLatin1Char('|') + text;
         return restore;
     }

@@ -175,6 +175,7 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
     second->test.messages->restore = answer;
     QVERIFY(second->waitForNote());
     QCOMPARE(second->test.messages->questions.size(), 1);
+    QCOMPARE(second->test.messages->awayFromTheWindow, 0);
     const QString question = second->test.messages->questions[0];
     QVERIFY2(question.contains("not saved") && question.contains(notesPath()), qPrintable(question));
     QCOMPARE(second->window.noteEdit().text(),

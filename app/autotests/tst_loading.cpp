@@ -144,6 +144,7 @@ void TestLoading::unreadableNoteIsReported()
     QCOMPARE(loaded.test.messages->errors.size(), 1);
     const QString message = loaded.test.messages->errors.first();
     QVERIFY2(message.contains("could not be read") && message.contains(notesPath), qPrintable(message));
+    QCOMPARE(loaded.test.messages->awayFromTheWindow, 0);
     QVERIFY(loaded.test.exits->isEmpty());
 }
 
@@ -156,6 +157,7 @@ void TestLoading::noteHoldingAStandInIsToldAtLoad()
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.test.messages->errors.size(), 1);
     QVERIFY2(loaded.test.messages->errors[0].contains("U+FDD2"), qPrintable(loaded.test.messages->errors[0]));
+    QCOMPARE(loaded.test.messages->awayFromTheWindow, 0);
 }
 
 void TestLoading::textTypedBeforeTheLoadIsReplaced()
