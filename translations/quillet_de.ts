@@ -9,52 +9,56 @@
 Folder, as far as it can be shown: %1
 
 Move Quillet to a folder with a plain name to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Ordners, in dem Quillet liegt, ist in der Dateinamen-Kodierung des Systems (UTF-8) kein gültiger Text, daher findet Quillet dort seine Notiz nicht. Es wird nichts angezeigt, und „Speichern“ legt die Notiz auch nicht an einem anderen Ort ab.
+
+Ordner, soweit er sich anzeigen lässt: %1
+
+Verschieben Sie Quillet in einen Ordner mit einfachem Namen, um es zu benutzen.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Keeps one plain-text note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahrt eine Notiz als reinen Text auf.</translation>
     </message>
     <message>
         <source>An option of Qt&apos;s, for every Qt program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Option von Qt, gültig für jedes Qt-Programm.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>quillet: a graphical session is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quillet: Eine grafische Sitzung wird benötigt: %1</translation>
     </message>
     <message>
         <source>the display cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeige ist nicht erreichbar (%1)</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
 </context>
 <context>
     <name>DocumentView</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>The document could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -66,12 +70,18 @@ File: %1
 Last changed: %2
 
 Restore them to the text area, to look at them and save them, or discard them for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der Notiz wurden nicht gespeichert, bevor Quillet beendet wurde.
+
+Datei: %1
+Zuletzt geändert: %2
+
+Sollen sie im Textbereich wiederhergestellt werden, damit Sie sie ansehen und speichern können, oder endgültig verworfen werden?</translation>
     </message>
     <message>
         <source>
 - last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+- zuletzt geändert am %1</translation>
     </message>
     <message numerus="yes">
         <source>Changes to the note were not saved in %n windows of Quillet that were open at the same time and have ended.
@@ -79,201 +89,209 @@ Restore them to the text area, to look at them and save them, or discard them fo
 File: %1%2
 
 Restore puts their texts into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Fenster von Quillet, das gleichzeitig geöffnet war und inzwischen beendet ist, wurden Änderungen an der Notiz nicht gespeichert.
+
+Datei: %1%2
+
+„Wiederherstellen“ fügt seinen Text in den Textbereich ein, damit Sie behalten können, was Sie brauchen, und es speichern; „Verwerfen“ entfernt ihn endgültig.</numerusform>
+            <numerusform>In %n Fenstern von Quillet, die gleichzeitig geöffnet waren und inzwischen beendet sind, wurden Änderungen an der Notiz nicht gespeichert.
+
+Datei: %1%2
+
+„Wiederherstellen“ fügt ihre Texte nacheinander in den Textbereich ein, den neuesten zuerst, damit Sie behalten können, was Sie brauchen, und es speichern; „Verwerfen“ entfernt sie alle endgültig.</numerusform>
         </translation>
     </message>
     <message>
         <source>--- Unsaved text of another window, last changed %1 ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Nicht gespeicherter Text eines anderen Fensters, zuletzt geändert am %1 ---</translation>
     </message>
 </context>
 <context>
     <name>DraftWriter</name>
     <message>
         <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwürfe sind deaktiviert: Der Ordner von %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Drafts are off: %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwürfe sind deaktiviert: %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>FileVersion</name>
     <message>
         <source>It is a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine Schleife symbolischer Verknüpfungen</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>It is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <source>Re&amp;place with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen &amp;durch:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;ganze Wörter</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Find what</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze Wörter</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherfortschritt</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen …</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen …</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>Reload from Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Datenträger neu laden</translation>
     </message>
 </context>
 <context>
     <name>NoteCommands</name>
     <message>
         <source>The note already in the file cannot be read (%1), so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz, die bereits in der Datei steht, kann nicht gelesen werden (%1), daher wird sie nicht ersetzt.</translation>
     </message>
     <message>
         <source>The note was changed outside Quillet since it was loaded.
@@ -281,11 +299,15 @@ Restore puts their texts into the text area one after another, the newest first,
 File: %1
 
 Replace it with the text in this window? Cancel keeps the other version in the file and your text in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz wurde außerhalb von Quillet geändert, seit sie geladen wurde.
+
+Datei: %1
+
+Soll sie durch den Text in diesem Fenster ersetzt werden? „Abbrechen“ belässt die andere Version in der Datei und Ihren Text im Fenster.</translation>
     </message>
     <message>
         <source>Its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Datei kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The note was not saved.
@@ -294,7 +316,12 @@ File: %1
 Reason: %2
 
 Your text is still in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz wurde nicht gespeichert.
+
+Datei: %1
+Grund: %2
+
+Ihr Text ist noch im Fenster.</translation>
     </message>
 </context>
 <context>
@@ -306,39 +333,44 @@ File: %1
 Reason: %2
 
 Save Changes will not replace it while it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht gelesen werden und wird daher nicht angezeigt.
+
+Datei: %1
+Grund: %2
+
+„Speichern“ ersetzt sie nicht, solange sie nicht gelesen werden kann.</translation>
     </message>
 </context>
 <context>
     <name>NoteWatch</name>
     <message>
         <source>The file was being written while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde geschrieben, während sie gelesen wurde.</translation>
     </message>
 </context>
 <context>
     <name>PluginSoundPlayer</name>
     <message>
         <source>No sound: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Der Ordner des Programms ist unbekannt</translation>
     </message>
     <message>
         <source>No sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: %1</translation>
     </message>
 </context>
 <context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert!!</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The note beside the program could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz neben dem Programm konnte nicht nach %1 kopiert werden</translation>
     </message>
 </context>
 <context>
@@ -347,52 +379,54 @@ Save Changes will not replace it while it cannot be read.</source>
         <source>&quot;%1&quot; cannot be put in the note.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in die Notiz eingefügt werden.
+
+Grund: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Textdatei und wird daher nicht in die Notiz eingefügt.</translation>
     </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>TextStream</name>
     <message>
         <source>The text holds characters that cannot be written in the system&apos;s encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält Zeichen, die sich in der Kodierung des Systems nicht schreiben lassen.</translation>
     </message>
     <message>
         <source>The file could not be written in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>ToolkitError</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eigenschaftswert</translation>
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvariable oder With-Blockvariable nicht festgelegt</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
 </context>
 <context>
@@ -401,94 +435,103 @@ Reason: %2</source>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeitfehler &apos;%1&apos;:
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>&amp;Load Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere &amp;Version laden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>WindowBehaviour</name>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>Replaced %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stelle ersetzt.</numerusform>
+            <numerusform>%n Stellen ersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Search stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgebrochen.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after replacing %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abgebrochen, nachdem %n Stelle ersetzt wurde.</numerusform>
+            <numerusform>Abgebrochen, nachdem %n Stellen ersetzt wurden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Andere Version laden“ zeigt die andere Version im Fenster an; Ihr Text ist nur einen Rückgängig-Schritt entfernt.</translation>
     </message>
     <message>
         <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
 
 File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz enthält eines der Zeichen U+FDD2, U+FDD3 und U+FDD4, die Quillet im Textbereich anstelle von U+2029, U+FDD0 und U+FDD1 verwendet. Beim nächsten Speichern wird jedes davon als das Zeichen geschrieben, für das es steht.
+
+Datei: %1</translation>
     </message>
     <message>
         <source>Searching… Press Esc to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft … Zum Abbrechen Esc drücken.</translation>
     </message>
     <message>
         <source>Passed the start of the note; found again from its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang der Notiz überschritten; ab dem Ende weitergesucht und gefunden.</translation>
     </message>
     <message>
         <source>Passed the end of the note; found again from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Notiz überschritten; ab dem Anfang weitergesucht und gefunden.</translation>
     </message>
     <message>
         <source>Notes.txt was changed by another program.
 Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes.txt wurde von einem anderen Programm geändert.
+Ihr Text bleibt, wie er ist; „Speichern“ fragt, welche Fassung behalten werden soll.</translation>
     </message>
     <message>
         <source>Notes.txt was deleted by another program.
 Your text stays; Save Changes writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes.txt wurde von einem anderen Programm gelöscht.
+Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
     </message>
     <message>
         <source>The note could not be read again from disk.
 
 File: %1
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht erneut vom Datenträger gelesen werden.
+
+Datei: %1
+Grund: %2</translation>
     </message>
 </context>
 </TS>
