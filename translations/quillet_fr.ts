@@ -9,52 +9,56 @@
 Folder, as far as it can be shown: %1
 
 Move Quillet to a folder with a plain name to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du dossier qui contient Quillet n&apos;est pas un texte valide dans l&apos;encodage des noms de fichiers du système (UTF-8) ; Quillet ne peut donc pas y trouver sa note. Rien n&apos;est affiché, et « Enregistrer » n&apos;enregistre pas ailleurs.
+
+Dossier (tel qu&apos;il peut être affiché) : %1
+
+Pour utiliser Quillet, déplacez-le dans un dossier au nom simple.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Keeps one plain-text note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve une note en texte brut.</translation>
     </message>
     <message>
         <source>An option of Qt&apos;s, for every Qt program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option de Qt, valable pour tout programme Qt.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>quillet: a graphical session is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quillet : une session graphique est nécessaire : %1</translation>
     </message>
     <message>
         <source>the display cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;accéder à l&apos;affichage (%1)</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
 </context>
 <context>
     <name>DocumentView</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>The document could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
 </context>
 <context>
@@ -66,12 +70,18 @@ File: %1
 Last changed: %2
 
 Restore them to the text area, to look at them and save them, or discard them for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications de la note n&apos;ont pas été enregistrées avant la fermeture de Quillet.
+
+Fichier : %1
+Dernière modification : %2
+
+Les restaurer dans la zone de texte, pour les examiner et les enregistrer, ou les abandonner définitivement ?</translation>
     </message>
     <message>
         <source>
 - last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+- dernière modification le %1</translation>
     </message>
     <message numerus="yes">
         <source>Changes to the note were not saved in %n windows of Quillet that were open at the same time and have ended.
@@ -79,201 +89,209 @@ Restore them to the text area, to look at them and save them, or discard them fo
 File: %1%2
 
 Restore puts their texts into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Des modifications de la note n&apos;ont pas été enregistrées dans %n fenêtre de Quillet qui était ouverte en même temps et s&apos;est fermée.
+
+Fichier : %1%2
+
+« Restaurer » place son texte dans la zone de texte, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez ; « Abandonner » le supprime définitivement.</numerusform>
+            <numerusform>Des modifications de la note n&apos;ont pas été enregistrées dans %n fenêtres de Quillet qui étaient ouvertes en même temps et se sont fermées.
+
+Fichier : %1%2
+
+« Restaurer » place leurs textes l&apos;un après l&apos;autre dans la zone de texte, du plus récent au plus ancien, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez ; « Abandonner » les supprime tous définitivement.</numerusform>
         </translation>
     </message>
     <message>
         <source>--- Unsaved text of another window, last changed %1 ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Texte non enregistré d&apos;une autre fenêtre, dernière modification le %1 ---</translation>
     </message>
 </context>
 <context>
     <name>DraftWriter</name>
     <message>
         <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillons désactivés : impossible de créer le dossier de %1</translation>
     </message>
     <message>
         <source>Drafts are off: %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillons désactivés : impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
     <name>FileVersion</name>
     <message>
         <source>It is a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une boucle de liens symboliques</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>It is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube, pas un fichier</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Re&amp;place with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer &amp;par :</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mots entiers</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout remplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Find what</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le bas</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Reload from Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger depuis le disque</translation>
     </message>
 </context>
 <context>
     <name>NoteCommands</name>
     <message>
         <source>The note already in the file cannot be read (%1), so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note déjà présente dans le fichier ne peut pas être lue (%1) ; elle n&apos;est donc pas remplacée.</translation>
     </message>
     <message>
         <source>The note was changed outside Quillet since it was loaded.
@@ -281,11 +299,15 @@ Restore puts their texts into the text area one after another, the newest first,
 File: %1
 
 Replace it with the text in this window? Cancel keeps the other version in the file and your text in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note a été modifiée en dehors de Quillet depuis son chargement.
+
+Fichier : %1
+
+La remplacer par le texte de cette fenêtre ? « Annuler » garde l&apos;autre version dans le fichier et votre texte dans la fenêtre.</translation>
     </message>
     <message>
         <source>Its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer son dossier.</translation>
     </message>
     <message>
         <source>The note was not saved.
@@ -294,7 +316,12 @@ File: %1
 Reason: %2
 
 Your text is still in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n&apos;a pas été enregistrée.
+
+Fichier : %1
+Raison : %2
+
+Votre texte est toujours dans la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -306,39 +333,44 @@ File: %1
 Reason: %2
 
 Save Changes will not replace it while it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n&apos;a pas pu être lue ; elle n&apos;est donc pas affichée.
+
+Fichier : %1
+Raison : %2
+
+« Enregistrer » ne la remplacera pas tant qu&apos;elle ne pourra pas être lue.</translation>
     </message>
 </context>
 <context>
     <name>NoteWatch</name>
     <message>
         <source>The file was being written while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier était en cours d&apos;écriture pendant sa lecture.</translation>
     </message>
 </context>
 <context>
     <name>PluginSoundPlayer</name>
     <message>
         <source>No sound: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de son : le dossier du programme est inconnu</translation>
     </message>
     <message>
         <source>No sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de son : %1</translation>
     </message>
 </context>
 <context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré !!</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The note beside the program could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La note située à côté du programme n&apos;a pas pu être copiée vers %1</translation>
     </message>
 </context>
 <context>
@@ -347,52 +379,54 @@ Save Changes will not replace it while it cannot be read.</source>
         <source>&quot;%1&quot; cannot be put in the note.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être inséré dans la note.
+
+Raison : %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier texte ; il n&apos;est donc pas inséré dans la note.</translation>
     </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
 </context>
 <context>
     <name>TextStream</name>
     <message>
         <source>The text holds characters that cannot be written in the system&apos;s encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient des caractères qui ne peuvent pas être écrits dans l&apos;encodage du système.</translation>
     </message>
     <message>
         <source>The file could not be written in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement.</translation>
     </message>
 </context>
 <context>
     <name>ToolkitError</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de procédure ou argument incorrect</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de propriété non valide</translation>
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable objet ou variable de bloc With non définie</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 <context>
@@ -401,94 +435,103 @@ Reason: %2</source>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution « %1 » :
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>&amp;Load Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger l&apos;autre version</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
     <name>WindowBehaviour</name>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver « %1 ».</translation>
     </message>
     <message numerus="yes">
         <source>Replaced %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n occurrence remplacée.</numerusform>
+            <numerusform>%n occurrences remplacées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Search stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche interrompue.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after replacing %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remplacement interrompu après %n occurrence.</numerusform>
+            <numerusform>Remplacement interrompu après %n occurrences.</numerusform>
         </translation>
     </message>
     <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Charger l&apos;autre version » affiche celle-ci dans la fenêtre ; une simple annulation vous ramène à votre texte.</translation>
     </message>
     <message>
         <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
 
 File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La note contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.
+
+Fichier : %1</translation>
     </message>
     <message>
         <source>Searching… Press Esc to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours… Appuyez sur Échap pour l&apos;arrêter.</translation>
     </message>
     <message>
         <source>Passed the start of the note; found again from its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la note dépassé ; trouvé en reprenant à partir de la fin.</translation>
     </message>
     <message>
         <source>Passed the end of the note; found again from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la note dépassée ; trouvé en reprenant à partir du début.</translation>
     </message>
     <message>
         <source>Notes.txt was changed by another program.
 Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes.txt a été modifié par un autre programme.
+Votre texte reste tel quel ; « Enregistrer » demandera quelle version garder.</translation>
     </message>
     <message>
         <source>Notes.txt was deleted by another program.
 Your text stays; Save Changes writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes.txt a été supprimé par un autre programme.
+Votre texte est conservé ; « Enregistrer » réécrira le fichier.</translation>
     </message>
     <message>
         <source>The note could not be read again from disk.
 
 File: %1
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n&apos;a pas pu être relue depuis le disque.
+
+Fichier : %1
+Raison : %2</translation>
     </message>
 </context>
 </TS>
