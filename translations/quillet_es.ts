@@ -9,52 +9,56 @@
 Folder, as far as it can be shown: %1
 
 Move Quillet to a folder with a plain name to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la carpeta que contiene Quillet no es texto válido en la codificación de nombres de archivo del sistema (UTF-8), así que Quillet no puede encontrar allí su nota. No se muestra nada, y Guardar cambios tampoco guarda en ningún otro sitio.
+
+Carpeta, hasta donde se puede mostrar: %1
+
+Para usar Quillet, muévalo a una carpeta con un nombre sencillo.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Keeps one plain-text note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva una única nota de texto sin formato.</translation>
     </message>
     <message>
         <source>An option of Qt&apos;s, for every Qt program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una opción de Qt, común a todos los programas Qt.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>quillet: a graphical session is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quillet: se necesita una sesión gráfica: %1</translation>
     </message>
     <message>
         <source>the display cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la pantalla (%1)</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
     <name>DocumentView</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo</translation>
     </message>
     <message>
         <source>The document could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el documento.</translation>
     </message>
 </context>
 <context>
@@ -66,12 +70,18 @@ File: %1
 Last changed: %2
 
 Restore them to the text area, to look at them and save them, or discard them for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios en la nota que no se guardaron antes de que Quillet se cerrara.
+
+Archivo: %1
+Último cambio: %2
+
+¿Quiere restaurarlos en el área de texto, para revisarlos y guardarlos, o descartarlos definitivamente?</translation>
     </message>
     <message>
         <source>
 - last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+- último cambio: %1</translation>
     </message>
     <message numerus="yes">
         <source>Changes to the note were not saved in %n windows of Quillet that were open at the same time and have ended.
@@ -79,201 +89,209 @@ Restore them to the text area, to look at them and save them, or discard them fo
 File: %1%2
 
 Restore puts their texts into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hay cambios en la nota que no se guardaron en %n ventana de Quillet que estaba abierta al mismo tiempo y se ha cerrado.
+
+Archivo: %1%2
+
+Restaurar pone su texto en el área de texto para que conserve lo que necesite y lo guarde; Descartar lo elimina definitivamente.</numerusform>
+            <numerusform>Hay cambios en la nota que no se guardaron en %n ventanas de Quillet que estaban abiertas al mismo tiempo y se han cerrado.
+
+Archivo: %1%2
+
+Restaurar pone sus textos en el área de texto uno tras otro, el más reciente primero, para que conserve lo que necesite y lo guarde; Descartar los elimina todos definitivamente.</numerusform>
         </translation>
     </message>
     <message>
         <source>--- Unsaved text of another window, last changed %1 ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Texto sin guardar de otra ventana, último cambio: %1 ---</translation>
     </message>
 </context>
 <context>
     <name>DraftWriter</name>
     <message>
         <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Borradores desactivados: no se puede crear la carpeta de %1</translation>
     </message>
     <message>
         <source>Drafts are off: %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Borradores desactivados: no se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>FileVersion</name>
     <message>
         <source>It is a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un bucle de enlaces simbólicos</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>It is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería, no un archivo</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Re&amp;place with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar &amp;con:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir &amp;mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;palabras completas</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arriba</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba&amp;jo</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar &amp;todo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Find what</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar con</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo palabras completas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Save progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del guardado</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el zoom</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar anterior</translation>
     </message>
     <message>
         <source>Reload from Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar desde el disco</translation>
     </message>
 </context>
 <context>
     <name>NoteCommands</name>
     <message>
         <source>The note already in the file cannot be read (%1), so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la nota que ya hay en el archivo (%1), así que no se reemplaza.</translation>
     </message>
     <message>
         <source>The note was changed outside Quillet since it was loaded.
@@ -281,11 +299,15 @@ Restore puts their texts into the text area one after another, the newest first,
 File: %1
 
 Replace it with the text in this window? Cancel keeps the other version in the file and your text in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota se ha modificado fuera de Quillet desde que se cargó.
+
+Archivo: %1
+
+¿Quiere reemplazarla por el texto de esta ventana? Cancelar mantiene la otra versión en el archivo y su texto en la ventana.</translation>
     </message>
     <message>
         <source>Its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear su carpeta.</translation>
     </message>
     <message>
         <source>The note was not saved.
@@ -294,7 +316,12 @@ File: %1
 Reason: %2
 
 Your text is still in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado la nota.
+
+Archivo: %1
+Motivo: %2
+
+Su texto sigue en la ventana.</translation>
     </message>
 </context>
 <context>
@@ -306,39 +333,44 @@ File: %1
 Reason: %2
 
 Save Changes will not replace it while it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la nota, así que no se muestra.
+
+Archivo: %1
+Motivo: %2
+
+Guardar cambios no la reemplazará mientras no se pueda leer.</translation>
     </message>
 </context>
 <context>
     <name>NoteWatch</name>
     <message>
         <source>The file was being written while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se estaba escribiendo en el archivo mientras se leía.</translation>
     </message>
 </context>
 <context>
     <name>PluginSoundPlayer</name>
     <message>
         <source>No sound: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: se desconoce la carpeta del programa</translation>
     </message>
     <message>
         <source>No sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: %1</translation>
     </message>
 </context>
 <context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Guardado!!</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The note beside the program could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar a %1 la nota que está junto al programa</translation>
     </message>
 </context>
 <context>
@@ -347,52 +379,54 @@ Save Changes will not replace it while it cannot be read.</source>
         <source>&quot;%1&quot; cannot be put in the note.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede insertar «%1» en la nota.
+
+Motivo: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de texto, así que no se inserta en la nota.</translation>
     </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo</translation>
     </message>
 </context>
 <context>
     <name>TextStream</name>
     <message>
         <source>The text holds characters that cannot be written in the system&apos;s encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto contiene caracteres que no se pueden escribir en la codificación del sistema.</translation>
     </message>
     <message>
         <source>The file could not be written in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo completo.</translation>
     </message>
 </context>
 <context>
     <name>ToolkitError</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de propiedad no válido</translation>
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de objeto o variable de bloque With no establecida</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 <context>
@@ -401,94 +435,103 @@ Reason: %2</source>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error &apos;%1&apos; en tiempo de ejecución:
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>&amp;Load Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la &amp;otra</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
     <name>WindowBehaviour</name>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1».</translation>
     </message>
     <message numerus="yes">
         <source>Replaced %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha reemplazado %n coincidencia.</numerusform>
+            <numerusform>Se han reemplazado %n coincidencias.</numerusform>
         </translation>
     </message>
     <message>
         <source>Search stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda detenida.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after replacing %n occurrence(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Búsqueda detenida tras reemplazar %n coincidencia.</numerusform>
+            <numerusform>Búsqueda detenida tras reemplazar %n coincidencias.</numerusform>
         </translation>
     </message>
     <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la otra muestra la otra versión en la ventana; basta con deshacer una vez para volver a su texto.</translation>
     </message>
     <message>
         <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
 
 File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota contiene alguno de los caracteres U+FDD2, U+FDD3 y U+FDD4, que Quillet usa en el área de texto en lugar de U+2029, U+FDD0 y U+FDD1. Al guardar la próxima vez, cada uno se escribirá como el carácter al que sustituye.
+
+Archivo: %1</translation>
     </message>
     <message>
         <source>Searching… Press Esc to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando… Pulse Esc para detener la búsqueda.</translation>
     </message>
     <message>
         <source>Passed the start of the note; found again from its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha llegado al principio de la nota; encontrado al continuar desde el final.</translation>
     </message>
     <message>
         <source>Passed the end of the note; found again from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha llegado al final de la nota; encontrado al continuar desde el principio.</translation>
     </message>
     <message>
         <source>Notes.txt was changed by another program.
 Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado Notes.txt.
+Su texto se queda como está; Guardar cambios preguntará cuál conservar.</translation>
     </message>
     <message>
         <source>Notes.txt was deleted by another program.
 Your text stays; Save Changes writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha eliminado Notes.txt.
+Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
     </message>
     <message>
         <source>The note could not be read again from disk.
 
 File: %1
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a leer la nota del disco.
+
+Archivo: %1
+Motivo: %2</translation>
     </message>
 </context>
 </TS>
