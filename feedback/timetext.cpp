@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/timetext.h"
 
+#include <QRegularExpression>
+
 namespace TimeText {
 
 QString format(const QLocale &locale)
@@ -16,7 +18,9 @@ QString format(const QLocale &locale)
         if (quoted || c != u't')
             result += c;
     }
-    return result.simplified();
+    // Brackets that held only the zone go with it (Spanish writes "H:mm:ss (t)").
+    static const QRegularExpression emptyBrackets(QStringLiteral("\\(\\s*\\)"));
+    return result.remove(emptyBrackets).simplified();
 }
 
 QString toText(const QTime &time, const QLocale &locale)

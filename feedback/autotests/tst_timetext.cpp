@@ -23,6 +23,9 @@ void TestTimeText::timeTextHasSecondsAndNoZone_data()
     QTest::newRow("C") << QLocale::c() << QStringLiteral("13:45:07");
     QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1:45:07 PM");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("13:45:07");
+    // The zone stands in brackets, which go with it.
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("13:45:07");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("13:45:07");
 }
 
 void TestTimeText::timeTextHasSecondsAndNoZone()
