@@ -3,6 +3,7 @@
 #include "controls/commandbutton.h"
 #include "controls/finddialog.h"
 #include "controls/frame.h"
+#include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "loadedwindow.h"
 #include "translations/translations.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -95,11 +97,27 @@ void TestCaptions::everyCaptionFits_data()
 void TestCaptions::everyCaptionFits()
 {
     QFETCH(QString, language);
+    QTemporaryDir folder;
+    QStringList english;
+    {
+        TextBox plain;
+        const std::unique_ptr<QMenu> menu(plain.createStandardContextMenu());
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                english << action->text();
+    }
     Translations translations{QLocale(language)};
     QVERIFY(language == QLatin1String("C") || !translations.language().isEmpty());
     translations.install(*qApp);
 
-    QTemporaryDir folder;
+    // Qt's own entries of the text area's menu come from Qt's translations.
+    if (language != QLatin1String("C")) {
+        TextBox translated;
+        const std::unique_ptr<QMenu> menu(translated.createStandardContextMenu());
+        for (const QAction *action : menu->actions())
+            QVERIFY2(!english.contains(action->text()), qPrintable(action->text()));
+    }
+
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
     MainWindow &window = loaded.window;
