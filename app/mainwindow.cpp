@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr quint32 Black = 0x00000000;
-
 void place(QWidget *control, int left, int top, int width, int height)
 {
     control->setGeometry(Twips::toPixels(left, top, width, height, control->logicalDpiX(), control->logicalDpiY()));
@@ -76,11 +74,16 @@ void MainWindow::createControls()
     m_noteEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_noteEdit->setTabChangesFocus(true);
     setColor(m_noteEdit, QPalette::Base, ColorValue::InfoBackground);
+    // The text in the colour the palette pairs with that background: the ordinary
+    // text colour goes with the ordinary base, and a dark palette may have light
+    // tool tips with light text.
+    setColor(m_noteEdit, QPalette::Text, ColorValue::InfoText);
 
+    // The frame and the clock draw in the palette's window colours, as the rest of
+    // the window does, so that they read on light, dark and high-contrast palettes.
     m_notesFrame = new Frame(tr("Notes"), this);
     m_notesFrame->setObjectName(QStringLiteral("Notes"));
     place(m_notesFrame, 80, 20, 6400, 6135);
-    setColor(m_notesFrame, QPalette::WindowText, Black);
 
     m_clearButton = new CommandButton(tr("Clear All"), ColorValue::ButtonFace, m_notesFrame);
     m_clearButton->setObjectName(QStringLiteral("Command2"));
@@ -98,7 +101,6 @@ void MainWindow::createControls()
     m_clockLabel = new QLabel(QStringLiteral("Label1"), m_notesFrame);
     m_clockLabel->setObjectName(QStringLiteral("Label1"));
     place(m_clockLabel, 140, 5320, 1215, 255);
-    setColor(m_clockLabel, QPalette::WindowText, Black);
 
     // What a screen reader says of each control: what it is, not its caption of
     // the moment ("Saved!!") or the time on the clock.

@@ -13,7 +13,15 @@
 namespace ColorValue {
 
 constexpr quint32 ButtonFace = 0x8000000F;
+constexpr quint32 ButtonText = 0x80000012;
+constexpr quint32 InfoText = 0x80000017;
 constexpr quint32 InfoBackground = 0x80000018;
+
+// Whether the value names a system colour rather than giving one.
+constexpr bool isSystem(quint32 value)
+{
+    return (value & 0x80000000) != 0;
+}
 
 // Throws ToolkitError for a system colour index the toolkit does not know.
 QColor toQColor(quint32 value, const QPalette &palette = QGuiApplication::palette());

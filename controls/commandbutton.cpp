@@ -3,6 +3,7 @@
 #include "controls/commandbutton.h"
 
 #include "controls/colorvalue.h"
+#include "controls/contrast.h"
 #include "controls/palettecolor.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,14 @@ void CommandButton::setCaption(const QString &caption)
 
 void CommandButton::setBackColor(quint32 colorValue)
 {
-    PaletteColor::set(*this, QPalette::Button, ColorValue::toQColor(colorValue));
+    const QColor face = ColorValue::toQColor(colorValue);
+    PaletteColor::set(*this, QPalette::Button, face);
+    // A face in a system colour keeps the palette's text colour, meant for it; on a
+    // colour of the program's own, the caption is black or white, whichever reads
+    // better, since the palette's text colour may be as light as the face.
+    PaletteColor::set(*this, QPalette::ButtonText,
+                      ColorValue::isSystem(colorValue) ? ColorValue::toQColor(ColorValue::ButtonText)
+                                                       : Contrast::readableOn(face));
     m_backColor = colorValue;
 }
 

@@ -7,7 +7,7 @@
 
 // Models the toolkit's command button.
 // A push button in the graphical style: its face is drawn in the colour last
-// written to it.
+// written to it, its caption in a colour that reads on that face.
 class CommandButton : public QPushButton
 {
     Q_OBJECT

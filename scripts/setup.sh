@@ -22,6 +22,8 @@ if [ "$QUILLET_SETUP" == all ]; then
     # the desktop sessions the end-to-end tests run in
     xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick pulseaudio pulseaudio-utils sox
     desktop-file-utils
+    # the dark and high-contrast palettes the desktop tests set through its platform theme
+    qt6ct
     # two machines' sync engines, and what talks to them
     syncthing curl bc
     # a screen reader's view, and Wayland
