@@ -93,7 +93,7 @@ void NoteSearch::step()
 {
     if (!busy())
         return;
-    if (!m_toReplace.isEmpty()) {
+    if (replacing()) {
         replaceSlice();
         return;
     }
@@ -214,7 +214,7 @@ void NoteSearch::replaceSlice()
 
 void NoteSearch::stop()
 {
-    if (!m_toReplace.isEmpty())
+    if (replacing())
         m_notes.setReadOnly(false);
     finish();
 }
