@@ -20,6 +20,8 @@ if [ "$QUILLET_SETUP" == all ]; then
     # the desktop sessions the end-to-end tests run in
     xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick pulseaudio pulseaudio-utils sox
     desktop-file-utils
+    # the benchmark's key to pixels in a real window (keys through XTEST)
+    libx11-dev libxext-dev libxtst-dev
     # two machines' sync engines, and what talks to them
     syncthing curl bc
     # a screen reader's view, and Wayland
