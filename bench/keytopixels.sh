@@ -28,6 +28,11 @@ start_x_session || exit 1
 # Quillet's clock, in the window at 96 dpi (the label at 14,356, 81x17), and a margin.
 clock=12,354,85,21
 
+# Gives the window the focus; fails if it does not have it then.
+focus() { # window
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]
+}
 # Prints "median p90" in milliseconds for the program started with start_with_note or
 # start_and_wait and the arguments, with the cursor at the end of its note.
 keys_of() { # excluded rectangle or "", how to start, its arguments...
@@ -35,9 +40,11 @@ keys_of() { # excluded rectangle or "", how to start, its arguments...
   shift
   "$@" || return 1
   window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  wait_for 10 focus "$window" || return 1
   xdotool key --clearmodifiers ctrl+End
   wait_until_quiet "$pid" || return 1
+  # The window manager may still be handing the focus on from the last program.
+  wait_for 10 focus "$window" || return 1
   result=$("$build/bench/keytopixels" "$window" "$keys" ${exclude:+--exclude "$exclude"}) || {
     stop
     return 1

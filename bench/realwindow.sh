@@ -49,12 +49,14 @@ start_and_wait() { # command...
   wait_until_quiet "$pid" || { echo "$1 was never quiet"; return 1; }
 }
 # Starts Quillet on a copy of a note file and waits until it has loaded it: sets pid.
+# Each start has state and settings of its own: a draft an earlier one left would
+# have it offer to recover the text.
 start_with_note() { # note file
   local folder=$work/running
   rm -rf "$folder" && mkdir -p "$folder"
   cp "$build/bin/quillet" "$build/bin/tada.wav" "$folder/"
   cp "$1" "$folder/Notes.txt"
-  start_and_wait "$folder/quillet"
+  start_and_wait env XDG_STATE_HOME="$folder/state" XDG_CONFIG_HOME="$folder/config" "$folder/quillet"
 }
 stop() {
   kill "$pid"
