@@ -9,12 +9,18 @@
 //   build/bench/quillet_bench typing                               only the typing
 //   build/bench/quillet_bench find                                 only find and replace
 //   build/bench/quillet_bench case load 50                         one case
+//   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
+//   build/bench/quillet_bench note one-line FILE                   of 2 MB on one line
+//   build/bench/quillet_bench note small FILE                      of a few lines
+//
+// Every note is made by NoteGenerator, of varied words as people's notes are.
 
 #include "controls/documentview.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "files/apppath.h"
 #include "notefiles.h"
+#include "notegenerator.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
 #include "notes/notecommands.h"
@@ -35,8 +41,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -57,9 +66,18 @@ double bestOf(const std::function<void()> &run)
     return best;
 }
 
+constexpr qsizetype Megabyte = 1024 * 1024;
+constexpr qsizetype OneLineSize = 2 * Megabyte;
+constexpr qsizetype SmallNoteSize = 1024;
+
 QByteArray ordinaryNote(qsizetype size)
 {
-    return NoteFiles::ordinaryLines(size, "\r\n");
+    return NoteGenerator().lines(size, "\r\n");
+}
+
+QByteArray oneLineNote()
+{
+    return NoteGenerator().oneLine(OneLineSize);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -114,7 +132,7 @@ struct Loading
 void benchLoadAndSave(const QString &folder, qsizetype megabytes)
 {
     const QString notesPath = AppPath(folder).notesPath();
-    const QByteArray note = ordinaryNote(megabytes * 1024 * 1024);
+    const QByteArray note = ordinaryNote(megabytes * Megabyte);
     writeFile(notesPath, note);
 
     Loading real(folder);
@@ -238,10 +256,22 @@ Waited waitFor(NoteSearch &search, Signal done, const std::function<void()> &beg
 // loading the note. Each also prints the longest the window went unserved.
 void benchFind(const QString &folder)
 {
-    QByteArray note = ordinaryNote(50 * 1024 * 1024);
+    QByteArray note = ordinaryNote(50 * Megabyte);
     // 100,000 occurrences of a word found nowhere else, spread through the note.
-    for (qsizetype at = 0, every = note.size() / 100000, n = 0; n < 100000; ++n, at += every)
+    // Each goes over four ASCII letters, so that no character or line break is cut.
+    const auto letters = [&note](qsizetype at) {
+        for (qsizetype i = at; i < at + 4; ++i) {
+            if (!std::isalpha(static_cast<unsigned char>(note.at(i))))
+                return false;
+        }
+        return true;
+    };
+    for (qsizetype start = 0, every = note.size() / 100000, n = 0; n < 100000; ++n, start += every) {
+        qsizetype at = start;
+        while (!letters(at))
+            ++at;
         note.replace(at, 4, "WREN");
+    }
     note += " LASTWORD";
     writeFile(AppPath(folder).notesPath(), note);
     Loading real(folder);
@@ -317,14 +347,41 @@ int runOneCase(const QStringList &arguments)
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("lines")) {
         const qsizetype megabytes = arguments.value(2).toLongLong();
         benchTyping(folder.path(), qPrintable(QStringLiteral("keystroke, %1 MB of lines").arg(megabytes)),
-                    ordinaryNote(megabytes * 1024 * 1024));
+                    ordinaryNote(megabytes * Megabyte));
     } else if (what == QLatin1String("find")) {
         benchFind(folder.path());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
-        benchTyping(folder.path(), "keystroke, 2 MB on one line", ordinaryNote(2 * 1024 * 1024).replace("\r\n", "  "));
+        benchTyping(folder.path(), "keystroke, 2 MB on one line", oneLineNote());
     } else {
         std::fprintf(stderr, "no such case: %s\n", qPrintable(arguments.join(u' ')));
         return 2;
+    }
+    return 0;
+}
+
+// Writes a note for the benchmarks in a real window: "small FILE", "lines MB FILE",
+// "one-line FILE", its lines ending in a line feed.
+int writeNote(int argc, char *argv[])
+{
+    const std::string_view shape = argc > 2 ? argv[2] : "";
+    QByteArray note;
+    const char *path = nullptr;
+    if (shape == "small" && argc == 4) {
+        note = NoteGenerator().lines(SmallNoteSize);
+        path = argv[3];
+    } else if (shape == "lines" && argc == 5 && std::atoi(argv[3]) > 0) {
+        note = NoteGenerator().lines(std::atoi(argv[3]) * Megabyte);
+        path = argv[4];
+    } else if (shape == "one-line" && argc == 4) {
+        note = oneLineNote();
+        path = argv[3];
+    } else {
+        std::fprintf(stderr, "usage: %s note small|lines MB|one-line FILE\n", argv[0]);
+        return 2;
+    }
+    if (!NoteFiles::write(QString::fromLocal8Bit(path), note)) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return 1;
     }
     return 0;
 }
@@ -333,6 +390,8 @@ int runOneCase(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::string_view(argv[1]) == "note")
+        return writeNote(argc, argv); // needs no display
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("case"))

@@ -22,23 +22,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/waitfor.sh"
-
-export HOME=$work LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$work/display" 2>/dev/null &
-pids+=($!)
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-DISPLAY=:$(tr -d '\n' <"$work/display")
-export DISPLAY
-wait_for 10 xdpyinfo || exit 1
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 bash -c 'wmctrl -m | grep -qi openbox' || exit 1
+source "$(dirname "${BASH_SOURCE[0]}")/realwindow.sh"
+start_x_session || exit 1
 
 mkdir -p "$work/quillet" "$work/bare"
 cp "$build/bin/quillet" "$build/bin/tada.wav" "$work/quillet/"
-printf 'A small note\nof two lines\n' >"$work/quillet/Notes.txt"
+note small "$work/quillet/Notes.txt"
 cp "$build/bench/bare_window" "$work/bare/"
 
 # Prints "milliseconds kilobytes" for one start of the program. It asks for the
@@ -87,46 +76,6 @@ printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(ratio "$q_m
 
 # Idle: the share of one core the program uses over ten seconds, its window active
 # (the text cursor blinks) and the clock ticking, for notes of four shapes.
-lines() { # size in bytes, the text between lines
-  awk -v size="$1" -v gap="$2" 'BEGIN {
-    for (line = 1; written < size; line++) {
-      text = "Line " line ": an ordinary line of a long note, with some words." gap
-      printf "%s", text
-      written += length(text)
-    }
-  }'
-}
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Waits until the program has used no more than a tick in half a second (loaded).
-wait_until_quiet() {
-  local deadline=$((SECONDS + 120)) before after
-  while ((SECONDS < deadline)); do
-    before=$(cpu_ticks "$1")
-    sleep 0.5
-    after=$(cpu_ticks "$1")
-    ((after - before <= 1)) && return 0
-  done
-  return 1
-}
-# Starts Quillet on a copy of a note file and waits until it has loaded it: sets pid.
-start_with_note() { # note file
-  local folder=$work/running
-  rm -rf "$folder" && mkdir -p "$folder"
-  cp "$build/bin/quillet" "$build/bin/tada.wav" "$folder/"
-  cp "$1" "$folder/Notes.txt"
-  start_and_wait "$folder/quillet"
-}
-start_and_wait() { # command...
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  wait_for 60 xdotool search --onlyvisible --pid "$pid" || { echo "the window of $1 did not appear"; return 1; }
-  wait_until_quiet "$pid" || { echo "$1 was never quiet"; return 1; }
-}
-stop() {
-  kill "$pid"
-  wait "$pid" 2>/dev/null
-}
 idle_of() { # what, note file
   local window before after
   start_with_note "$2" || return 1
@@ -140,10 +89,10 @@ idle_of() { # what, note file
   printf '%-36s %9.2f %% of one core\n' "Quillet idle, $1" \
     "$(awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print used * 100 / (hz * 10) }')"
 }
-printf 'A small note\nof two lines\n' >"$work/small.txt"
-lines $((10 * 1024 * 1024)) '\n' >"$work/10mb.txt"
-lines $((50 * 1024 * 1024)) '\n' >"$work/50mb.txt"
-lines $((2 * 1024 * 1024)) '  ' >"$work/one-line.txt"
+note small "$work/small.txt"
+note lines 10 "$work/10mb.txt"
+note lines 50 "$work/50mb.txt"
+note one-line "$work/one-line.txt"
 idle_of "small note" "$work/small.txt"
 idle_of "10 MB of lines" "$work/10mb.txt"
 idle_of "50 MB of lines" "$work/50mb.txt"
@@ -152,7 +101,7 @@ idle_of "2 MB on one line" "$work/one-line.txt"
 # Memory once the note is loaded and the program quiet, and the most it held during
 # the load, in kilobytes: "after peak".
 memory() { awk '/VmRSS/ {after = $2} /VmHWM/ {peak = $2} END {print after, peak}' "/proc/$pid/status"; }
-lines $((200 * 1024 * 1024)) '\n' >"$work/200mb.txt"
+note lines 200 "$work/200mb.txt"
 printf '\n%-36s %10s %10s %12s\n' "memory" "after" "peak" "peak/after"
 memory_row() { # what, after, peak
   printf '%-36s %7.0f MB %7.0f MB %11.2fx\n' "$1" "$(mb "$2")" "$(mb "$3")" "$(ratio "$3" "$2")"

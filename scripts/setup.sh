@@ -24,6 +24,8 @@ if [ "$QUILLET_SETUP" == all ]; then
     desktop-file-utils
     # the dark and high-contrast palettes the desktop tests set through its platform theme
     qt6ct
+    # the benchmark's key to pixels in a real window (keys through XTEST)
+    libx11-dev libxext-dev libxtst-dev
     # two machines' sync engines, and what talks to them
     syncthing curl bc
     # a screen reader's view, and Wayland
