@@ -15,13 +15,6 @@ set -uo pipefail
 
 build=$(realpath "$1")
 keys=${2:-50}
-work=$(mktemp -d /tmp/quillet-keys.XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/realwindow.sh"
 start_x_session || exit 1
 

@@ -1,12 +1,20 @@
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # build and work are the sourcing script's
+# shellcheck disable=SC2154 # build is the sourcing script's
 # What the measures in a real window share, sourced by startup.sh and keytopixels.sh:
-# an X server (Xvfb with openbox) in the folder $work, the programs started in it,
-# and the benchmark's notes. The sourcing script sets build and work, and keeps the
-# ids of what it starts in the array pids (the helpers add theirs), to stop them.
+# a scratch folder $work, an X server (Xvfb with openbox) in it, the programs started
+# in it, and the benchmark's notes. The sourcing script sets build; it and the
+# helpers keep the ids of what they start in the array pids, stopped at the exit.
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/waitfor.sh"
+
+work=$(mktemp -d /tmp/quillet-bench.XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Starts Xvfb and openbox with everything in $work, and exports DISPLAY.
 start_x_session() {
