@@ -7,7 +7,6 @@
 #include "files/toolkiterror.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -91,19 +90,15 @@ void DocumentView::load(const QString &address)
     if (FileVersion::of(address).kind() == FileVersion::Missing) {
         reason = QCoreApplication::translate("DocumentView", "No such file");
     } else {
-        QFile file;
+        QByteArray bytes;
         FileVersion version;
-        if (RegularFile::openForReading(address, file, version, reason)) {
-            QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError) {
-                m_markup.reset();
-                m_fileBytes = std::move(bytes);
-                m_completingVersion = version;
-                complete(address);
-                m_completingVersion = FileVersion();
-                return;
-            }
-            reason = file.errorString();
+        if (RegularFile::readAll(address, bytes, version, reason)) {
+            m_markup.reset();
+            m_fileBytes = std::move(bytes);
+            m_completingVersion = version;
+            complete(address);
+            m_completingVersion = FileVersion();
+            return;
         }
     }
     emit navigateError(address, reason);

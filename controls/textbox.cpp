@@ -8,7 +8,6 @@
 #include "files/textdecoding.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -272,16 +271,11 @@ std::optional<QString> TextBox::droppedFilesText(const QList<QUrl> &files)
     QString text;
     for (const QUrl &url : files) {
         const QString path = url.toLocalFile();
-        QFile file;
+        QByteArray bytes;
         FileVersion version;
         QString problem;
-        if (!RegularFile::openForReading(path, file, version, problem)) {
+        if (!RegularFile::readAll(path, bytes, version, problem)) {
             emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem));
-            return std::nullopt;
-        }
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file.errorString()));
             return std::nullopt;
         }
         if (bytes.contains('\0')) {

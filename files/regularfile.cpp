@@ -34,4 +34,18 @@ bool openForReading(const QString &path, QFile &file, FileVersion &version, QStr
     return true;
 }
 
+bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QString &problem)
+{
+    QFile file;
+    if (!openForReading(path, file, version, problem))
+        return false;
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        problem = file.errorString();
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 } // namespace RegularFile

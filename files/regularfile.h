@@ -16,4 +16,8 @@ namespace RegularFile {
 // `problem` says why, for the user.
 [[nodiscard]] bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem);
 
+// The whole of a regular file: on success `bytes` holds it and `version` describes
+// the file as it was opened; otherwise `problem` says why, for the user.
+[[nodiscard]] bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QString &problem);
+
 } // namespace RegularFile

@@ -76,15 +76,9 @@ void NoteWatch::checkAgain()
 std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &problem,
                                                   const std::function<void()> &whileReading)
 {
-    QFile file;
     Version read;
-    if (!RegularFile::openForReading(path, file, read.version, problem))
+    if (!RegularFile::readAll(path, read.bytes, read.version, problem))
         return std::nullopt;
-    read.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = file.errorString();
-        return std::nullopt;
-    }
     if (whileReading)
         whileReading();
     // Written to while it was read: what was read may be half of two versions.
