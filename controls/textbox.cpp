@@ -159,11 +159,8 @@ void TextBox::loadAsEdit(const QString &text)
 {
     QString raw = text;
     m_loadedStandIns = StandIns::putIn(raw);
-    m_mayHoldStandIns |= StandIns::anyStandIn(raw);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.insertText(raw); // CR LF, LF and a lone CR each break the line once, as in setText()
-    m_lineBreak = firstLineBreak(text).value_or(QStringLiteral("\n"));
+    // CR LF, LF and a lone CR each break the line once, as in setText().
+    replaceText(raw, firstLineBreak(text).value_or(QStringLiteral("\n")));
     document()->setModified(false);
 }
 
