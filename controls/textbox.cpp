@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -107,6 +108,8 @@ void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &giv
     // As setPlainText() does with a whole text: the document emptied and its undo
     // history with it, the text put in as one change that undo cannot take back,
     // the document unmodified, the cursor at the start.
+    m_loading = true;
+    const auto loaded = qScopeGuard([this] { m_loading = false; });
     setPlainText(QString());
     QTextDocument &document = *this->document();
     const bool undoWasOn = document.isUndoRedoEnabled();

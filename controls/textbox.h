@@ -51,6 +51,8 @@ public:
     // Whether the text last written already held stand-ins, which text() gives back
     // as the characters they stand in for.
     bool loadedStandIns() const { return m_loadedStandIns; }
+    // Whether setTextInPieces() is putting a text in: a load, which is no edit.
+    bool loading() const { return m_loading; }
     // Actions the window adds to the text area's context menu, after Qt's own; a
     // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
@@ -77,6 +79,7 @@ private:
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
     bool m_loadedStandIns = false;
+    bool m_loading = false;
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
     int m_wheelAngle = 0; // of a turn not yet a whole step

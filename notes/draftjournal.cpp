@@ -100,7 +100,10 @@ void DraftJournal::startFile()
 
 void DraftJournal::onContentsChange(int position, int removed, int added)
 {
-    if (!m_recording)
+    // A load is no edit: restart() follows it and bases the draft on the file, so
+    // the loaded text need not be copied into a record (on a large note, the whole
+    // note) only to be dropped.
+    if (!m_recording || m_noteEdit.loading())
         return;
     const qsizetype before = m_length;
     m_length = textLength(*m_noteEdit.document());
