@@ -50,8 +50,8 @@ def ratio(one, other):
 def main():
     width, height, pixels = read_ppm(sys.argv[1])
     failed = False
-    for spec in sys.argv[2:]:
-        name, geometry = spec.split("=", 1)
+    for region in sys.argv[2:]:
+        name, geometry = region.split("=", 1)
         w, h, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", geometry).groups())
         if x + w > width or y + h > height:
             sys.exit(f"{name}: {geometry} lies outside the {width}x{height} picture")
