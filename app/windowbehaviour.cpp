@@ -157,8 +157,6 @@ void WindowBehaviour::onSaveClick()
         tell(outcome.message);
 }
 
-// Once the view is done with the note: edits are kept as a draft from here on, and
-// unsaved text an earlier run left is offered back.
 void WindowBehaviour::whenOnScreen(std::function<void()> step)
 {
     if (m_window.shownOnScreen())
@@ -167,6 +165,8 @@ void WindowBehaviour::whenOnScreen(std::function<void()> step)
         m_untilOnScreen.push_back(std::move(step));
 }
 
+// Once the view is done with the note and the window is on screen: edits are kept
+// as a draft from here on, and unsaved text an earlier run left is offered back.
 void WindowBehaviour::onNoteShown()
 {
     if (m_window.noteEdit().loadedStandIns())
