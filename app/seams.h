@@ -5,6 +5,7 @@
 #include "controls/usermessages.h"
 #include "feedback/clock.h"
 #include "files/apppath.h"
+#include "notes/notecommands.h"
 #include "notes/notesearch.h"
 #include "notes/notewatch.h"
 #include "sound/soundplayer.h"
@@ -28,6 +29,8 @@ struct Seams
     NoteSearch::Pace searchPace;
     // How long the notes file must hold still before a change made outside is read.
     int watchSettleMs = NoteWatch::SettleMs;
+    // Called at points of a save, for tests that change the note right then.
+    NoteCommands::SavePause savePause;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

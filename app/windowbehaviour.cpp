@@ -24,9 +24,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_noteFileState(QRandomGenerator::system()->generate64()),
+      m_noteFileState(QRandomGenerator::system()->generate64(), m_notesPath),
       m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit(), m_noteFileState),
-      m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState),
+      m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState, seams.savePause),
       m_draftStore(seams.stateFolder, seams.appPath.notesPath()),
       m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
       m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
@@ -129,6 +129,8 @@ void WindowBehaviour::onSaveClick()
 {
     NoteCommands::SaveOutcome outcome = m_noteCommands.save(NoteCommands::StopAtOutsideChanges);
     if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
+        // "Saved!!" must not stand behind a question whose answer may save nothing.
+        m_saveButtonLook.onLostFocus();
         // Their version can be loaded only while there is one.
         const bool theirs = FileVersion::of(m_notesPath).kind() == FileVersion::Regular;
         const QString question
@@ -148,10 +150,14 @@ void WindowBehaviour::onSaveClick()
         m_saveAnimation.start();
         m_draftJournal.restart();
         removeSetAside();
+        if (m_window.saveButton().hasFocus())
+            m_saveButtonLook.onGotFocus();
+        if (!outcome.message.isEmpty())
+            tell(outcome.message);
         return;
     }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
-    // ordinary look until the focus next enters it.
+    // ordinary look until the next save or until the focus next enters it.
     m_saveButtonLook.onLostFocus();
     if (outcome.status == NoteCommands::SaveOutcome::Failed)
         tell(outcome.message);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 FileVersion FileVersion::of(const QString &path)
@@ -39,6 +40,19 @@ FileVersion FileVersion::ofOpenFile(int fd)
     FileVersion version;
     version.m_kind = Unknown;
     version.m_problem = QString::fromLocal8Bit(std::strerror(errno));
+    return version;
+}
+
+FileVersion FileVersion::ofEntry(int folder, const char *name)
+{
+    struct stat info = {};
+    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return fromStat(&info);
+    FileVersion version;
+    if (errno != ENOENT) {
+        version.m_kind = Unknown;
+        version.m_problem = QString::fromLocal8Bit(std::strerror(errno));
+    }
     return version;
 }
 
@@ -77,4 +91,13 @@ bool FileVersion::looksUnchangedFrom(const FileVersion &earlier) const
     return m_size == earlier.m_size && m_modifiedNs == earlier.m_modifiedNs
            && m_statusChangedNs == earlier.m_statusChangedNs && m_device == earlier.m_device
            && m_inode == earlier.m_inode;
+}
+
+bool FileVersion::unwrittenSince(const FileVersion &earlier) const
+{
+    if (m_kind != earlier.m_kind)
+        return false;
+    return m_kind != Regular
+           || (m_device == earlier.m_device && m_inode == earlier.m_inode && m_size == earlier.m_size
+               && m_modifiedNs == earlier.m_modifiedNs);
 }

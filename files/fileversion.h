@@ -22,6 +22,8 @@ public:
     static FileVersion of(const QString &path);
     // The file open as `fd`.
     static FileVersion ofOpenFile(int fd);
+    // What stands at `name` in the folder open as `folder`, a link not followed.
+    static FileVersion ofEntry(int folder, const char *name);
 
     Kind kind() const { return m_kind; }
     // Why the path is NotRegular or Unknown, for the user.
@@ -38,6 +40,10 @@ public:
     // passes this cannot have been written since; one that fails may still hold the
     // same bytes (touched, or replaced by a copy).
     bool looksUnchangedFrom(const FileVersion &earlier) const;
+    // Whether both are the same file, not written since: the same size and
+    // modification time. Unlike looksUnchangedFrom(), a rename or a new mode, which
+    // move the change time, do not count.
+    bool unwrittenSince(const FileVersion &earlier) const;
 
 private:
     static FileVersion fromStat(const void *stat);

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "files/regularfile.h"
 
+#include "files/pathtarget.h"
+
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,8 +13,24 @@
 
 namespace RegularFile {
 
+namespace {
+
+// Another user's link would have this user's rights read whatever that user chose.
+bool throughOthersLink(const QString &path, QString &problem)
+{
+    if (PathTarget::of(path).trusted())
+        return false;
+    problem
+        = QCoreApplication::translate("RegularFile", "It is reached through a symbolic link that another user owns");
+    return true;
+}
+
+} // namespace
+
 bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem)
 {
+    if (throughOthersLink(path, problem))
+        return false;
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; it changes
     // nothing for a regular file.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -22,6 +42,11 @@ bool openForReading(const QString &path, QFile &file, FileVersion &version, QStr
     version = FileVersion::ofOpenFile(fd);
     if (version.kind() != FileVersion::Regular) {
         problem = version.problem();
+        ::close(fd);
+        return false;
+    }
+    // Looked at again, in case a link was put in place as the file was opened.
+    if (throughOthersLink(path, problem)) {
         ::close(fd);
         return false;
     }

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QString>
 
-// Opens a file for reading only when it is a regular file, links followed. Opening
+// Opens a file for reading only when it is a regular file, links followed, as long
+// as no other user than this one or root owns a link on the way. Opening
 // never waits: a FIFO with no writer or a device is refused before anything is
 // read, so the program neither hangs on one nor reads a device without end.
 namespace RegularFile {

@@ -6,6 +6,7 @@
 #include "files/apppath.h"
 #include "files/fileversion.h"
 #include "files/filewriteerror.h"
+#include "files/pathtarget.h"
 #include "files/regularfile.h"
 #include "files/statefolder.h"
 #include "files/textfilewriter.h"
@@ -37,27 +38,55 @@ void refuseToReplaceWhatWasNotShown(const QString &path)
     }
 }
 
+// A link at the note's path is written through only when the note was loaded (or
+// last saved) through that very link, and no other user owns it: a link another user
+// put there would have the save write wherever they chose.
+void refuseLinksNotLoaded(const QString &notesPath, const PathTarget &way, const PathTarget &loaded)
+{
+    if (!way.trusted())
+        throw FileWriteError(notesPath, QCoreApplication::translate("NoteCommands",
+                                                                    "It is a symbolic link that another user owns, "
+                                                                    "so Quillet does not write through it."));
+    if (way.throughLink() && !way.sameWayAs(loaded))
+        throw FileWriteError(notesPath,
+                             QCoreApplication::translate("NoteCommands",
+                                                         "It has become a symbolic link to %1 since Quillet loaded "
+                                                         "the note, so Quillet does not write through it. Reload from "
+                                                         "Disk, in the text area's menu, loads the note through it.")
+                                 .arg(way.file()));
+}
+
+QString changedOutsideQuestion(const QString &file)
+{
+    return QCoreApplication::translate("NoteCommands",
+                                       "The note was changed outside Quillet since it was loaded.\n\nFile: %1\n\n"
+                                       "Replace it with the text in this window? Cancel keeps the other "
+                                       "version in the file and your text in the window.")
+        .arg(file);
+}
+
 } // namespace
 
-NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState)
-    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState)
+NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause)
+    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState), m_pause(std::move(pause))
 {
 }
 
 NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
 {
     const QString notesPath = m_appPath.notesPath();
+    QString kept;
     try {
         if (notesPath.isEmpty())
             throw FileWriteError(m_appPath.path(), m_appPath.problem());
+        const PathTarget way = PathTarget::of(notesPath);
+        refuseLinksNotLoaded(notesPath, way, m_fileState.way());
         refuseToReplaceWhatWasNotShown(notesPath);
-        if (outsideChanges == StopAtOutsideChanges && m_fileState.changedSince(notesPath))
-            return {SaveOutcome::ChangedOutside,
-                    QCoreApplication::translate(
-                        "NoteCommands", "The note was changed outside Quillet since it was loaded.\n\nFile: %1\n\n"
-                                        "Replace it with the text in this window? Cancel keeps the other "
-                                        "version in the file and your text in the window.")
-                        .arg(notesPath)};
+        // The file itself, behind any link: what is checked, asked about and written.
+        const QString file = way.file();
+        const bool stopAtChanges = outsideChanges == StopAtOutsideChanges;
+        if (stopAtChanges && m_fileState.changedSince(file))
+            return {SaveOutcome::ChangedOutside, changedOutsideQuestion(file)};
         // An installed copy's note lives in a folder made at the first save, as
         // private as the drafts of it.
         if (!StateFolder::make(QFileInfo(notesPath).path()))
@@ -65,10 +94,20 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream
-            = files.openTextFile(notesPath, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
+            = files.openTextFile(file, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
         m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
-        stream->close();
-        m_fileState.saved(FileVersion::of(notesPath), written.result());
+        // A large note takes a while to write: a version another program put in place
+        // meanwhile is asked about as one put there before, and one that comes after
+        // this last look is kept aside by the commit rather than lost.
+        if (m_pause)
+            m_pause(SavePoint::Written);
+        stream->targetNow();
+        if (stopAtChanges && m_fileState.changedSince(file))
+            return {SaveOutcome::ChangedOutside, changedOutsideQuestion(file)};
+        if (m_pause)
+            m_pause(SavePoint::Checked);
+        kept = stream->close();
+        m_fileState.saved(stream->written(), written.result());
         m_noteEdit.document()->setModified(false); // the text is now what the file holds
     } catch (const FileWriteError &error) {
         return {SaveOutcome::Failed,
@@ -76,7 +115,13 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
                                                             "Your text is still in the window.")
                     .arg(error.path(), error.reason())};
     }
-    return {SaveOutcome::Saved, QString()};
+    if (kept.isEmpty())
+        return {SaveOutcome::Saved, QString()};
+    return {SaveOutcome::Saved,
+            QCoreApplication::translate("NoteCommands",
+                                        "Another program put a new version of the note in place while Quillet was "
+                                        "saving it. Your text is saved; the other version is kept beside it:\n\n%1")
+                .arg(kept)};
 }
 
 void NoteCommands::clear()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class AppPath;
 class NoteFileState;
 class TextBox;
@@ -19,18 +21,28 @@ public:
     {
         enum Status { Saved, ChangedOutside, Failed };
         Status status;
-        // For the user: the question to ask when ChangedOutside, the failure when Failed.
+        // For the user: the question to ask when ChangedOutside, the failure when Failed;
+        // when Saved, where a version another program put in place during the save
+        // was kept, or nothing.
         QString message;
     };
 
-    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState);
+    // Where a save stands, for tests that change the file at that moment: the text
+    // is written beside the note, or the note has just been checked for a change
+    // made outside, right before the new version takes its place.
+    enum class SavePoint { Written, Checked };
+    using SavePause = std::function<void(SavePoint)>;
+
+    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause = {});
 
     // Writes the whole note to the notes file beside the program, creating it when
     // it is missing; on return the file is in place. Nothing is written when the
     // file cannot be replaced (something other than a regular file stands there,
-    // or a note that could not be read), when it cannot be written, or, with
-    // StopAtOutsideChanges, when someone else has written it since: the old file
-    // and the text on screen stay as they were.
+    // or a note that could not be read), when it cannot be written, when it is
+    // reached through a symbolic link this window did not load it through or that
+    // another user owns, or, with StopAtOutsideChanges, when someone else has
+    // written it since, checked again just before the new version takes its place:
+    // the old file and the text on screen stay as they were.
     [[nodiscard]] SaveOutcome save(OutsideChanges outsideChanges);
 
     // Empties the text area in one edit that undo takes back; the file is left
@@ -41,4 +53,5 @@ private:
     const AppPath &m_appPath;
     TextBox &m_noteEdit;
     NoteFileState &m_fileState;
+    SavePause m_pause;
 };

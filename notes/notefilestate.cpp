@@ -4,8 +4,16 @@
 
 #include <QDateTime>
 
-NoteFileState::NoteFileState(quint64 hashKey) : m_hashKey(hashKey), m_contentHash(ContentHash(hashKey).result())
+NoteFileState::NoteFileState(quint64 hashKey, const QString &notesPath)
+    : m_hashKey(hashKey), m_notesPath(notesPath), m_contentHash(ContentHash(hashKey).result())
 {
+    takeWay();
+}
+
+void NoteFileState::takeWay()
+{
+    if (!m_notesPath.isEmpty())
+        m_way = PathTarget::of(m_notesPath);
 }
 
 void NoteFileState::loaded(const FileVersion &version, QByteArrayView bytes)
@@ -19,6 +27,7 @@ void NoteFileState::saved(const FileVersion &version, quint64 contentHash)
 {
     m_version = version;
     m_contentHash = contentHash;
+    takeWay();
     m_origin.reset();
     m_changedBeforeLoad = false;
     // File times move in ticks of the system's clock, a few milliseconds; a file
@@ -50,6 +59,7 @@ void NoteFileState::wasMissing()
 {
     m_version = FileVersion();
     m_contentHash = ContentHash(m_hashKey).result();
+    takeWay();
     m_timesUntrusted = false;
     m_origin.reset();
     m_changedBeforeLoad = false;

@@ -4,6 +4,7 @@
 
 #include "files/contenthash.h"
 #include "files/fileversion.h"
+#include "files/pathtarget.h"
 #include "notes/draftformat.h"
 
 #include <QByteArrayView>
@@ -11,11 +12,13 @@
 
 // What the notes file held when this window last loaded or saved it, so that a save
 // can tell whether someone else has written the file since. Until the note has been
-// loaded, the file is taken to have been missing.
+// loaded, the file is taken to have been missing. It also keeps the way to the file
+// through the links at `notesPath` as it was at the start and at each load or save:
+// a save writes through no other.
 class NoteFileState
 {
 public:
-    explicit NoteFileState(quint64 hashKey);
+    explicit NoteFileState(quint64 hashKey, const QString &notesPath = QString());
 
     // Notes under this size are compared byte for byte before every save.
     static constexpr qint64 AlwaysCompareBelow = qint64(1024) * 1024;
@@ -40,10 +43,16 @@ public:
     bool changedSince(const QString &path) const;
 
     FileVersion version() const { return m_version; }
+    // The links from the note's path to its file at the last load or save.
+    const PathTarget &way() const { return m_way; }
     quint64 contentHash() const { return m_contentHash; }
 
 private:
+    void takeWay();
+
     quint64 m_hashKey;
+    QString m_notesPath;
+    PathTarget m_way;
     FileVersion m_version;
     quint64 m_contentHash = 0;
     // The file's times cannot tell a later write: they are too close to when it was

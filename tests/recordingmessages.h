@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 // Keeps the messages instead of showing them, so that no test waits on a box.
 class RecordingMessages : public UserMessages
 {
@@ -18,6 +20,7 @@ public:
     bool theirsOffered = false;                     // whether the last of those offered "Load Theirs"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
     int awayFromTheWindow = 0;                      // how many were shown before their window was on screen
+    std::function<void()> whileAsking;              // called while the save's question is open
 
     void record(const QWidget *parent)
     {
@@ -36,6 +39,8 @@ public:
         record(parent);
         questions << title + QLatin1Char('|') + text;
         theirsOffered = offerTheirs;
+        if (whileAsking)
+            whileAsking();
         return replace;
     }
     RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override

@@ -22,6 +22,8 @@ struct TestSeams
     std::shared_ptr<QTemporaryDir> ownState = std::make_shared<QTemporaryDir>();
     // The settings file, for windows that must share one; their own, unless given.
     QString settingsPath;
+    // Called at points of each save; may be set once the window is made.
+    std::shared_ptr<NoteCommands::SavePause> savePause = std::make_shared<NoteCommands::SavePause>();
 
     Seams make(const QString &folder, const QString &stateFolder = QString())
     {
@@ -39,6 +41,10 @@ struct TestSeams
         sound = recordingSound.get();
         seams.sound = std::move(recordingSound);
         seams.endProgram = [exits = exits](int status) { exits->append(status); };
+        seams.savePause = [pause = savePause](NoteCommands::SavePoint point) {
+            if (*pause)
+                (*pause)(point);
+        };
         return seams;
     }
 };

@@ -34,12 +34,16 @@ private slots:
     void onlyARegularNoteIsReplaced_data();
     void onlyARegularNoteIsReplaced();
     void linkToAMissingNoteCreatesItsTarget();
+    void aSaveWritesOnlyThroughLinksItLoaded_data();
+    void aSaveWritesOnlyThroughLinksItLoaded();
     void modeOwnerAndGroupAreKept();
     void outsideChangesAreNotSilentlyReplaced_data();
     void outsideChangesAreNotSilentlyReplaced();
     void timesThatCannotTellAChangeAreNotTrusted_data();
     void timesThatCannotTellAChangeAreNotTrusted();
     void twoWindowsOnOneNote();
+    void aVersionPutInPlaceDuringASaveIsNotLost_data();
+    void aVersionPutInPlaceDuringASaveIsNotLost();
 
 private:
     QString notesPath() const { return m_folder->filePath("Notes.txt"); }
@@ -49,6 +53,8 @@ private:
 namespace {
 
 enum class Thing { Fifo, Device, LinkLoop, LinkToFifo, Folder };
+enum class Link { PlantedOverAMissingNote, PlantedOverTheNote, OthersFromTheStart, OwnFromTheStart };
+enum class During { RenamedOverAsWritten, RenamedOverAfterTheCheck, LinkSwappedAsWritten };
 
 void typeAtEnd(MainWindow &window, const QString &text)
 {
@@ -141,6 +147,67 @@ void TestNoteFile::linkToAMissingNoteCreatesItsTarget()
     QCOMPARE(NoteFiles::read(target), QByteArray("first"));
 }
 
+void TestNoteFile::aSaveWritesOnlyThroughLinksItLoaded_data()
+{
+    QTest::addColumn<Link>("link");
+    QTest::addColumn<bool>("existing"); // whether the file the link leads to exists
+
+    QTest::newRow("put over a missing note, to a missing file") << Link::PlantedOverAMissingNote << false;
+    QTest::newRow("put over a missing note, to a file") << Link::PlantedOverAMissingNote << true;
+    QTest::newRow("put over the note loaded") << Link::PlantedOverTheNote << true;
+    QTest::newRow("another user's, there from the start") << Link::OthersFromTheStart << true;
+    QTest::newRow("the user's own, there from the start") << Link::OwnFromTheStart << true;
+}
+
+void TestNoteFile::aSaveWritesOnlyThroughLinksItLoaded()
+{
+    // Another user who may write the note's folder puts a link at Notes.txt to a file
+    // of the user's, which a save through it would create or overwrite.
+    QFETCH(Link, link);
+    QFETCH(bool, existing);
+    const QString victim = m_folder->filePath("victim.txt");
+    const QByteArray victimBytes = "the user's other file\n";
+    if (existing)
+        QVERIFY(NoteFiles::write(victim, victimBytes));
+    const QByteArray path = QFile::encodeName(notesPath());
+    if (link == Link::PlantedOverTheNote)
+        QVERIFY(NoteFiles::write(notesPath(), "the note\n"));
+    if (link == Link::OthersFromTheStart || link == Link::OwnFromTheStart)
+        QVERIFY(QFile::link(victim, notesPath()));
+    if (link == Link::OthersFromTheStart) {
+        if (geteuid() != 0)
+            QSKIP("giving a link to another user needs root");
+        QCOMPARE(::lchown(path.constData(), ActingAsNobody::Nobody, ActingAsNobody::NoGroup), 0);
+    }
+
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    if (link == Link::PlantedOverTheNote)
+        QVERIFY(QFile::remove(notesPath()));
+    if (link == Link::PlantedOverTheNote || link == Link::PlantedOverAMissingNote)
+        QVERIFY(QFile::link(victim, notesPath()));
+    typeAtEnd(loaded.window, "typed");
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+
+    QCOMPARE(loaded.test.messages->questions, QStringList());
+    QVERIFY(QFileInfo(notesPath()).isSymLink());
+    if (link == Link::OwnFromTheStart) {
+        QCOMPARE(loaded.test.messages->errors, QStringList());
+        QCOMPARE(NoteFiles::read(victim), victimBytes + "typed");
+        return;
+    }
+    // Another user's link is not even read through: the file behind it is not shown.
+    if (link == Link::OthersFromTheStart)
+        QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed"));
+    QVERIFY(!loaded.test.messages->errors.isEmpty());
+    const QString message = loaded.test.messages->errors.last();
+    QVERIFY2(message.contains("not saved") && message.contains("symbolic link"), qPrintable(message));
+    QCOMPARE(QFileInfo::exists(victim), existing);
+    if (existing)
+        QCOMPARE(NoteFiles::read(victim), victimBytes);
+    QVERIFY(!loaded.window.saveTimer().isTicking());
+}
+
 void TestNoteFile::modeOwnerAndGroupAreKept()
 {
     QVERIFY(NoteFiles::write(notesPath(), "read only\n"));
@@ -229,9 +296,14 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
     case Outside::Deleted: QVERIFY(QFile::remove(notesPath())); break;
     }
 
+    // While the question is open, nothing is saved yet: the button claims nothing.
+    QString captionWhileAsked;
+    loaded.test.messages->whileAsking = [&] { captionWhileAsked = loaded.window.saveButton().text(); };
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(captionWhileAsked, QStringLiteral("Save Changes"));
     if (asked) {
         const QString question = loaded.test.messages->questions[0];
         QVERIFY2(question.contains("changed outside Quillet") && question.contains(notesPath()), qPrintable(question));
@@ -297,6 +369,73 @@ void TestNoteFile::twoWindowsOnOneNote()
     QTest::mouseClick(&second.window.saveButton(), Qt::LeftButton);
     QCOMPARE(second.test.messages->questions.size(), 1);
     QCOMPARE(NoteFiles::read(notesPath()), QByteArray("shared\nfirst"));
+}
+
+void TestNoteFile::aVersionPutInPlaceDuringASaveIsNotLost_data()
+{
+    QTest::addColumn<During>("during");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("renamed over as the text is written") << During::RenamedOverAsWritten << true;
+    QTest::newRow("renamed over after the last check") << During::RenamedOverAfterTheCheck << false;
+    QTest::newRow("the link swapped as the text is written") << During::LinkSwappedAsWritten << false;
+}
+
+void TestNoteFile::aVersionPutInPlaceDuringASaveIsNotLost()
+{
+    // A sync engine renames a new version over the note while a save writes; or
+    // another user swaps the link to the note for one to a file of their own.
+    QFETCH(During, during);
+    QFETCH(bool, asked);
+    const QString target = m_folder->filePath("synced.txt"), theirs = m_folder->filePath("theirs.txt");
+    const QByteArray theirBytes = "their version\n";
+    QVERIFY(NoteFiles::write(target, "the note\n"));
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    QVERIFY(QFile::link(target, notesPath()));
+
+    LoadedWindow loaded(m_folder->path());
+    QVERIFY(loaded.waitForNote());
+    typeAtEnd(loaded.window, "ours");
+    const NoteCommands::SavePoint at = during == During::RenamedOverAfterTheCheck ? NoteCommands::SavePoint::Checked
+                                                                                  : NoteCommands::SavePoint::Written;
+    *loaded.test.savePause = [&, done = false](NoteCommands::SavePoint point) mutable {
+        if (point != at || std::exchange(done, true))
+            return;
+        QVERIFY(NoteFiles::write(theirs, theirBytes));
+        QCOMPARE(::chmod(QFile::encodeName(theirs).constData(), 0666), 0);
+        if (during == During::LinkSwappedAsWritten) {
+            QVERIFY(QFile::remove(notesPath()));
+            QVERIFY(QFile::link(theirs, notesPath()));
+        } else {
+            QCOMPARE(::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(target).constData()), 0);
+        }
+    };
+    QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
+
+    QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
+    const QStringList kept = QDir(m_folder->path()).entryList({"synced.txt.conflict-*"}, QDir::Files | QDir::Hidden);
+    if (asked) {
+        // Cancel, the default: their version stays in the file, nothing was kept aside.
+        QCOMPARE(NoteFiles::read(target), theirBytes);
+        QCOMPARE(kept, QStringList());
+        return;
+    }
+    QCOMPARE(NoteFiles::read(target), QByteArray("the note\nours"));
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    if (during == During::LinkSwappedAsWritten) {
+        // The file the save opened got the text; the other user's file is as it was.
+        QCOMPARE(NoteFiles::read(theirs), theirBytes);
+        QCOMPARE(loaded.test.messages->errors, QStringList());
+        QCOMPARE(kept, QStringList());
+        return;
+    }
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(NoteFiles::read(m_folder->filePath(kept[0])), theirBytes);
+    QCOMPARE(loaded.test.messages->errors.size(), 1);
+    QVERIFY2(loaded.test.messages->errors[0].contains(m_folder->filePath(kept[0])),
+             qPrintable(loaded.test.messages->errors[0]));
 }
 
 QTEST_MAIN(TestNoteFile)
