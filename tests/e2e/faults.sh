@@ -144,5 +144,26 @@ left=$(find "$killed" -name 'Notes.txt.*' | wc -l)
 # drops when the process dies; elsewhere a Notes.txt.XXXXXX may stay behind.
 log "     temporary files left beside the note by the kills: $left"
 
+# --- another version renamed over the note while it is saved -----------------------
+log "# another program renames its version over the 50 MB note while Quillet saves it"
+rm -f "$killed"/Notes.txt.*
+cp "$killed/Notes.txt" "$work/old-note"
+cp "$work/old-note" "$work/their-note" && printf 'theirs\n' >>"$work/their-note"
+start_typing_and_saving ours || die "the 50 MB note did not show"
+delay=$((save_ms / 4))
+sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))" # within the save, as a sync engine's rename comes
+cp "$work/their-note" "$killed/.incoming" && mv "$killed/.incoming" "$killed/Notes.txt"
+# Asked about (Cancel is the default), or, had the rename come at the commit's last
+# instant, saved with their version kept beside the note: never silently replaced.
+expect_message_box renamed-over-during-save "the save asks, or says where their version is"
+kept=$(find "$killed" -name 'Notes.txt.conflict-*' | head -1)
+if [ -n "$kept" ]; then
+  check "their version is kept beside the note" "theirs" "$(tail -c 7 "$kept" | tr -d '\n')"
+else
+  check "Cancel keeps their version in the file" "same" "$(cmp -s "$killed/Notes.txt" "$work/their-note" && echo same)"
+fi
+check "the program goes on" "running" "$(still_running)"
+kill "$program_pid"
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]
