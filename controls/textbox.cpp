@@ -249,13 +249,14 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
-    // What is copied holds the note's own characters, not their stand-ins.
-    QMimeData *copied = QPlainTextEdit::createMimeDataFromSelection();
-    QString text = copied->text();
-    if (StandIns::anyStandIn(text)) {
-        StandIns::restoreOriginals(text.data(), text.size());
-        copied->setText(text);
-    }
+    // The note's own characters, exactly: Qt's copy would give no-break spaces as
+    // spaces and U+2028 as a line break, and offer HTML holding the stand-ins. Line
+    // breaks go as LF, the form other programs on the desktop take.
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    StandIns::restoreOriginals(text.data(), text.size());
+    auto *copied = new QMimeData;
+    copied->setText(text);
     return copied;
 }
 
@@ -292,24 +293,27 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     // Files dropped give their text, not their addresses; other addresses stay text.
     const QList<QUrl> urls = source->urls();
     if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); })) {
-        if (std::optional<QString> text = droppedFilesText(urls)) {
-            StandIns::putIn(*text);
-            m_mayHoldStandIns |= StandIns::anyStandIn(*text);
-            textCursor().insertText(*text);
-            ensureCursorVisible();
-        }
+        if (std::optional<QString> text = droppedFilesText(urls))
+            insertPasted(std::move(*text));
         return;
     }
-    // Pasted text keeps every character, as a loaded note does.
     if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    QString text = source->text();
-    StandIns::putIn(text);
+    insertPasted(source->text());
+}
+
+// Pasted text keeps every character, as a loaded note does, but for the stand-ins
+// it held, which the user is told of.
+void TextBox::insertPasted(QString text)
+{
+    const bool heldStandIns = StandIns::putIn(text);
     m_mayHoldStandIns |= StandIns::anyStandIn(text);
     textCursor().insertText(text);
     ensureCursorVisible();
+    if (heldStandIns)
+        emit standInsPasted();
 }
 
 void TextBox::clearText()

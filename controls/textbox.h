@@ -62,6 +62,9 @@ signals:
     void zoomRequested(int steps);
     // Files dropped onto the text area that it could not put in as text, and why.
     void dropRefused(const QString &problem);
+    // Text pasted or dropped held one of the stand-ins, which a save writes as the
+    // character it stands in for.
+    void standInsPasted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,6 +78,7 @@ protected:
 private:
     void keepCursorBlockLaidOut();
     std::optional<QString> droppedFilesText(const QList<QUrl> &files);
+    void insertPasted(QString text);
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
