@@ -40,7 +40,7 @@ std::optional<QString> firstLineBreak(QStringView text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
+TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent), m_privilegedUser(RegularFile::privilegedUser())
 {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
 }
@@ -265,18 +265,28 @@ bool TextBox::canInsertFromMimeData(const QMimeData *source) const
     return source->hasUrls() || QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-// The text of files dropped from a file manager, read as a note is read; nothing,
-// once the user has been told why, when one is not a text file that can be read.
-std::optional<QString> TextBox::droppedFilesText(const QList<QUrl> &files)
+// The text of files dropped from a file manager, read as a note is read; the
+// addresses, as any text pasted, when one is not the user's to read; nothing, once
+// the user has been told why, when one is not a text file that can be read.
+std::optional<QString> TextBox::droppedFilesText(const QMimeData &source)
 {
     QString text;
-    for (const QUrl &url : files) {
+    for (const QUrl &url : source.urls()) {
         const QString path = url.toLocalFile();
-        QByteArray bytes;
+        QFile file;
         FileVersion version;
         QString problem;
-        if (!RegularFile::readAll(path, bytes, version, problem)) {
+        if (!RegularFile::openForReading(path, file, version, problem)) {
             emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem));
+            return std::nullopt;
+        }
+        // Root reads any file: an address given it on another user's display must
+        // not show that user a file root alone may read. Judged on the file opened.
+        if (m_privilegedUser && !RegularFile::readableWithoutPrivileges(version, *m_privilegedUser))
+            return source.text();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file.errorString()));
             return std::nullopt;
         }
         if (bytes.contains('\0')) {
@@ -293,7 +303,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     // Files dropped give their text, not their addresses; other addresses stay text.
     const QList<QUrl> urls = source->urls();
     if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); })) {
-        if (std::optional<QString> text = droppedFilesText(urls))
+        if (std::optional<QString> text = droppedFilesText(*source))
             insertPasted(std::move(*text));
         return;
     }

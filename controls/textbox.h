@@ -56,6 +56,11 @@ public:
     // Actions the window adds to the text area's context menu, after Qt's own; a
     // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    // The effective user when the process reads files past their permissions (root),
+    // for whom a file dropped or pasted goes in only when that user could read it
+    // without them; nothing when the system already holds the process to them. The
+    // process's own, unless a test stands in for root.
+    void setPrivilegedUser(std::optional<uint> user) { m_privilegedUser = user; }
 
 signals:
     // Ctrl with the wheel: so many steps larger (positive) or smaller.
@@ -77,7 +82,7 @@ protected:
 
 private:
     void keepCursorBlockLaidOut();
-    std::optional<QString> droppedFilesText(const QList<QUrl> &files);
+    std::optional<QString> droppedFilesText(const QMimeData &source);
     void insertPasted(QString text);
 
     QString m_lineBreak = QStringLiteral("\n");
@@ -87,4 +92,5 @@ private:
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
     int m_wheelAngle = 0; // of a turn not yet a whole step
+    std::optional<uint> m_privilegedUser;
 };

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace RegularFile {
@@ -46,6 +49,26 @@ bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QStri
         return false;
     }
     return true;
+}
+
+std::optional<uint> privilegedUser()
+{
+    const uid_t user = ::geteuid();
+    if (user == 0)
+        return user;
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, capabilities) != 0)
+        return user; // not known: judged as root is
+    constexpr quint32 PastPermissions = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+    if ((capabilities[0].effective & PastPermissions) != 0)
+        return user;
+    return std::nullopt;
+}
+
+bool readableWithoutPrivileges(const FileVersion &opened, uint user)
+{
+    return (opened.owner() == user && (opened.mode() & S_IRUSR) != 0) || (opened.mode() & S_IROTH) != 0;
 }
 
 } // namespace RegularFile

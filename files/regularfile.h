@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 // Opens a file for reading only when it is a regular file, links followed. Opening
 // never waits: a FIFO with no writer or a device is refused before anything is
 // read, so the program neither hangs on one nor reads a device without end.
@@ -19,5 +21,13 @@ namespace RegularFile {
 // The whole of a regular file: on success `bytes` holds it and `version` describes
 // the file as it was opened; otherwise `problem` says why, for the user.
 [[nodiscard]] bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QString &problem);
+
+// The effective user, when this process reads files past their permissions (root,
+// or one with CAP_DAC_OVERRIDE or CAP_DAC_READ_SEARCH); nothing when the system
+// holds it to them.
+std::optional<uint> privilegedUser();
+// Whether `user` could read `opened` (as its open descriptor describes it) without
+// privileges, put simply: it is their own, or every user may read it.
+bool readableWithoutPrivileges(const FileVersion &opened, uint user);
 
 } // namespace RegularFile
