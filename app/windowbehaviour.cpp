@@ -111,6 +111,13 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     });
     connect(&window.noteEdit(), &TextBox::dropRefused, this,
             [this](const QString &problem) { m_errorPath.run([&] { tell(problem); }); });
+    connect(&window.noteEdit(), &TextBox::standInsPasted, this, [this] {
+        m_errorPath.run([&] {
+            tell(tr("The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet "
+                    "uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them "
+                    "as the character it stands in for."));
+        });
+    });
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 

@@ -40,7 +40,7 @@ std::optional<QString> firstLineBreak(QStringView text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
+TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent), m_readsPastPermissions(RegularFile::readsPastPermissions())
 {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
 }
@@ -249,13 +249,14 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
-    // What is copied holds the note's own characters, not their stand-ins.
-    QMimeData *copied = QPlainTextEdit::createMimeDataFromSelection();
-    QString text = copied->text();
-    if (StandIns::anyStandIn(text)) {
-        StandIns::restoreOriginals(text.data(), text.size());
-        copied->setText(text);
-    }
+    // The note's own characters, exactly: Qt's copy would give no-break spaces as
+    // spaces and U+2028 as a line break, and offer HTML holding the stand-ins. Line
+    // breaks go as LF, the form other programs on the desktop take.
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    StandIns::restoreOriginals(text.data(), text.size());
+    auto *copied = new QMimeData;
+    copied->setText(text);
     return copied;
 }
 
@@ -264,18 +265,29 @@ bool TextBox::canInsertFromMimeData(const QMimeData *source) const
     return source->hasUrls() || QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-// The text of files dropped from a file manager, read as a note is read; nothing,
-// once the user has been told why, when one is not a text file that can be read.
-std::optional<QString> TextBox::droppedFilesText(const QList<QUrl> &files)
+// The text of files dropped from a file manager, read as a note is read; the
+// addresses, as any text pasted, when one is not the user's to read; nothing, once
+// the user has been told why, when one is not a text file that can be read.
+std::optional<QString> TextBox::droppedFilesText(const QMimeData &source)
 {
     QString text;
-    for (const QUrl &url : files) {
+    for (const QUrl &url : source.urls()) {
         const QString path = url.toLocalFile();
-        QByteArray bytes;
+        QFile file;
         FileVersion version;
         QString problem;
-        if (!RegularFile::readAll(path, bytes, version, problem)) {
+        if (!RegularFile::openForReading(path, file, version, problem)) {
             emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem));
+            return std::nullopt;
+        }
+        // Root reads any file: an address given it on another user's display must
+        // not show whoever sits there a file that not everyone may read, root's own
+        // included. Judged on the file opened.
+        if (m_readsPastPermissions && !RegularFile::readableByAll(version))
+            return source.text();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file.errorString()));
             return std::nullopt;
         }
         if (bytes.contains('\0')) {
@@ -292,24 +304,27 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     // Files dropped give their text, not their addresses; other addresses stay text.
     const QList<QUrl> urls = source->urls();
     if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); })) {
-        if (std::optional<QString> text = droppedFilesText(urls)) {
-            StandIns::putIn(*text);
-            m_mayHoldStandIns |= StandIns::anyStandIn(*text);
-            textCursor().insertText(*text);
-            ensureCursorVisible();
-        }
+        if (std::optional<QString> text = droppedFilesText(*source))
+            insertPasted(std::move(*text));
         return;
     }
-    // Pasted text keeps every character, as a loaded note does.
     if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    QString text = source->text();
-    StandIns::putIn(text);
+    insertPasted(source->text());
+}
+
+// Pasted text keeps every character, as a loaded note does, but for the stand-ins
+// it held, which the user is told of.
+void TextBox::insertPasted(QString text)
+{
+    const bool heldStandIns = StandIns::putIn(text);
     m_mayHoldStandIns |= StandIns::anyStandIn(text);
     textCursor().insertText(text);
     ensureCursorVisible();
+    if (heldStandIns)
+        emit standInsPasted();
 }
 
 void TextBox::clearText()

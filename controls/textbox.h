@@ -56,12 +56,19 @@ public:
     // Actions the window adds to the text area's context menu, after Qt's own; a
     // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    // Whether the process reads files past their permissions (root): a file dropped
+    // or pasted then goes in only when every user may read it. The process's own,
+    // unless a test stands in for root.
+    void setReadsPastPermissions(bool reads) { m_readsPastPermissions = reads; }
 
 signals:
     // Ctrl with the wheel: so many steps larger (positive) or smaller.
     void zoomRequested(int steps);
     // Files dropped onto the text area that it could not put in as text, and why.
     void dropRefused(const QString &problem);
+    // Text pasted or dropped held one of the stand-ins, which a save writes as the
+    // character it stands in for.
+    void standInsPasted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,7 +81,8 @@ protected:
 
 private:
     void keepCursorBlockLaidOut();
-    std::optional<QString> droppedFilesText(const QList<QUrl> &files);
+    std::optional<QString> droppedFilesText(const QMimeData &source);
+    void insertPasted(QString text);
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
@@ -83,4 +91,5 @@ private:
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
     int m_wheelAngle = 0; // of a turn not yet a whole step
+    bool m_readsPastPermissions;
 };

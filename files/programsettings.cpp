@@ -2,15 +2,111 @@
 // SPDX-License-Identifier: MIT
 #include "files/programsettings.h"
 
+#include "files/fileversion.h"
+#include "files/regularfile.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
 
 namespace {
 
-const QString TextPointSize = QStringLiteral("TextArea/PointSize");
+const QByteArray Section = QByteArrayLiteral("TextArea");
+const QByteArray PointSize = QByteArrayLiteral("PointSize");
+// Far more than the program ever writes; anything larger is no settings file.
+constexpr qint64 LargestFile = qint64(64) * 1024;
+
+// The file's bytes; empty when there is none; nothing when it cannot serve: not a
+// regular file, larger than a settings file can be, or unreadable.
+std::optional<QByteArray> readSettings(const QString &path)
+{
+    QFile file;
+    FileVersion version;
+    QString problem;
+    if (!RegularFile::openForReading(path, file, version, problem)) {
+        if (FileVersion::of(path).kind() == FileVersion::Missing)
+            return QByteArray();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(LargestFile + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > LargestFile)
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray sectionOf(const QByteArray &line)
+{
+    return line.startsWith('[') && line.endsWith(']') ? line.sliced(1, line.size() - 2).trimmed() : QByteArray();
+}
+
+bool isPointSize(const QByteArray &line)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals > 0 && line.first(equals).trimmed() == PointSize;
+}
+
+// The INI file's lines, each without its line break.
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+std::optional<qreal> pointSizeIn(const QByteArray &bytes)
+{
+    QByteArray section;
+    for (const QByteArray &raw : linesOf(bytes)) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            section = sectionOf(line);
+        } else if (section == Section && isPointSize(line)) {
+            QByteArray value = line.sliced(line.indexOf('=') + 1);
+            if (const qsizetype comment = value.indexOf(';'); comment >= 0)
+                value.truncate(comment);
+            bool ok = false;
+            const qreal points = value.trimmed().toDouble(&ok);
+            if (!ok || !std::isfinite(points) || points <= 0)
+                return std::nullopt;
+            return points;
+        }
+    }
+    return std::nullopt;
+}
+
+// `bytes` with the point size set, or taken out; every other line kept as it was.
+QByteArray withPointSize(const QByteArray &bytes, std::optional<qreal> points)
+{
+    const QByteArray entry
+        = points ? PointSize + '=' + QByteArray::number(*points, 'g', QLocale::FloatingPointShortest) : QByteArray();
+    QByteArray written;
+    QByteArray section;
+    bool put = !points;
+    for (const QByteArray &line : linesOf(bytes)) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            section = sectionOf(trimmed);
+        } else if (section == Section && isPointSize(trimmed)) {
+            continue;
+        }
+        written += line + '\n';
+        if (!put && trimmed.startsWith('[') && section == Section) {
+            written += entry + '\n';
+            put = true;
+        }
+    }
+    if (!put) {
+        if (!written.isEmpty())
+            written += '\n';
+        written += '[' + Section + "]\n" + entry + '\n';
+    }
+    return written;
+}
 
 } // namespace
 
@@ -28,24 +124,30 @@ std::optional<qreal> ProgramSettings::textPointSize() const
 {
     if (m_path.isEmpty())
         return std::nullopt;
-    const QSettings settings(m_path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt; // damaged or unreadable: the defaults
-    bool ok = false;
-    const qreal points = settings.value(TextPointSize).toDouble(&ok);
-    if (!ok || !std::isfinite(points) || points <= 0)
-        return std::nullopt;
-    return points;
+    const std::optional<QByteArray> bytes = readSettings(m_path);
+    return bytes ? pointSizeIn(*bytes) : std::nullopt;
 }
 
 void ProgramSettings::setTextPointSize(std::optional<qreal> points)
 {
+    // Whatever stops the write keeps nothing, and says nothing: the zoom holds for
+    // this run only.
     if (m_path.isEmpty())
         return;
-    QSettings settings(m_path, QSettings::IniFormat);
-    if (points)
-        settings.setValue(TextPointSize, *points);
-    else
-        settings.remove(TextPointSize);
-    settings.sync(); // a file that cannot be written keeps nothing, and says nothing
+    // Only a regular file, or none, is replaced: anything else, or a file that
+    // cannot be read, cannot be written with what it held kept.
+    const std::optional<QByteArray> earlier = readSettings(m_path);
+    if (!earlier)
+        return;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray bytes = withPointSize(*earlier, points);
+    // As the note's saves: a link is followed, and its target replaced.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    (void)file.commit();
 }

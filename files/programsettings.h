@@ -6,11 +6,13 @@
 
 #include <optional>
 
-// What the program keeps between runs, in $XDG_CONFIG_HOME/quillet/quillet.conf
-// through QSettings: read when asked, written at each change, whole or not at all
-// (QSettings writes through QSaveFile). A missing, unreadable or damaged file gives
-// the defaults; a file that cannot be written keeps nothing. Nothing the user typed
-// depends on it.
+// What the program keeps between runs, in $XDG_CONFIG_HOME/quillet/quillet.conf, an
+// INI file (`[TextArea]`, `PointSize=`): read when asked, written at each change,
+// whole or not at all. Only a regular file is read or replaced, as the note is: a
+// link is followed and stays a link; a FIFO, a device, a folder, a loop of links or
+// a file larger than a settings file can be gives the defaults and keeps nothing,
+// as does a missing, unreadable or damaged file. Nothing the user typed depends on
+// it.
 class ProgramSettings
 {
 public:

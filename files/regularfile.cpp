@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace RegularFile {
@@ -71,6 +74,23 @@ bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QStri
         return false;
     }
     return true;
+}
+
+bool readsPastPermissions()
+{
+    if (::geteuid() == 0)
+        return true;
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, capabilities) != 0)
+        return true; // not known: judged as root is
+    constexpr quint32 PastPermissions = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+    return (capabilities[0].effective & PastPermissions) != 0;
+}
+
+bool readableByAll(const FileVersion &opened)
+{
+    return (opened.mode() & S_IROTH) != 0;
 }
 
 } // namespace RegularFile

@@ -21,4 +21,10 @@ namespace RegularFile {
 // the file as it was opened; otherwise `problem` says why, for the user.
 [[nodiscard]] bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QString &problem);
 
+// Whether this process reads files past their permissions (root, or one with
+// CAP_DAC_OVERRIDE or CAP_DAC_READ_SEARCH).
+bool readsPastPermissions();
+// Whether every user may read `opened` (as its open descriptor describes it).
+bool readableByAll(const FileVersion &opened);
+
 } // namespace RegularFile

@@ -16,6 +16,11 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
 // The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a
 // note kept.
 class TestTextBox : public QObject
@@ -31,6 +36,8 @@ private slots:
     void standInsAreMarkedWhereTheyStand();
     void aDroppedFileGivesItsText_data();
     void aDroppedFileGivesItsText();
+    void aPastedFileIsReadOnlyForItsUser_data();
+    void aPastedFileIsReadOnlyForItsUser();
 };
 
 void TestTextBox::textInPieces_data()
@@ -214,6 +221,63 @@ void TestTextBox::aDroppedFileGivesItsText()
     } else {
         QCOMPARE(box.text(), text);
         QCOMPARE(refused.size(), 0);
+    }
+}
+
+// Root reads every file, so an address pasted or dropped on another user's display
+// could show that user a file only root may read: as root, a file goes in only when
+// it is root's own or every user may read it, and otherwise its address goes in, as
+// any text pasted. Rows other than the last stand in for root whoever runs them.
+void TestTextBox::aPastedFileIsReadOnlyForItsUser_data()
+{
+    QTest::addColumn<bool>("readersOwn"); // otherwise another user's
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("standIn"); // for root; otherwise the process itself, when root
+    QTest::addColumn<bool>("goesIn");
+    QTest::newRow("another user's, for them alone") << false << 0600 << true << false;
+    QTest::newRow("another user's, open to all") << false << 0644 << true << true;
+    QTest::newRow("root's own, for root alone") << true << 0600 << true << false;
+    QTest::newRow("another user's, for them alone, as root") << false << 0600 << false << false;
+}
+
+void TestTextBox::aPastedFileIsReadOnlyForItsUser()
+{
+    QFETCH(bool, readersOwn);
+    QFETCH(int, mode);
+    QFETCH(bool, standIn);
+    QFETCH(bool, goesIn);
+    if (!standIn && ::geteuid() != 0)
+        QSKIP("only root reads past permissions; the rows above stand in for it");
+    const uint me = ::geteuid();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("private.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("secret words") == 12);
+    file.close();
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    // As root the file is given to another user; otherwise it stays this user's,
+    // and the reader root stands for is another.
+    if (!readersOwn && me == 0)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    TextBox box;
+    if (standIn)
+        box.setReadsPastPermissions(true);
+    box.setText(QStringLiteral("[]"));
+    QTextCursor between(box.document());
+    between.setPosition(1);
+    box.setTextCursor(between);
+    auto *mime = new QMimeData;
+    const QUrl address = QUrl::fromLocalFile(path);
+    mime->setUrls({address});
+    const QString asText = mime->text(); // what any paste of the address gives
+    QVERIFY(asText.contains(address.toString()));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    if (goesIn) {
+        QCOMPARE(box.text(), QStringLiteral("[secret words]"));
+    } else {
+        QVERIFY2(!box.text().contains(QStringLiteral("secret")), qPrintable(box.text()));
+        QCOMPARE(box.text(), u'[' + asText + u']');
     }
 }
 
