@@ -10,10 +10,15 @@
 set -euo pipefail
 QUILLET_SETUP=all source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 QUILLET_BUILD=$QUILLET_BUILD bash "$QUILLET_ROOT/scripts/check.sh"
-ctest --test-dir "$QUILLET_BUILD" --output-on-failure
+# The tests run side by side: each desktop test has an X server, a sound server, a
+# bus and ports of its own. At least two at a time, so that a two-core machine too
+# overlaps the desktop tests' waits.
+jobs=$(nproc)
+((jobs >= 2)) || jobs=2
+ctest --test-dir "$QUILLET_BUILD" --output-on-failure -j"$jobs"
 
 sanitized=$QUILLET_ROOT/build-sanitize
 CC=clang CXX=clang++ cmake -S "$QUILLET_ROOT" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DQUILLET_WARNINGS_AS_ERRORS=ON
 cmake --build "$sanitized" -j"$(nproc)"
-ctest --test-dir "$sanitized" --output-on-failure
+ctest --test-dir "$sanitized" --output-on-failure -j"$jobs"

@@ -149,10 +149,19 @@ log "# another program renames its version over the 50 MB note while Quillet sav
 rm -f "$killed"/Notes.txt.*
 cp "$killed/Notes.txt" "$work/old-note"
 cp "$work/old-note" "$work/their-note" && printf 'theirs\n' >>"$work/their-note"
+cp "$work/their-note" "$killed/.incoming"
+# The new note is being written while the program holds its unnamed file open
+# (shown as the folder's "#inode (deleted)").
+writing_note() {
+  local fd
+  for fd in "/proc/$program_pid/fd/"*; do
+    [[ "$(readlink "$fd")" == "$killed/#"* ]] && return 0
+  done
+  return 1
+}
 start_typing_and_saving ours || die "the 50 MB note did not show"
-delay=$((save_ms / 4))
-sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))" # within the save, as a sync engine's rename comes
-cp "$work/their-note" "$killed/.incoming" && mv "$killed/.incoming" "$killed/Notes.txt"
+wait_for 30 writing_note || log "FAIL - the save was not seen writing the new note"
+mv "$killed/.incoming" "$killed/Notes.txt"
 # Asked about (Cancel is the default), or, had the rename come at the commit's last
 # instant, saved with their version kept beside the note: never silently replaced.
 expect_message_box renamed-over-during-save "the save asks, or says where their version is"
