@@ -7,6 +7,8 @@
 #include "files/statefolder.h"
 #include "sound/pluginsoundplayer.h"
 
+#include <unistd.h>
+
 namespace {
 
 class SystemClock : public Clock
@@ -23,7 +25,11 @@ Seams Seams::system()
     seams.clock = std::make_unique<SystemClock>();
     seams.messages = std::make_unique<WidgetMessages>();
     seams.sound = std::make_unique<PluginSoundPlayer>([] { return AppPath().path(); });
-    seams.stateFolder = StateFolder::forProgram();
+    // A folder another user owns would show their drafts as this user's unsaved text,
+    // and hand them this user's drafts: then no drafts are kept, and the user is told.
+    const QString stateFolder = StateFolder::forProgram();
+    if (StateFolder::claim(stateFolder, ::geteuid(), seams.startUpNotice))
+        seams.stateFolder = stateFolder;
     seams.settingsPath = ProgramSettings::standardPath();
     return seams;
 }

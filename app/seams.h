@@ -23,6 +23,8 @@ struct Seams
     std::unique_ptr<SoundPlayer> sound;
     // Where drafts of unsaved text are kept; empty, none are.
     QString stateFolder;
+    // Told once the window is on screen (why no drafts are kept); empty, nothing is.
+    QString startUpNotice;
     // The file of what the program keeps between runs; empty, nothing is kept.
     QString settingsPath;
     // How a search on a large note shares the window's thread with its events.

@@ -43,6 +43,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
         for (const std::function<void()> &step : std::exchange(m_untilOnScreen, {}))
             step();
     });
+    if (!seams.startUpNotice.isEmpty())
+        whenOnScreen([this, notice = seams.startUpNotice] { tell(notice); });
 
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {

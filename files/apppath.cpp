@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/apppath.h"
 
+#include "files/trustedpath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,7 +74,16 @@ QString AppPath::notesBesideProgram() const
 bool AppPath::isInstalled() const
 {
     const QString folder = path();
-    return !folder.isEmpty() && QFileInfo::exists(folder + u'/' + QLatin1StringView(InstalledMarker));
+    if (folder.isEmpty())
+        return false;
+    // A marker another user could have put there would have the program take their
+    // note for the user's own (see NoteMigration).
+    QString problem;
+    const int marker = TrustedPath::open(folder, QLatin1StringView(InstalledMarker), ::geteuid(), problem);
+    if (marker < 0)
+        return false;
+    ::close(marker);
+    return true;
 }
 
 QString AppPath::chimePath() const

@@ -32,7 +32,8 @@ public:
     QString notesBesideProgram() const;
     // Whether this copy was installed, as the file the install puts beside the
     // program says (InstalledMarker); neither the current directory nor whether
-    // the folder can be written decides.
+    // the folder can be written decides. Only a marker that no other user could
+    // have put there counts (see TrustedPath), as an install by the user or root is.
     bool isInstalled() const;
     static constexpr const char *InstalledMarker = "installed-copy";
     // The completion chime beside the program. Joined with a forward slash, unlike

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 DraftStore::DraftStore(const QString &folder, const QString &notesPath) : m_folder(folder), m_notesPath(notesPath)
@@ -63,6 +64,10 @@ QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const
             ::close(*held);
             delete held;
         });
+        // Another user's file is not this user's unsaved text, however it got here.
+        struct stat info = {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
             continue; // its Quillet is still running
         QFile file;

@@ -32,7 +32,8 @@ public:
         std::optional<DraftFormat::Draft> draft; // nothing: no complete batch
         std::shared_ptr<int> lock;
     };
-    // The drafts of this note that no running Quillet holds, skipping `own`.
+    // The drafts of this note that no running Quillet holds, skipping `own` and any
+    // file that is not the user's own.
     QList<Orphan> orphans(const QString &own) const;
 
 private:

@@ -8,9 +8,10 @@ class AppPath;
 // user's note in their data folder.
 namespace NoteMigration {
 
-// For an installed copy whose user has no note in the data folder yet: copies a
-// readable note from beside the program there (the old file stays). False only
-// when such a note could not be copied.
+// For an installed copy whose user has no note in the data folder yet: copies the
+// note beside the program there (the old file stays), when it and the program's
+// folder are the user's or root's and no one else may write them (TrustedPath).
+// False only when such a note could not be copied.
 [[nodiscard]] bool bringOlderNote(const AppPath &appPath);
 
 } // namespace NoteMigration

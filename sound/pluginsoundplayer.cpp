@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "sound/pluginsoundplayer.h"
 
+#include "files/trustedpath.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QLibrary>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 PluginSoundPlayer::PluginSoundPlayer(std::function<QString()> pluginFolder, std::function<void()> defaultSound)
     : m_pluginFolder(std::move(pluginFolder)),
@@ -35,12 +38,28 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
                                                               "No sound: the program's folder is unknown")));
         return nullptr;
     }
-    // The library stays loaded for the rest of the program's life.
-    QLibrary plugin(QDir(folder).filePath(QString::fromLatin1(PluginName)));
+    // Code another user could have put beside the program would run as this user:
+    // only a plugin that passes is loaded, and it is loaded through the descriptor
+    // that was checked, so that nothing can take its place in between.
+    QString problem;
+    const int fd = TrustedPath::open(folder, QString::fromLatin1(PluginName), ::geteuid(), problem);
+    if (fd < 0) {
+        qWarning("%s", qPrintable(QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(problem)));
+        return nullptr;
+    }
+    // The library stays loaded for the rest of the program's life, and so does its
+    // descriptor: the system takes a name it has loaded before for that library, so
+    // this name must never name another file.
+    void *plugin = ::dlopen(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), RTLD_NOW | RTLD_LOCAL);
     using Create = SoundPlayer *(*)();
-    if (const auto create = reinterpret_cast<Create>(plugin.resolve(QT_STRINGIFY(QUILLET_SOUND_PLUGIN_ENTRY))))
+    if (const auto create
+        = plugin ? reinterpret_cast<Create>(::dlsym(plugin, QT_STRINGIFY(QUILLET_SOUND_PLUGIN_ENTRY))) : nullptr)
         return std::unique_ptr<SoundPlayer>(create());
-    qWarning("%s",
-             qPrintable(QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(plugin.errorString())));
+    qWarning(
+        "%s",
+        qPrintable(
+            QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(QString::fromLocal8Bit(::dlerror()))));
+    if (!plugin)
+        ::close(fd);
     return nullptr;
 }

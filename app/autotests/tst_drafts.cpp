@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
@@ -45,6 +46,7 @@ private slots:
     void restoredTextIsSavedOnlyOverItsOwnNote();
     void overlappingRunsAreOfferedTogetherOnce();
     void supersededDraftsGoWithTheirSuccessor();
+    void draftOfAnotherUserIsNeverOffered();
     void headerKeepsAnyPath_data();
     void headerKeepsAnyPath();
     void cutAnywhereReadsAsTheLastCompleteBatch();
@@ -491,6 +493,33 @@ void TestDrafts::supersededDraftsGoWithTheirSuccessor()
     QVERIFY(own);
     QCOMPARE(QSet<QString>(own->supersedes.cbegin(), own->supersedes.cend()),
              QSet<QString>({name(first), name(second), name(third)}));
+}
+
+void TestDrafts::draftOfAnotherUserIsNeverOffered()
+{
+    // Another user's file among the user's drafts (the folder was once open to
+    // others) is not the user's unsaved text, however well it is made.
+    if (geteuid() != 0)
+        QSKIP("only root can give a draft to another user");
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    QVERIFY(QDir().mkpath(stateFolder()));
+    const DraftStore store(stateFolder(), notesPath());
+    const QString planted = store.newDraftPath(), own = store.newDraftPath();
+    DraftBuilder theirs(notesPath());
+    theirs.add(DraftFormat::textRecord(u"planted text"));
+    theirs.mark(2000, "planted text");
+    QVERIFY(theirs.writeTo(planted));
+    QCOMPARE(::chown(QFile::encodeName(planted).constData(), ActingAsNobody::Nobody, gid_t(-1)), 0);
+    DraftBuilder mine(notesPath());
+    mine.add(DraftFormat::textRecord(u"my text"));
+    mine.mark(1000, "my text");
+    QVERIFY(mine.writeTo(own));
+
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    QCOMPARE(loaded.test.messages->questions.size(), 1);
+    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("my text"));
+    QCOMPARE(NoteFiles::read(planted), theirs.file);
 }
 
 void TestDrafts::headerKeepsAnyPath_data()

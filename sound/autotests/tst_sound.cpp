@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
 #include "sound/pluginsoundplayer.h"
 #include "sound/qtsoundplayer.h"
 
@@ -9,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <sys/stat.h>
 
 // The completion chime made at build time, and the player that plays it.
 class TestSound : public QObject
@@ -20,6 +22,8 @@ private slots:
     void defaultSoundStandsInForAMissingFile();
     void defaultSoundStandsInForAnUnplayableFile();
     void pluginIsLoadedAtTheFirstSound();
+    void pluginIsLoadedOnlyWhereNoOtherUserCouldPutIt_data();
+    void pluginIsLoadedOnlyWhereNoOtherUserCouldPutIt();
     void defaultSoundStandsInForAMissingPlugin();
 };
 
@@ -57,6 +61,25 @@ double crossingRate(const QList<qint16> &samples, qsizetype from, qsizetype to, 
     for (qsizetype i = from + 1; i < to; ++i)
         crossings += (samples[i - 1] < 0) != (samples[i] < 0);
     return crossings * double(rate) / double(to - from);
+}
+
+// A copy of the built plugin in `folder`, as an install puts it.
+bool copyPlugin(const QString &folder)
+{
+    const QString name = QStringLiteral("quillet_sound.so");
+    return QFile::copy(QStringLiteral(QUILLET_PROGRAM_DIR "/") + name, folder + u'/' + name);
+}
+
+// Whether a library at `path` is mapped into this process.
+bool isLoaded(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+
+int chmodOf(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
 } // namespace
@@ -113,11 +136,13 @@ void TestSound::defaultSoundStandsInForAnUnplayableFile()
 
 void TestSound::pluginIsLoadedAtTheFirstSound()
 {
+    QTemporaryDir program;
+    QVERIFY(copyPlugin(program.path()));
     int folderReads = 0, defaults = 0;
     PluginSoundPlayer player(
         [&] {
             ++folderReads;
-            return QStringLiteral(QUILLET_PROGRAM_DIR);
+            return program.path();
         },
         [&] { ++defaults; });
     QCOMPARE(folderReads, 0); // nothing is loaded before a sound is asked for
@@ -129,6 +154,57 @@ void TestSound::pluginIsLoadedAtTheFirstSound()
     player.playAsync(folder.filePath("tada.wav"));
     QCOMPARE(folderReads, 1);
     QCOMPARE(defaults, 0);
+}
+
+void TestSound::pluginIsLoadedOnlyWhereNoOtherUserCouldPutIt_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("pluginMode");
+    QTest::addColumn<bool>("pluginOfAnotherUser");
+    QTest::addColumn<bool>("link"); // the plugin a link to the user's own plugin elsewhere
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("the user's own folder and plugin") << 0755 << 0755 << false << false << true;
+    QTest::newRow("a sticky folder open to everyone, like /tmp") << 01777 << 0755 << false << false << false;
+    QTest::newRow("a folder its group may write") << 0775 << 0755 << false << false << false;
+    QTest::newRow("a plugin anyone may write") << 0755 << 0757 << false << false << false;
+    QTest::newRow("another user's plugin") << 0755 << 0755 << true << false << false;
+    QTest::newRow("a link, which another could point elsewhere") << 0755 << 0755 << false << true << false;
+}
+
+void TestSound::pluginIsLoadedOnlyWhereNoOtherUserCouldPutIt()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, pluginMode);
+    QFETCH(bool, pluginOfAnotherUser);
+    QFETCH(bool, link);
+    QFETCH(bool, loaded);
+    if (pluginOfAnotherUser && geteuid() != 0)
+        QSKIP("only root can give the plugin to another user");
+
+    QTemporaryDir program, elsewhere;
+    const QString plugin = program.filePath("quillet_sound.so");
+    if (link) {
+        QVERIFY(copyPlugin(elsewhere.path()));
+        QVERIFY(QFile::link(elsewhere.filePath("quillet_sound.so"), plugin));
+    } else {
+        QVERIFY(copyPlugin(program.path()));
+        QCOMPARE(chmodOf(plugin, mode_t(pluginMode)), 0);
+    }
+    if (pluginOfAnotherUser)
+        QCOMPARE(::chown(QFile::encodeName(plugin).constData(), ActingAsNobody::Nobody, gid_t(-1)), 0);
+    QCOMPARE(chmodOf(program.path(), mode_t(folderMode)), 0);
+
+    int defaults = 0;
+    PluginSoundPlayer player([&] { return program.path(); }, [&] { ++defaults; });
+    if (!loaded)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No sound: "));
+    player.playAsync(program.filePath("tada.wav"));
+    QCOMPARE(isLoaded(link ? elsewhere.filePath("quillet_sound.so") : plugin), loaded);
+    QCOMPARE(defaults, loaded ? 0 : 1);
+    // Said once: the plugin is not looked for again.
+    player.playAsync(program.filePath("tada.wav"));
+    QCOMPARE(defaults, loaded ? 0 : 2);
 }
 
 void TestSound::defaultSoundStandsInForAMissingPlugin()

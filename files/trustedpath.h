@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// What the program runs or believes from its own folder (the sound plugin, the install
+// marker, an older install's note) must be what no user but the one running it, or
+// root, could have put there or changed: the file and the folder it lies in owned by
+// that user or root, and writable by neither group nor others. A folder everyone may
+// write is refused even when sticky, like /tmp: anyone may add a file to it.
+namespace TrustedPath {
+
+// Whether a file or folder so described passes for `user`.
+bool passes(const struct stat &info, uid_t user);
+
+// Opens `name` in `folder` for reading when both pass for `user` and `name` is a
+// regular file, not a link, so that what passed is exactly what is read or loaded.
+// The descriptor (close-on-exec), or -1 with `problem` saying why, for the user.
+int open(const QString &folder, const QString &name, uid_t user, QString &problem);
+
+} // namespace TrustedPath

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
+# Another local user against Quillet, against the real program run by root: a folder
+# that user made for root's drafts, holding a draft of their own; and a copy of the
+# program in a folder everyone may write (like /tmp), beside which that user planted a
+# sound plugin, the install marker and a note. The other user is made here and
+# removed at the end, with their files.
+#
+#   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
+#
+# Exits with 77 (skipped) when not run as root, who alone can make a user.
+set -uo pipefail
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP - making a second user and acting as them needs root"
+  exit 77
+fi
+build=$(realpath "$1")
+out=$2
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+other=qlt-other-$$-$RANDOM
+useradd --no-create-home --no-user-group --gid nogroup --shell /usr/sbin/nologin "$other" \
+  || die "could not make the user $other"
+# Their files all lie in the work folder, which cleanup removes.
+trap 'cleanup; userdel "$other"' EXIT
+other_home=$work/other-home
+mkdir -p "$other_home" "$work/elsewhere" && chown "$other" "$other_home" && chmod 700 "$other_home" && chmod 777 "$work/elsewhere"
+as_other=(setpriv --reuid="$other" --regid=nogroup --clear-groups
+  env HOME="$other_home" XDG_RUNTIME_DIR="$other_home" XDG_DATA_HOME="$other_home/data"
+  XDG_CONFIG_HOME="$other_home/config")
+
+# A plugin that leaves a file, saying who loaded it, the moment it is loaded.
+proof=$work/plugin-was-loaded
+printf '%s\n' '#include <stdio.h>' '#include <unistd.h>' \
+  '__attribute__((constructor)) static void loaded(void) {' \
+  "  FILE *f = fopen(\"$proof\", \"w\");" \
+  '  if (f) { fprintf(f, "%d\n", (int)geteuid()); fclose(f); }' '}' >"$work/plugin.c"
+cc -shared -fPIC -o "$work/planted.so" "$work/plugin.c" || die "the planted plugin did not build"
+chmod 755 "$work/planted.so"
+
+# --- a folder for root's drafts, made by the other user ---------------------------
+log "# a draft folder another user made, holding their draft of root's note"
+copy=$(new_program_folder victim-copy)
+printf 'root note\n' >"$copy/Notes.txt"
+shared_state=$work/shared-state
+mkdir -p "$shared_state" && chmod 1777 "$shared_state"
+# The other user runs root's copy with the same state folder, so that their draft
+# names root's note, and leaves it unsaved.
+(cd "$work/elsewhere" && exec "${as_other[@]}" XDG_STATE_HOME="$shared_state" "$copy/quillet") \
+  >"$out/quillet-other.log" 2>&1 &
+follow_program $! || die "the other user's window did not appear"
+xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- "planted text"
+sleep 1.5 # the draft's delay is the point of this wait
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null
+chmod 777 "$shared_state/quillet"
+check "the other user's draft is in place" "1 $other" \
+  "$(find "$shared_state/quillet" -name '*.draft' | wc -l) $(stat -c %U "$shared_state/quillet")"
+
+export XDG_STATE_HOME=$shared_state
+start_program "$copy"
+if answer_message_box drafts-not-kept; then
+  log "ok   - root is told that no drafts are kept (see drafts-not-kept.png)"
+else
+  log "FAIL - root is not told that no drafts are kept"
+  failures=$((failures + 1))
+fi
+check "the other user's text is not offered as root's" "root note" "$(read_text_area)"
+if wait_for 2 has_message_box; then
+  log "FAIL - a second message box appeared"
+  failures=$((failures + 1))
+  answer_message_box unexpected-box >/dev/null
+fi
+xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- "unsaved"
+sleep 1.5 # the draft's delay is the point of this wait
+check "no draft of root's lands in the other user's folder, and theirs stays" "0 of root's, 1 of theirs" \
+  "$(find "$shared_state/quillet" -name '*.draft' -user root | wc -l) of root's, $(find "$shared_state/quillet" -name '*.draft' -user "$other" | wc -l) of theirs"
+close_and_wait
+export XDG_STATE_HOME=$work/home/state
+
+# --- a copy in a folder everyone may write ----------------------------------------
+log "# a copy in a sticky folder open to everyone, with the other user's plugin, marker and note"
+shared=$work/shared
+mkdir -p "$shared" && chmod 1777 "$shared"
+cp "$quillet_binary" "$chime" "$shared/"
+"${as_other[@]}" bash -c "cp '$work/planted.so' '$shared/quillet_sound.so' && : >'$shared/installed-copy' \
+  && printf 'the other user'\''s note\n' >'$shared/Notes.txt'" || die "the other user could not plant their files"
+start_program "$shared"
+check "the note beside the program is shown" "the other user's note" "$(read_text_area)"
+xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- "by root"
+click "${save_at[@]}"
+wait_for 10 grep -q '^No sound' "$out/quillet-shared.log"
+check "the first save's sound does not load the planted plugin" "not loaded" \
+  "$([ -e "$proof" ] && echo "loaded by uid $(cat "$proof")" || echo 'not loaded')"
+check "and says so once on standard error" "1" "$(grep -c '^No sound' "$out/quillet-shared.log")"
+check "the marker is not believed: the save goes beside the program" "by root" "$(grep -o 'by root' "$shared/Notes.txt")"
+check "and the other user's note is not brought into root's data folder" "absent" \
+  "$([ -e "$XDG_DATA_HOME/quillet/Notes.txt" ] && echo present || echo absent)"
+close_and_wait
+
+# The same plugin where only root may put it is loaded: the proof above can tell.
+log "# the same plugin in a folder only root may write"
+trusted=$(new_program_folder trusted)
+cp "$work/planted.so" "$trusted/quillet_sound.so"
+start_program "$trusted"
+xdotool type --window "$window" --delay 15 -- "x"
+click "${save_at[@]}"
+wait_for 10 test -s "$proof"
+check "it is loaded at the first save" "loaded by uid 0" \
+  "$([ -e "$proof" ] && echo "loaded by uid $(cat "$proof")" || echo 'not loaded')"
+close_and_wait
+
+log "# $failures failed"
+[ "$failures" -eq 0 ]
