@@ -317,13 +317,19 @@ bool WindowBehaviour::loadTheirs()
     m_noteSearch.cancel();
     TextBox &notes = m_window.noteEdit();
     // Unsaved text is one undo away, and on disk too until this window saves or ends.
-    if (notes.document()->isModified()) {
+    bool keptOnDisk = !notes.document()->isModified();
+    if (!keptOnDisk) {
         const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
-        if (!aside.isEmpty())
+        keptOnDisk = !aside.isEmpty();
+        if (keptOnDisk)
             m_setAside << aside;
     }
     notes.loadAsEdit(theirs->text());
     m_noteFileState.loaded(theirs->version, theirs->bytes);
+    // The text is now what the file holds: the window's own draft starts over it,
+    // unless it is all that still holds the text taken out.
+    if (keptOnDisk)
+        m_draftJournal.restart();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -45,6 +46,8 @@ private slots:
     void restoredTextIsSavedOnlyOverItsOwnNote();
     void overlappingRunsAreOfferedTogetherOnce();
     void supersededDraftsGoWithTheirSuccessor();
+    void textSetAsideByLoadTheirsIsOfferedOnce_data();
+    void textSetAsideByLoadTheirsIsOfferedOnce();
     void headerKeepsAnyPath_data();
     void headerKeepsAnyPath();
     void cutAnywhereReadsAsTheLastCompleteBatch();
@@ -85,6 +88,42 @@ std::optional<DraftFormat::Draft> onlyDraftIn(const QString &folder)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return DraftFormat::read(file);
+}
+
+// The draft files in `folder` as they are at this instant: what a window killed now
+// would leave behind.
+QMap<QString, QByteArray> draftFilesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList({"*.draft"}, QDir::Files))
+        files.insert(name, NoteFiles::read(QDir(folder).filePath(name)));
+    return files;
+}
+
+// Puts `files` in place of the drafts in `folder`, as a killed window left them.
+bool leaveAsKilled(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (const QString &name : QDir(folder).entryList({"*.draft"}, QDir::Files))
+        if (!QFile::remove(QDir(folder).filePath(name)))
+            return false;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        if (!NoteFiles::write(QDir(folder).filePath(file.key()), file.value()))
+            return false;
+    return true;
+}
+
+// How many drafts in `folder` hold exactly `raw`.
+int draftsHolding(const QString &folder, const QString &raw)
+{
+    int holding = 0;
+    for (const QByteArray &bytes : draftFilesIn(folder)) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        const std::optional<DraftFormat::Draft> draft
+            = buffer.open(QIODevice::ReadOnly) ? DraftFormat::read(buffer) : std::nullopt;
+        holding += draft && draft->raw == raw ? 1 : 0;
+    }
+    return holding;
 }
 
 // A draft file built batch by batch, each batch closed by a mark with its checksum.
@@ -491,6 +530,72 @@ void TestDrafts::supersededDraftsGoWithTheirSuccessor()
     QVERIFY(own);
     QCOMPARE(QSet<QString>(own->supersedes.cbegin(), own->supersedes.cend()),
              QSet<QString>({name(first), name(second), name(third)}));
+}
+
+void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce_data()
+{
+    // When the window that answered Load Theirs was killed.
+    QTest::addColumn<QString>("killed");
+    QTest::newRow("before its own draft followed") << "at once";
+    QTest::newRow("once its own draft followed") << "settled";
+    QTest::newRow("after edits of their version") << "edited";
+}
+
+void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce()
+{
+    QFETCH(QString, killed);
+    const QString typed = QStringLiteral("ours typed");
+    QVERIFY(NoteFiles::write(notesPath(), "ours"));
+    QMap<QString, QByteArray> left; // what the killed window leaves
+    {
+        LoadedWindow first(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, " typed");
+        QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == typed);
+        const QMap<QString, QByteArray> beforeLoad = draftFilesIn(stateFolder());
+        QVERIFY(NoteFiles::write(notesPath(), "theirs"));
+        first.test.messages->replace = UserMessages::ReplaceAnswer::LoadTheirs;
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first.window.noteEdit().text(), QStringLiteral("theirs"));
+        if (killed == "edited") {
+            typeAt(first.window, QTextCursor::End, " edited");
+            QTRY_COMPARE(draftsHolding(stateFolder(), QStringLiteral("theirs edited")), 1);
+        } else {
+            QTRY_COMPARE(draftsHolding(stateFolder(), typed), 1); // only the text set aside
+        }
+        left = draftFilesIn(stateFolder());
+        if (killed == "at once")
+            left.insert(beforeLoad); // the window's own draft as it was before Load Theirs
+    }
+    QVERIFY(leaveAsKilled(stateFolder(), left));
+
+    {
+        LoadedWindow second(m_program->path(), stateFolder());
+        second.test.messages->replace = UserMessages::ReplaceAnswer::Replace;
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.test.messages->questions.size(), 1);
+        // Said as what it is: one window's text, set aside by Load Theirs.
+        const QString question = second.test.messages->questions[0];
+        QVERIFY2(question.contains("Load Theirs") && !question.contains("windows"), qPrintable(question));
+        const QString restored = second.window.noteEdit().text();
+        if (killed == "edited") {
+            const QStringList lines = restored.split('\n');
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines[0], QStringLiteral("theirs edited"));
+            QVERIFY2(lines[1].contains("Load Theirs") && !lines[1].contains("window"), qPrintable(lines[1]));
+            QCOMPARE(lines[2], typed);
+        } else {
+            QCOMPARE(restored, typed); // once
+        }
+        // Edits of their version were made over the note as it is, and save without a
+        // question; a text set aside was made over a version gone since, and asks.
+        QTest::keyClick(&second.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(second.test.messages->questions.size(), killed == "edited" ? 1 : 2);
+        QCOMPARE(NoteFiles::read(notesPath()), restored.toUtf8());
+    }
+    LoadedWindow third(m_program->path(), stateFolder());
+    QVERIFY(third.waitForNote());
+    QCOMPARE(third.test.messages->questions, QStringList());
 }
 
 void TestDrafts::headerKeepsAnyPath_data()

@@ -152,11 +152,10 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     QCOMPARE(NoteFiles::read(notesPath()), file);
     QCOMPARE(notes().text(), QString::fromUtf8(shown));
     if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
-        // The window's draft follows the text area to theirs; the user's text stays
-        // on disk in a draft of its own, should the program end now.
+        // The window's draft starts over theirs, which is then unsaved in nothing; the
+        // user's text stays on disk in a draft of its own, should the program end now.
         const QString ownText = DraftFormat::rawFromPlainText(QString::fromUtf8("edited " + Ours));
-        QTRY_COMPARE(draftsHolding(DraftFormat::rawFromPlainText(QString::fromUtf8(Theirs))), 1);
-        QCOMPARE(draftsHolding(ownText), 1);
+        QTRY_COMPARE(draftsHolding(ownText), 1);
         // Theirs, as loaded: unmodified; one undo gives the user's text back, which
         // then saves without a question.
         QVERIFY(!notes().document()->isModified());
