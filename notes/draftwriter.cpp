@@ -17,7 +17,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-DraftWriter::DraftWriter(PendingEdits &pending, int delay) : m_pending(pending), m_delay(delay)
+DraftWriter::Disk DraftWriter::Disk::system()
+{
+    return {[](int fd, const char *data, qint64 size) { return qint64(::write(fd, data, size_t(size))); },
+            [](int fd) { return ::fdatasync(fd); }};
+}
+
+DraftWriter::DraftWriter(std::shared_ptr<PendingEdits> pending, int delay, Disk disk)
+    : m_pending(std::move(pending)), m_delay(delay), m_disk(std::move(disk))
 {
     m_batchTimer.setSingleShot(true);
     m_batchTimer.setInterval(delay);
@@ -98,7 +105,7 @@ void DraftWriter::writePending()
     m_batchTimer.stop();
     if (!m_started)
         return; // the edits wait for the file to be started
-    const PendingEdits::Batch batch = m_pending.take();
+    const PendingEdits::Batch batch = m_pending->take();
     if (!batch.isEmpty())
         append(batch.records, batch.wholeText, batch.lastEdit, batch.length, batch.lineBreak);
 }
@@ -111,14 +118,15 @@ void DraftWriter::append(const QByteArray &records, bool wholeText, qint64 lastE
     const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
     const quint32 checksum = m_checksum;
     const bool written = (!m_headerMissing || writeAll(m_header)) && writeAll(records)
-                         && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum));
+                         && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum)) && flushToDisk();
     if (written) {
         m_checksum = 0;
         m_baseLost = false;
         m_headerMissing = false;
         m_batchTimer.setInterval(m_delay);
     } else {
-        // A full disk: the batch is dropped and the file stays readable as it was;
+        // A full disk, or one that failed to keep it: the batch is dropped and the
+        // file stays readable as it was;
         // the next batch must bring the whole text again. While the disk stays full,
         // it is tried less and less often.
         truncateTo(start);
@@ -157,7 +165,7 @@ bool DraftWriter::writeAll(QByteArrayView bytes)
     if (m_fd < 0)
         return false;
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(m_fd, bytes.data() + done, size_t(bytes.size() - done));
+        const qint64 written = m_disk.write(m_fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -166,6 +174,13 @@ bool DraftWriter::writeAll(QByteArrayView bytes)
         done += written;
     }
     return true;
+}
+
+bool DraftWriter::flushToDisk()
+{
+    // On the disk itself, not only in the system's cache: the batch survives a power
+    // cut too. A file system that cannot flush keeps what it can.
+    return m_disk.sync(m_fd) == 0 || errno == EINVAL || errno == ENOSYS;
 }
 
 bool DraftWriter::copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey)

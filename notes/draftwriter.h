@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class PendingEdits;
@@ -17,15 +19,24 @@ class PendingEdits;
 // Writes one draft file, on a thread of its own so that typing never waits for the
 // disk. Calls arrive queued and run in order; the edits themselves are taken from
 // `pending`, at most `delay` milliseconds after the first of a batch arrived,
-// whatever the window's thread is doing. The file stays locked while this object
-// has it open, which tells other Quillets that its owner is still running. A draft
-// that cannot be written is given up without a word: it must never stop typing or
-// saving.
+// whatever the window's thread is doing. Each batch is flushed to the disk once its
+// mark is written, so that it survives a power cut too. The file stays locked while
+// this object has it open, which tells other Quillets that its owner is still
+// running. A draft that cannot be written is given up without a word: it must never
+// stop typing or saving.
 class DraftWriter : public QObject
 {
     Q_OBJECT
 public:
-    DraftWriter(PendingEdits &pending, int delay);
+    // How the writer reaches the disk: the system's calls, or a test's in their place.
+    struct Disk
+    {
+        std::function<qint64(int fd, const char *data, qint64 size)> write; // as write(2)
+        std::function<int(int fd)> sync;                                    // as fdatasync(2)
+        static Disk system();
+    };
+
+    DraftWriter(std::shared_ptr<PendingEdits> pending, int delay, Disk disk = Disk::system());
     ~DraftWriter() override;
 
     // Creates the file, readable by the user alone (and its folder, if need be), and
@@ -71,13 +82,15 @@ private:
     void append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length, const QString &lineBreak);
     void loseBase();
     [[nodiscard]] bool writeAll(QByteArrayView bytes);
+    [[nodiscard]] bool flushToDisk();
     [[nodiscard]] bool copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey);
     void truncateTo(qint64 size);
 
     static constexpr int MaxRetryDelay = 5000; // milliseconds
 
-    PendingEdits &m_pending;
+    const std::shared_ptr<PendingEdits> m_pending; // shared with the window, which may end first
     const int m_delay;
+    const Disk m_disk;
     QTimer m_batchTimer{this};
     QString m_path;
     int m_fd = -1;

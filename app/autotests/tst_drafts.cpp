@@ -9,18 +9,25 @@
 #include "notes/draftformat.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
+#include "notes/draftwriter.h"
+#include "notes/notefilestate.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 // Unsaved text kept as a draft while Quillet runs and offered back at the next start.
 class TestDrafts : public QObject
@@ -42,6 +49,8 @@ private slots:
     void draftThatCannotBeWrittenStopsNothing();
     void draftRecoversFromAFullDisk();
     void editsReachTheDiskWhileTheWindowIsBusy();
+    void closingDoesNotWaitForADiskThatDoesNotAnswer();
+    void eachBatchIsFlushedToTheDiskAfterItsMark();
     void restoredTextIsSavedOnlyOverItsOwnNote_data();
     void restoredTextIsSavedOnlyOverItsOwnNote();
     void overlappingRunsAreOfferedTogetherOnce();
@@ -411,6 +420,104 @@ void TestDrafts::editsReachTheDiskWhileTheWindowIsBusy()
     const std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
     QVERIFY(draft);
     QCOMPARE(draft->raw, QStringLiteral("note typed"));
+}
+
+void TestDrafts::closingDoesNotWaitForADiskThatDoesNotAnswer()
+{
+    // The draft folder on a network disk that stops answering: a write blocks until
+    // the disk is let go.
+    struct Hung
+    {
+        std::atomic<bool> hangs = false, hanging = false, answered = false;
+        QSemaphore letGo;
+    };
+    auto disk = std::make_shared<Hung>();
+    const std::weak_ptr<Hung> inUse = disk;
+    DraftWriter::Disk calls = DraftWriter::Disk::system();
+    calls.write = [disk, write = calls.write](int fd, const char *data, qint64 size) {
+        if (disk->hangs) {
+            disk->hanging = true;
+            disk->letGo.acquire();
+            disk->answered = true;
+        }
+        return write(fd, data, size);
+    };
+    TextBox notes;
+    const NoteFileState state(1);
+    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("hung.draft"),
+                                                  std::move(calls));
+    journal->restart();
+    notes.insertPlainText("on disk");
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == "on disk");
+    disk->hangs = true;
+    notes.insertPlainText(" and pending");
+    QTRY_VERIFY(disk->hanging);
+
+    // A close that waited for the disk all the same would get its answer after a
+    // while, so that the test fails rather than hangs.
+    QSemaphore closed;
+    std::thread lateAnswer([disk, &closed] {
+        if (!closed.tryAcquire(1, 10000))
+            disk->letGo.release(1000);
+    });
+    journal.reset();
+    const bool closedWhileHung = !disk->answered;
+    closed.release();
+    lateAnswer.join();
+    QVERIFY(closedWhileHung);
+    std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft && draft->raw == "on disk"); // up to its last batch
+
+    // Once the disk answers, the thread left behind writes the rest and ends, and
+    // its writer goes with it.
+    disk->hangs = false;
+    disk->letGo.release(1000);
+    disk.reset();
+    QTRY_VERIFY(inUse.expired());
+    draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft);
+    QCOMPARE(draft->raw, QStringLiteral("on disk and pending"));
+}
+
+void TestDrafts::eachBatchIsFlushedToTheDiskAfterItsMark()
+{
+    // What reaches the disk, in order: each write by its first word, and each flush.
+    struct Log
+    {
+        QMutex mutex;
+        QStringList calls;
+        void add(const QString &call)
+        {
+            const QMutexLocker locker(&mutex);
+            calls << call;
+        }
+    };
+    auto log = std::make_shared<Log>();
+    DraftWriter::Disk calls = DraftWriter::Disk::system();
+    calls.write = [log, write = calls.write](int fd, const char *data, qint64 size) {
+        log->add(QString::fromLatin1(QByteArray(data, size).split(' ').first()));
+        return write(fd, data, size);
+    };
+    calls.sync = [log, sync = calls.sync](int fd) {
+        log->add(QStringLiteral("sync"));
+        return sync(fd);
+    };
+    TextBox notes;
+    const NoteFileState state(1);
+    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("own.draft"),
+                                                  std::move(calls));
+    journal->restart();
+    for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
+        notes.insertPlainText(typed);
+        QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == notes.document()->toRawText());
+    }
+    journal.reset();
+    const QMutexLocker locker(&log->mutex);
+    const QStringList &seen = log->calls;
+    QCOMPARE(seen.count("mark"), 2);
+    for (qsizetype at = 0; at < seen.size(); ++at)
+        if (seen[at] == "mark")
+            QVERIFY2(at + 1 < seen.size() && seen[at + 1] == "sync", qPrintable(seen.join(' ')));
 }
 
 void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote_data()
