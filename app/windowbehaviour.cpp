@@ -116,6 +116,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 
     route(&m_noteWatch, &NoteWatch::changed, [this] { onChangedOutside(); });
     route(&m_noteWatch, &NoteWatch::deleted, [this] { onDeletedOutside(); });
+    route(&m_noteWatch, &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
     route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
@@ -344,6 +345,16 @@ void WindowBehaviour::tellOutside(const QString &message)
     const int lines = int(message.count(u'\n')) + 1;
     const QPoint at(0, -16 - lines * notes.fontMetrics().lineSpacing() - 8);
     QToolTip::showText(notes.viewport()->mapToGlobal(at), message, notes.viewport(), area, 8000);
+}
+
+// Said once the window is on screen; a save still asks before replacing a change.
+void WindowBehaviour::onCannotWatch()
+{
+    whenOnScreen([this] {
+        tell(tr("Changes made to the note by other programs cannot be watched for, so they may be seen only when "
+                "you save; Save Changes still asks before replacing one.\n\nNot watched: %1")
+                 .arg(m_noteWatch.unwatched().join(u'\n')));
+    });
 }
 
 // The text area's text is saved, or the window ends: its earlier text needs no draft.

@@ -47,7 +47,11 @@ void NoteWatch::watch()
             paths << target.absoluteFilePath();
     }
     paths.removeDuplicates();
-    m_watcher.addPaths(paths);
+    const QStringList failed = m_watcher.addPaths(paths);
+    if (!failed.isEmpty() && m_unwatched.isEmpty()) {
+        m_unwatched = failed;
+        emit cannotWatch();
+    }
 }
 
 void NoteWatch::check()
