@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QShortcut>
@@ -361,7 +360,7 @@ void WindowBehaviour::onCannotWatch()
 void WindowBehaviour::removeSetAside()
 {
     for (const QString &path : std::as_const(m_setAside))
-        QFile::remove(path);
+        m_draftJournal.discard(path);
     m_setAside.clear();
 }
 

@@ -157,6 +157,12 @@ void DraftJournal::removeOnceWritten(const QString &path)
         QMetaObject::invokeMethod(writer(), [writer = writer(), path] { writer->removeFile(path); });
 }
 
+void DraftJournal::discard(const QString &path)
+{
+    if (!m_draftPath.isEmpty())
+        QMetaObject::invokeMethod(writer(), [writer = writer(), path] { writer->discard(path); });
+}
+
 void DraftJournal::onBaseLost()
 {
     // What the file holds cannot be built on: the next batch is the whole text.

@@ -51,9 +51,13 @@ public:
     void setSupersedes(const QStringList &draftNames);
     // Writes what is pending now, not after the delay.
     void flush();
-    // Removes the file once everything asked before it is on disk: a draft of an
-    // earlier run whose text this window now holds.
+    // Removes the file once this window's draft holds the text, or the text is saved:
+    // a draft of an earlier run whose text this window now holds.
     void removeOnceWritten(const QString &path);
+    // Removes the file on the draft's thread, after everything asked before: a draft
+    // this window set aside and no longer needs, without the window waiting on the
+    // disk.
+    void discard(const QString &path);
 
     QString draftPath() const { return m_draftPath; }
 

@@ -4,9 +4,9 @@
 
 #include "controls/textbox.h"
 #include "notes/draftjournal.h"
+#include "notes/draftwriter.h"
 #include "notes/notefilestate.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -30,7 +30,7 @@ QString timeOf(const DraftStore::Orphan &orphan)
 void removeAll(const QList<DraftStore::Orphan> &orphans)
 {
     for (const DraftStore::Orphan &orphan : orphans)
-        QFile::remove(orphan.path);
+        DraftWriter::removeDraft(orphan.path);
 }
 
 } // namespace

@@ -61,12 +61,16 @@ void DraftWriter::open(const QString &path)
 void DraftWriter::clear()
 {
     m_started = false;
+    m_holdsText = false;
     truncateTo(0);
+    // Saved, or what the window shows is the file's: their text needs no draft.
+    removeTakenOver();
 }
 
 void DraftWriter::restart(const Start &start)
 {
     m_started = true;
+    m_holdsText = false;
     // Read here, not on the window's thread: the digest takes the whole file.
     const DraftFormat::MadeOver over
         = start.origin ? *start.origin
@@ -119,11 +123,13 @@ void DraftWriter::append(const QByteArray &records, bool wholeText, qint64 lastE
     const quint32 checksum = m_checksum;
     const bool written = (!m_headerMissing || writeAll(m_header)) && writeAll(records)
                          && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum)) && flushToDisk();
+    m_holdsText = written;
     if (written) {
         m_checksum = 0;
         m_baseLost = false;
         m_headerMissing = false;
         m_batchTimer.setInterval(m_delay);
+        removeTakenOver();
     } else {
         // A full disk, or one that failed to keep it: the batch is dropped and the
         // file stays readable as it was;
@@ -145,19 +151,53 @@ void DraftWriter::loseBase()
 void DraftWriter::removeFile(const QString &path)
 {
     writePending();
-    QFile::remove(path);
+    m_takenOver.append(path);
+    if (m_holdsText)
+        removeTakenOver();
+}
+
+void DraftWriter::discard(const QString &path)
+{
+    removeDraft(path);
+}
+
+void DraftWriter::removeTakenOver()
+{
+    for (const QString &path : std::exchange(m_takenOver, {}))
+        removeDraft(path);
 }
 
 void DraftWriter::close(bool remove)
 {
     if (m_fd < 0)
         return;
-    if (remove)
-        QFile::remove(m_path);
-    else
+    if (!remove)
         writePending();
+    else if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT && ::ftruncate(m_fd, 0) != 0)
+        warnNotRemoved(m_path);
     ::close(m_fd);
     m_fd = -1;
+}
+
+void DraftWriter::removeDraft(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        return;
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const bool emptied = fd >= 0 && ::ftruncate(fd, 0) == 0 && ::fdatasync(fd) == 0;
+    if (!emptied)
+        warnNotRemoved(path);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void DraftWriter::warnNotRemoved(const QString &path)
+{
+    qWarning("%s", qPrintable(QCoreApplication::translate(
+                                  "DraftWriter", "The draft %1 could neither be removed nor emptied (%2): its text may "
+                                                 "be offered again at the next start")
+                                  .arg(path, qt_error_string(errno))));
 }
 
 bool DraftWriter::writeAll(QByteArrayView bytes)

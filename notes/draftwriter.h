@@ -43,7 +43,7 @@ public:
     // locks it.
     void open(const QString &path);
     // Empties the file: nothing in it is unsaved any more. Nothing pending is written
-    // until the next restart().
+    // until the next restart(). The files waiting for removeFile() go now.
     void clear();
     // What a draft file starts with: the note, the version of its file this run
     // knows (its kind, size and hash under this run's key), and what the text was
@@ -68,10 +68,20 @@ public:
     void editsPending();
     // Writes what is pending now.
     void writePending();
-    // Removes another file, once everything asked before it is written.
+    // Removes another file (an earlier run's draft) whose text this draft took over,
+    // once everything asked before is written; while this draft does not hold the
+    // text (it cannot be written), the file stays until it does, or until clear().
     void removeFile(const QString &path);
+    // Removes another file now, after everything asked before.
+    void discard(const QString &path);
     // Closes the file, removing it when asked, or else writing what is pending first.
     void close(bool remove);
+
+    // Removes a draft whose text is saved, discarded or held elsewhere. One that
+    // cannot be removed (its folder may not be written) is emptied instead, which a
+    // later start reads as nothing unsaved; when neither can be done, says so on
+    // standard error.
+    static void removeDraft(const QString &path);
 
 signals:
     // What was written last cannot be built on: a batch or the base copy failed to
@@ -85,6 +95,8 @@ private:
     [[nodiscard]] bool flushToDisk();
     [[nodiscard]] bool copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey);
     void truncateTo(qint64 size);
+    void removeTakenOver();
+    static void warnNotRemoved(const QString &path); // with errno's reason
 
     static constexpr int MaxRetryDelay = 5000; // milliseconds
 
@@ -99,4 +111,6 @@ private:
     QByteArray m_header;
     bool m_headerMissing = false; // the header could not be written: the next whole batch writes it
     quint32 m_checksum = 0;       // of what was written since the last mark
+    bool m_holdsText = false;     // the file holds the text as of the last batch taken
+    QStringList m_takenOver;      // files for removeFile() to remove once the text is held
 };

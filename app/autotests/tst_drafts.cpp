@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
@@ -57,6 +58,9 @@ private slots:
     void supersededDraftsGoWithTheirSuccessor();
     void textSetAsideByLoadTheirsIsOfferedOnce_data();
     void textSetAsideByLoadTheirsIsOfferedOnce();
+    void draftThatCannotBeRemovedIsNotOfferedAgain_data();
+    void draftThatCannotBeRemovedIsNotOfferedAgain();
+    void restoredDraftStaysWhileTheWindowsOwnCannotBeWritten();
     void headerKeepsAnyPath_data();
     void headerKeepsAnyPath();
     void cutAnywhereReadsAsTheLastCompleteBatch();
@@ -703,6 +707,87 @@ void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce()
     LoadedWindow third(m_program->path(), stateFolder());
     QVERIFY(third.waitForNote());
     QCOMPARE(third.test.messages->questions, QStringList());
+}
+
+void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain_data()
+{
+    // What leaves a draft to remove once the folder of drafts may no longer be written.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("discarded") << "discarded";
+    QTest::newRow("restored, edited and saved") << "restored";
+    QTest::newRow("set aside by Load Theirs, then saved") << "set aside";
+}
+
+void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain()
+{
+    QFETCH(QString, how);
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    QVERIFY(QDir().mkpath(stateFolder()));
+    for (const QString &path : {m_program->path(), notesPath(), stateFolder()})
+        QVERIFY(chown(QFile::encodeName(path), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+    QVERIFY(QFile::setPermissions(m_state->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+    const auto readOnly = [this](bool on) {
+        return QFile::setPermissions(stateFolder(), QFile::ReadOwner | QFile::ExeOwner
+                                                        | (on ? QFile::Permissions() : QFile::WriteOwner));
+    };
+    ActingAsNobody nobody;
+    if (how == "set aside") {
+        LoadedWindow first(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, " mine");
+        QTRY_COMPARE(draftsHolding(stateFolder(), QStringLiteral("note mine")), 1);
+        QVERIFY(NoteFiles::write(notesPath(), "theirs"));
+        first.test.messages->replace = UserMessages::ReplaceAnswer::LoadTheirs;
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(readOnly(true));
+        typeAt(first.window, QTextCursor::End, " edited");
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(NoteFiles::read(notesPath()), QByteArray("theirs edited"));
+    } else {
+        {
+            LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
+            QVERIFY(first.waitForNote());
+            typeAt(first.window, QTextCursor::End, " unsaved");
+        }
+        QVERIFY(readOnly(true));
+        LoadedWindow second(m_program->path(), stateFolder());
+        second.test.messages->restore = how == "discarded" ? RestoreAnswer::Discard : RestoreAnswer::Restore;
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.test.messages->questions.size(), 1);
+        if (how == "restored") {
+            typeAt(second.window, QTextCursor::End, " and edited");
+            QTest::keyClick(&second.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(NoteFiles::read(notesPath()), QByteArray("note unsaved and edited"));
+        }
+    }
+    LoadedWindow next(m_program->path(), stateFolder());
+    QVERIFY(next.waitForNote());
+    QCOMPARE(next.test.messages->questions, QStringList());
+    QVERIFY(readOnly(false));
+}
+
+void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    const QString typed(3000, u'x'); // a draft of it is past the limit below
+    {
+        LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, typed);
+    }
+    {
+        // The disk is full: the restored text is in no draft of the window's own.
+        FileSizeLimit limit(4096);
+        LoadedWindow second(m_program->path(), stateFolder());
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.window.noteEdit().text(), "note" + typed);
+        QTest::qWait(DraftJournal::FlushDelay * 2);
+    }
+    LoadedWindow third(m_program->path(), stateFolder());
+    QVERIFY(third.waitForNote());
+    QCOMPARE(third.test.messages->questions.size(), 1);
+    QCOMPARE(third.window.noteEdit().text(), "note" + typed);
 }
 
 void TestDrafts::headerKeepsAnyPath_data()
