@@ -55,6 +55,15 @@ void DraftWriter::open(const QString &path)
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;
+        return;
+    }
+    // The file's name must reach the disk too, for its batches to survive a power
+    // cut; a folder that cannot be flushed leaves them as safe as its disk keeps them.
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)m_disk.sync(folder);
+        ::close(folder);
     }
 }
 
