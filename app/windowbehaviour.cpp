@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QShortcut>
@@ -125,6 +124,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 
     route(&m_noteWatch, &NoteWatch::changed, [this] { onChangedOutside(); });
     route(&m_noteWatch, &NoteWatch::deleted, [this] { onDeletedOutside(); });
+    route(&m_noteWatch, &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
     route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
@@ -332,13 +332,19 @@ bool WindowBehaviour::loadTheirs()
     m_noteSearch.cancel();
     TextBox &notes = m_window.noteEdit();
     // Unsaved text is one undo away, and on disk too until this window saves or ends.
-    if (notes.document()->isModified()) {
+    bool keptOnDisk = !notes.document()->isModified();
+    if (!keptOnDisk) {
         const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
-        if (!aside.isEmpty())
+        keptOnDisk = !aside.isEmpty();
+        if (keptOnDisk)
             m_setAside << aside;
     }
     notes.loadAsEdit(theirs->text());
     m_noteFileState.loaded(theirs->version, theirs->bytes);
+    // The text is now what the file holds: the window's own draft starts over it,
+    // unless it is all that still holds the text taken out.
+    if (keptOnDisk)
+        m_draftJournal.restart();
     return true;
 }
 
@@ -355,11 +361,21 @@ void WindowBehaviour::tellOutside(const QString &message)
     QToolTip::showText(notes.viewport()->mapToGlobal(at), message, notes.viewport(), area, 8000);
 }
 
+// Said once the window is on screen; a save still asks before replacing a change.
+void WindowBehaviour::onCannotWatch()
+{
+    whenOnScreen([this] {
+        tell(tr("Changes made to the note by other programs cannot be watched for, so they may be seen only when "
+                "you save; Save Changes still asks before replacing one.\n\nNot watched: %1")
+                 .arg(m_noteWatch.unwatched().join(u'\n')));
+    });
+}
+
 // The text area's text is saved, or the window ends: its earlier text needs no draft.
 void WindowBehaviour::removeSetAside()
 {
     for (const QString &path : std::as_const(m_setAside))
-        QFile::remove(path);
+        m_draftJournal.discard(path);
     m_setAside.clear();
 }
 

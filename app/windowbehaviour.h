@@ -63,6 +63,7 @@ private:
     void loadOutsideVersion();
     bool loadTheirs();
     void tellOutside(const QString &message);
+    void onCannotWatch();
     void removeSetAside();
 
     MainWindow &m_window;

@@ -182,7 +182,7 @@ std::optional<QByteArray> digestOf(const QString &path)
     return hashes ? std::optional<QByteArray>(hashes->first) : std::nullopt;
 }
 
-QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes)
+QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes, bool setAside)
 {
     QByteArray header = Magic2 + "note " + QUrl::toPercentEncoding(notesPath, "/") + '\n';
     header += "over " + kindName(over.kind) + ' ' + QByteArray::number(over.size) + ' '
@@ -190,7 +190,8 @@ QByteArray header(const QString &notesPath, const MadeOver &over, const QStringL
     header += "supersedes";
     for (const QString &name : supersedes)
         header += ' ' + QUrl::toPercentEncoding(name);
-    return header + '\n';
+    header += '\n';
+    return setAside ? header + "aside\n" : header;
 }
 
 QByteArray baseRecordStart(qint64 size)
@@ -283,7 +284,9 @@ std::optional<Draft> read(QIODevice &file)
         if (fields.isEmpty())
             break;
         const QByteArray &kind = fields[0];
-        if ((kind == "base" || kind == "text") && fields.size() == 2) {
+        if (kind == "aside" && fields.size() == 1 && checked && !anyBatch && batch.isEmpty() && !draft.setAside) {
+            draft.setAside = true; // still the header: the first batch's checksum takes it in
+        } else if ((kind == "base" || kind == "text") && fields.size() == 2) {
             const std::optional<qint64> size = number(fields[1]);
             const std::optional<QByteArray> bytes
                 = size ? reader.payload(kind == "base" ? *size : *size * 2) : std::nullopt;

@@ -25,6 +25,7 @@ class QIODevice;
 //   note <the note's path, UTF-8, percent-encoded but for "/">\n
 //   over <missing|regular|other|unknown> <size> <SHA-256 of its bytes, hex, or ->\n
 //   supersedes[ <draft file name>]...\n     drafts of earlier runs whose text this one took over
+//   aside\n                                   only in a text Load Theirs set aside
 //   base <n>\n<n bytes of the note file>\n     the text as the editor makes of them
 //   text <n>\n<n UTF-16 code units>\n          the whole text
 //   edit <at> <removed> <n>\n<n UTF-16 code units>\n
@@ -35,8 +36,8 @@ class QIODevice;
 // in its batch, the text's length after it (a check on the edits), the form its line
 // breaks take in the file, and the CRC-32 of every byte since the previous mark (the
 // first batch's from the start of the file), the mark's own up to the checksum
-// included. Version 1 drafts, without "over", "supersedes" and checksums, are
-// still read.
+// included. Version 1 drafts, without "over", "supersedes" and checksums, and
+// version 2 drafts without "aside", are still read.
 namespace DraftFormat {
 
 // The note file a draft's text was made over, as a later run can tell it again.
@@ -55,7 +56,9 @@ MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, qu
 // can be read to its end.
 std::optional<QByteArray> digestOf(const QString &path);
 
-QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes);
+// `setAside`: the draft holds the text a window took out of its text area to load
+// the other version of the note, not the text it shows.
+QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes, bool setAside = false);
 QByteArray baseRecordStart(qint64 size);
 QByteArray textRecord(QStringView raw);
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted);
@@ -77,6 +80,7 @@ struct Draft
     QString lineBreak;
     std::optional<MadeOver> madeOver; // nothing in a version 1 draft
     QStringList supersedes;
+    bool setAside = false;
 };
 
 // The draft as of its last complete, intact batch; nothing when the file holds no

@@ -8,6 +8,7 @@
 #include "notes/notefilestate.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -23,8 +24,9 @@ qsizetype textLength(const QTextDocument &document)
 } // namespace
 
 DraftJournal::DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath,
-                           const QString &draftPath)
-    : m_noteEdit(noteEdit), m_fileState(fileState), m_notesPath(notesPath), m_draftPath(draftPath)
+                           const QString &draftPath, DraftWriter::Disk disk)
+    : m_noteEdit(noteEdit), m_fileState(fileState), m_notesPath(notesPath), m_draftPath(draftPath),
+      m_disk(std::move(disk))
 {
     if (m_draftPath.isEmpty())
         return;
@@ -35,24 +37,28 @@ DraftJournal::~DraftJournal()
 {
     if (!m_writer)
         return;
-    // Waits for everything asked before: a thread's loop ends without running what
-    // is still queued.
-    QMetaObject::invokeMethod(
-        m_writer, [writer = m_writer, remove = !m_edited] { writer->close(remove); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    // Runs after everything asked before, and ends the thread's loop itself: a loop
+    // told to quit from here would end without running what is still queued.
+    QMetaObject::invokeMethod(m_writer, [writer = m_writer, remove = !m_edited] {
+        writer->close(remove);
+        QThread::currentThread()->quit();
+    });
+    connect(m_thread.get(), &QThread::finished, m_thread.get(), &QObject::deleteLater);
+    if (!m_thread->wait(QDeadlineTimer(CloseWait)))
+        (void)m_thread.release(); // the disk does not answer: the thread goes once it ends
 }
 
 DraftWriter *DraftJournal::writer()
 {
     // Started at the first edit, so that a run that edits nothing pays nothing.
     if (!m_writer) {
-        m_writer = new DraftWriter(m_pending, FlushDelay);
-        m_writer->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
+        m_thread = std::make_unique<QThread>();
+        m_writer = new DraftWriter(m_pending, FlushDelay, m_disk);
+        m_writer->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::finished, m_writer, &QObject::deleteLater);
         connect(m_writer, &DraftWriter::baseLost, this, &DraftJournal::onBaseLost);
-        m_thread.setObjectName(QStringLiteral("draft writer"));
-        m_thread.start(QThread::LowPriority);
+        m_thread->setObjectName(QStringLiteral("draft writer"));
+        m_thread->start(QThread::LowPriority);
         QMetaObject::invokeMethod(m_writer, [writer = m_writer, path = m_draftPath] { writer->open(path); });
     }
     return m_writer;
@@ -65,7 +71,7 @@ void DraftJournal::restart()
     m_recording = true;
     m_fileStarted = false;
     m_edited = false;
-    m_pending.clear();
+    m_pending->clear();
     m_length = textLength(*m_noteEdit.document());
     // The file's bytes read back as the text only when the text does not start with
     // a byte-order mark, which reading a file drops, or a NUL.
@@ -130,7 +136,7 @@ void DraftJournal::onContentsChange(int position, int removed, int added)
 
 void DraftJournal::hand(const QByteArray &record, bool wholeText)
 {
-    if (m_pending.add(record, wholeText, QDateTime::currentMSecsSinceEpoch(), m_length, m_noteEdit.lineBreak()))
+    if (m_pending->add(record, wholeText, QDateTime::currentMSecsSinceEpoch(), m_length, m_noteEdit.lineBreak()))
         QMetaObject::invokeMethod(writer(), [writer = writer()] { writer->editsPending(); });
 }
 
@@ -149,6 +155,12 @@ void DraftJournal::removeOnceWritten(const QString &path)
 {
     if (!m_draftPath.isEmpty())
         QMetaObject::invokeMethod(writer(), [writer = writer(), path] { writer->removeFile(path); });
+}
+
+void DraftJournal::discard(const QString &path)
+{
+    if (!m_draftPath.isEmpty())
+        QMetaObject::invokeMethod(writer(), [writer = writer(), path] { writer->discard(path); });
 }
 
 void DraftJournal::onBaseLost()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "notes/draftwriter.h"
 #include "notes/pendingedits.h"
 
 #include <QObject>
@@ -9,7 +10,8 @@
 #include <QStringList>
 #include <QThread>
 
-class DraftWriter;
+#include <memory>
+
 class NoteFileState;
 class TextBox;
 
@@ -28,11 +30,17 @@ public:
     // rather than a copy of the note file.
     static constexpr qsizetype WholeTextLimit = qsizetype(256) * 1024;
     static constexpr int FlushDelay = 300; // milliseconds from an edit to its batch on disk
+    // Milliseconds a close waits for the draft's thread: the draft is on disk up to its
+    // last batch, and a disk that does not answer must not keep the window open.
+    static constexpr int CloseWait = 2000;
 
     // `draftPath`: this window's own draft file; empty, no draft is kept.
-    DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath, const QString &draftPath);
+    // `disk`: how the draft's thread reaches the disk.
+    DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath, const QString &draftPath,
+                 DraftWriter::Disk disk = DraftWriter::Disk::system());
     // Writes what is pending; removes the draft when nothing was edited since the
-    // note was last loaded or saved.
+    // note was last loaded or saved. Waits for that at most CloseWait; a thread still
+    // busy then is left to end by itself, with its writer and the edits it shares.
     ~DraftJournal() override;
 
     // The text area holds what the notes file holds (just loaded or saved): the
@@ -43,9 +51,13 @@ public:
     void setSupersedes(const QStringList &draftNames);
     // Writes what is pending now, not after the delay.
     void flush();
-    // Removes the file once everything asked before it is on disk: a draft of an
-    // earlier run whose text this window now holds.
+    // Removes the file once this window's draft holds the text, or the text is saved:
+    // a draft of an earlier run whose text this window now holds.
     void removeOnceWritten(const QString &path);
+    // Removes the file on the draft's thread, after everything asked before: a draft
+    // this window set aside and no longer needs, without the window waiting on the
+    // disk.
+    void discard(const QString &path);
 
     QString draftPath() const { return m_draftPath; }
 
@@ -68,7 +80,8 @@ private:
     bool m_edited = false;      // edited since restart()
     bool m_baseUsable = false;  // the note file can stand for the text at restart()
     qsizetype m_length = 0;     // the text's length after the last edit seen
-    PendingEdits m_pending;
-    QThread m_thread;
-    DraftWriter *m_writer = nullptr;
+    const DraftWriter::Disk m_disk;
+    const std::shared_ptr<PendingEdits> m_pending = std::make_shared<PendingEdits>();
+    std::unique_ptr<QThread> m_thread;
+    DraftWriter *m_writer = nullptr; // lives on m_thread, and goes when it ends
 };

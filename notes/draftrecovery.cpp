@@ -4,10 +4,11 @@
 
 #include "controls/textbox.h"
 #include "notes/draftjournal.h"
+#include "notes/draftwriter.h"
 #include "notes/notefilestate.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QTextDocument>
@@ -29,7 +30,7 @@ QString timeOf(const DraftStore::Orphan &orphan)
 void removeAll(const QList<DraftStore::Orphan> &orphans)
 {
     for (const DraftStore::Orphan &orphan : orphans)
-        QFile::remove(orphan.path);
+        DraftWriter::removeDraft(orphan.path);
 }
 
 } // namespace
@@ -67,42 +68,79 @@ std::optional<DraftRecovery::Offer> DraftRecovery::findUnsaved() const
         removeAll(offer.superseded);
         return std::nullopt;
     }
-    // Newest first; drafts last changed in the same millisecond in the order of
-    // their names, so that the order is the same at every start.
-    std::sort(offer.drafts.begin(), offer.drafts.end(), [](const DraftStore::Orphan &a, const DraftStore::Orphan &b) {
+    // One text in several drafts is offered once, as its newest draft has it; the
+    // others go with it. A window killed just after Load Theirs set its text aside
+    // leaves two: the text set aside and its own draft that still held it.
+    const auto newer = [](const DraftStore::Orphan &a, const DraftStore::Orphan &b) {
         if (a.draft->lastEdit != b.draft->lastEdit)
             return a.draft->lastEdit > b.draft->lastEdit;
         return a.path < b.path;
-    });
+    };
+    QList<DraftStore::Orphan> distinct;
+    QHash<QString, qsizetype> kept; // a text, and where it is in `distinct`
+    for (DraftStore::Orphan &orphan : offer.drafts) {
+        const auto same = kept.constFind(orphan.draft->raw);
+        if (same == kept.cend()) {
+            kept.insert(orphan.draft->raw, distinct.size());
+            distinct.append(std::move(orphan));
+            continue;
+        }
+        DraftStore::Orphan &other = distinct[*same];
+        offer.superseded.append(newer(orphan, other) ? std::exchange(other, std::move(orphan)) : std::move(orphan));
+    }
+    offer.drafts = std::move(distinct);
+    // Newest first; drafts last changed in the same millisecond in the order of
+    // their names, so that the order is the same at every start.
+    std::sort(offer.drafts.begin(), offer.drafts.end(), newer);
     return offer;
 }
 
 QString DraftRecovery::question(const Offer &offer)
 {
     const DraftStore::Orphan &newest = offer.drafts.first();
+    const auto setAside = std::count_if(offer.drafts.cbegin(), offer.drafts.cend(),
+                                        [](const DraftStore::Orphan &orphan) { return orphan.draft->setAside; });
+    if (offer.drafts.size() == 1 && setAside == 1)
+        return tr("Quillet ended after Load Theirs had put the other version of the note in the text area, in place "
+                  "of your text, which it had set aside.\n\nFile: %1\nSet aside: %2\n\n"
+                  "Restore your text to the text area, to look at it and save it, or discard it for good?")
+            .arg(newest.draft->notesPath, timeOf(newest));
     if (offer.drafts.size() == 1)
         return tr("Changes to the note were not saved before Quillet ended.\n\nFile: %1\nLast changed: %2\n\n"
                   "Restore them to the text area, to look at them and save them, or discard them for good?")
             .arg(newest.draft->notesPath, timeOf(newest));
     QString times;
     for (const DraftStore::Orphan &orphan : offer.drafts)
-        times += tr("\n- last changed %1").arg(timeOf(orphan));
-    return tr("Changes to the note were not saved in %n windows of Quillet that were open at the same time "
-              "and have ended.\n\nFile: %1%2\n\n"
-              "Restore puts their texts into the text area one after another, the newest first, for you to keep "
-              "what you need and save it; Discard removes them all for good.",
-              nullptr, int(offer.drafts.size()))
+        times += setAside == 0 ? tr("\n- last changed %1").arg(timeOf(orphan))
+                 : orphan.draft->setAside
+                     ? tr("\n- your text from before Load Theirs, set aside %1").arg(timeOf(orphan))
+                     : tr("\n- changes not saved, last changed %1").arg(timeOf(orphan));
+    if (setAside == 0)
+        return tr("Changes to the note were not saved in %n windows of Quillet that were open at the same time "
+                  "and have ended.\n\nFile: %1%2\n\n"
+                  "Restore puts their texts into the text area one after another, the newest first, for you to keep "
+                  "what you need and save it; Discard removes them all for good.",
+                  nullptr, int(offer.drafts.size()))
+            .arg(newest.draft->notesPath, times);
+    return tr("Texts of the note were not saved before Quillet ended.\n\nFile: %1%2\n\n"
+              "Restore puts them into the text area one after another, the newest first, for you to keep what you "
+              "need and save it; Discard removes them all for good.")
         .arg(newest.draft->notesPath, times);
 }
 
 void DraftRecovery::restore(const Offer &offer)
 {
     const DraftFormat::Draft &newest = *offer.drafts.first().draft;
+    const auto windows = std::count_if(offer.drafts.cbegin(), offer.drafts.cend(),
+                                       [](const DraftStore::Orphan &orphan) { return !orphan.draft->setAside; });
     QString raw = newest.raw;
-    for (const DraftStore::Orphan &other : offer.drafts.sliced(1))
-        raw += QChar::ParagraphSeparator
-               + tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
-               + QChar::ParagraphSeparator + other.draft->raw;
+    for (const DraftStore::Orphan &other : offer.drafts.sliced(1)) {
+        const QString line
+            = other.draft->setAside ? tr("--- Your text from before Load Theirs, set aside %1 ---").arg(timeOf(other))
+              : windows > 1         ? tr("--- Unsaved text of another window, last changed %1 ---").arg(timeOf(other))
+                                    : tr("--- Unsaved changes, last changed %1 ---").arg(timeOf(other));
+        raw += QChar::ParagraphSeparator + line + QChar::ParagraphSeparator + other.draft->raw;
+    }
     if (newest.madeOver)
         m_fileState.restoredOver(*newest.madeOver, newest.notesPath);
     QStringList names;

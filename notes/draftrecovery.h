@@ -19,7 +19,8 @@ class TextBox;
 // one note never take each other's. Each unsaved text is offered once: a draft whose
 // text a later run took over (restored, then left unsaved in turn) is superseded by
 // that run's draft and goes with it; drafts of runs that were open at the same time
-// are offered together, in one question.
+// are offered together, in one question. A text that Load Theirs set aside is
+// offered as that, and a text held by several drafts once.
 class DraftRecovery
 {
     Q_DECLARE_TR_FUNCTIONS(DraftRecovery)

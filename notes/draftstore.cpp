@@ -37,7 +37,7 @@ QString DraftStore::keepAside(const QString &raw, const QString &lineBreak) cons
         return QString();
     DraftFormat::MadeOver unknown;
     unknown.kind = FileVersion::Unknown; // a save of it asks first
-    QByteArray bytes = DraftFormat::header(m_notesPath, unknown, {}) + DraftFormat::textRecord(raw);
+    QByteArray bytes = DraftFormat::header(m_notesPath, unknown, {}, true) + DraftFormat::textRecord(raw);
     bytes += DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), raw.size(), lineBreak,
                                      DraftFormat::checksum(bytes));
     QSaveFile file(path);

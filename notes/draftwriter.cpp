@@ -17,7 +17,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-DraftWriter::DraftWriter(PendingEdits &pending, int delay) : m_pending(pending), m_delay(delay)
+DraftWriter::Disk DraftWriter::Disk::system()
+{
+    return {[](int fd, const char *data, qint64 size) { return qint64(::write(fd, data, size_t(size))); },
+            [](int fd) { return ::fdatasync(fd); }};
+}
+
+DraftWriter::DraftWriter(std::shared_ptr<PendingEdits> pending, int delay, Disk disk)
+    : m_pending(std::move(pending)), m_delay(delay), m_disk(std::move(disk))
 {
     m_batchTimer.setSingleShot(true);
     m_batchTimer.setInterval(delay);
@@ -48,18 +55,31 @@ void DraftWriter::open(const QString &path)
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;
+        return;
+    }
+    // The file's name must reach the disk too, for its batches to survive a power
+    // cut; a folder that cannot be flushed leaves them as safe as its disk keeps them.
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)m_disk.sync(folder);
+        ::close(folder);
     }
 }
 
 void DraftWriter::clear()
 {
     m_started = false;
+    m_holdsText = false;
     truncateTo(0);
+    // Saved, or what the window shows is the file's: their text needs no draft.
+    removeTakenOver();
 }
 
 void DraftWriter::restart(const Start &start)
 {
     m_started = true;
+    m_holdsText = false;
     // Read here, not on the window's thread: the digest takes the whole file.
     const DraftFormat::MadeOver over
         = start.origin ? *start.origin
@@ -98,7 +118,7 @@ void DraftWriter::writePending()
     m_batchTimer.stop();
     if (!m_started)
         return; // the edits wait for the file to be started
-    const PendingEdits::Batch batch = m_pending.take();
+    const PendingEdits::Batch batch = m_pending->take();
     if (!batch.isEmpty())
         append(batch.records, batch.wholeText, batch.lastEdit, batch.length, batch.lineBreak);
 }
@@ -111,14 +131,17 @@ void DraftWriter::append(const QByteArray &records, bool wholeText, qint64 lastE
     const qint64 start = ::lseek(m_fd, 0, SEEK_CUR);
     const quint32 checksum = m_checksum;
     const bool written = (!m_headerMissing || writeAll(m_header)) && writeAll(records)
-                         && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum));
+                         && writeAll(DraftFormat::markRecord(lastEdit, length, lineBreak, m_checksum)) && flushToDisk();
+    m_holdsText = written;
     if (written) {
         m_checksum = 0;
         m_baseLost = false;
         m_headerMissing = false;
         m_batchTimer.setInterval(m_delay);
+        removeTakenOver();
     } else {
-        // A full disk: the batch is dropped and the file stays readable as it was;
+        // A full disk, or one that failed to keep it: the batch is dropped and the
+        // file stays readable as it was;
         // the next batch must bring the whole text again. While the disk stays full,
         // it is tried less and less often.
         truncateTo(start);
@@ -137,19 +160,53 @@ void DraftWriter::loseBase()
 void DraftWriter::removeFile(const QString &path)
 {
     writePending();
-    QFile::remove(path);
+    m_takenOver.append(path);
+    if (m_holdsText)
+        removeTakenOver();
+}
+
+void DraftWriter::discard(const QString &path)
+{
+    removeDraft(path);
+}
+
+void DraftWriter::removeTakenOver()
+{
+    for (const QString &path : std::exchange(m_takenOver, {}))
+        removeDraft(path);
 }
 
 void DraftWriter::close(bool remove)
 {
     if (m_fd < 0)
         return;
-    if (remove)
-        QFile::remove(m_path);
-    else
+    if (!remove)
         writePending();
+    else if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT && ::ftruncate(m_fd, 0) != 0)
+        warnNotRemoved(m_path);
     ::close(m_fd);
     m_fd = -1;
+}
+
+void DraftWriter::removeDraft(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        return;
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const bool emptied = fd >= 0 && ::ftruncate(fd, 0) == 0 && ::fdatasync(fd) == 0;
+    if (!emptied)
+        warnNotRemoved(path);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void DraftWriter::warnNotRemoved(const QString &path)
+{
+    qWarning("%s", qPrintable(QCoreApplication::translate(
+                                  "DraftWriter", "The draft %1 could neither be removed nor emptied (%2): its text may "
+                                                 "be offered again at the next start")
+                                  .arg(path, qt_error_string(errno))));
 }
 
 bool DraftWriter::writeAll(QByteArrayView bytes)
@@ -157,7 +214,7 @@ bool DraftWriter::writeAll(QByteArrayView bytes)
     if (m_fd < 0)
         return false;
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(m_fd, bytes.data() + done, size_t(bytes.size() - done));
+        const qint64 written = m_disk.write(m_fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -166,6 +223,13 @@ bool DraftWriter::writeAll(QByteArrayView bytes)
         done += written;
     }
     return true;
+}
+
+bool DraftWriter::flushToDisk()
+{
+    // On the disk itself, not only in the system's cache: the batch survives a power
+    // cut too. A file system that cannot flush keeps what it can.
+    return m_disk.sync(m_fd) == 0 || errno == EINVAL || errno == ENOSYS;
 }
 
 bool DraftWriter::copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey)

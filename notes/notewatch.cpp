@@ -7,7 +7,12 @@
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 NoteWatch::NoteWatch(const QString &notesPath, const NoteFileState &fileState, int settleMs)
     : m_notesPath(notesPath), m_fileState(fileState)
@@ -47,7 +52,16 @@ void NoteWatch::watch()
             paths << target.absoluteFilePath();
     }
     paths.removeDuplicates();
-    m_watcher.addPaths(paths);
+    QStringList failed = m_watcher.addPaths(paths);
+    // A path that does not exist is not watched, and a note that cannot be read is
+    // said so at its load: neither is news.
+    failed.removeIf([](const QString &path) { return !QFileInfo::exists(path); });
+    const bool noteReadable
+        = ::faccessat(AT_FDCWD, QFile::encodeName(m_notesPath).constData(), R_OK, AT_EACCESS) == 0 || errno == ENOENT;
+    if (!failed.isEmpty() && noteReadable && m_unwatched.isEmpty()) {
+        m_unwatched = failed;
+        emit cannotWatch();
+    }
 }
 
 void NoteWatch::check()

@@ -8,6 +8,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     void start();
     // Looks again after the wait, and tells again: the last version could not be read.
     void checkAgain();
+    // The paths the system would not watch when cannotWatch() was raised.
+    QStringList unwatched() const { return m_unwatched; }
 
     // The note's bytes, once it holds still while it is read, and what the file was.
     // Nothing, with `problem` said, when it is
@@ -52,6 +55,10 @@ public:
 signals:
     void changed();
     void deleted();
+    // Some paths cannot be watched (the system's limit on watches is reached, or a
+    // folder may not be listed), so a change made elsewhere may go unseen until the
+    // save's own check. Raised once, however often the paths are taken again.
+    void cannotWatch();
 
 private:
     void watch();
@@ -63,4 +70,5 @@ private:
     QTimer m_settle;
     FileVersion m_told; // the last version changed() or deleted() told of
     bool m_toldAny = false;
+    QStringList m_unwatched;
 };

@@ -10,17 +10,25 @@
 #include "notes/draftformat.h"
 #include "notes/draftjournal.h"
 #include "notes/draftstore.h"
+#include "notes/draftwriter.h"
+#include "notes/notefilestate.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 // Unsaved text kept as a draft while Quillet runs and offered back at the next start.
 class TestDrafts : public QObject
@@ -42,11 +50,18 @@ private slots:
     void draftThatCannotBeWrittenStopsNothing();
     void draftRecoversFromAFullDisk();
     void editsReachTheDiskWhileTheWindowIsBusy();
+    void closingDoesNotWaitForADiskThatDoesNotAnswer();
+    void eachBatchIsFlushedToTheDiskAfterItsMark();
     void restoredTextIsSavedOnlyOverItsOwnNote_data();
     void restoredTextIsSavedOnlyOverItsOwnNote();
     void overlappingRunsAreOfferedTogetherOnce();
     void supersededDraftsGoWithTheirSuccessor();
     void draftOfAnotherUserIsNeverOffered();
+    void textSetAsideByLoadTheirsIsOfferedOnce_data();
+    void textSetAsideByLoadTheirsIsOfferedOnce();
+    void draftThatCannotBeRemovedIsNotOfferedAgain_data();
+    void draftThatCannotBeRemovedIsNotOfferedAgain();
+    void restoredDraftStaysWhileTheWindowsOwnCannotBeWritten();
     void headerKeepsAnyPath_data();
     void headerKeepsAnyPath();
     void cutAnywhereReadsAsTheLastCompleteBatch();
@@ -87,6 +102,42 @@ std::optional<DraftFormat::Draft> onlyDraftIn(const QString &folder)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return DraftFormat::read(file);
+}
+
+// The draft files in `folder` as they are at this instant: what a window killed now
+// would leave behind.
+QMap<QString, QByteArray> draftFilesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList({"*.draft"}, QDir::Files))
+        files.insert(name, NoteFiles::read(QDir(folder).filePath(name)));
+    return files;
+}
+
+// Puts `files` in place of the drafts in `folder`, as a killed window left them.
+bool leaveAsKilled(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (const QString &name : QDir(folder).entryList({"*.draft"}, QDir::Files))
+        if (!QFile::remove(QDir(folder).filePath(name)))
+            return false;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        if (!NoteFiles::write(QDir(folder).filePath(file.key()), file.value()))
+            return false;
+    return true;
+}
+
+// How many drafts in `folder` hold exactly `raw`.
+int draftsHolding(const QString &folder, const QString &raw)
+{
+    int holding = 0;
+    for (const QByteArray &bytes : draftFilesIn(folder)) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        const std::optional<DraftFormat::Draft> draft
+            = buffer.open(QIODevice::ReadOnly) ? DraftFormat::read(buffer) : std::nullopt;
+        holding += draft && draft->raw == raw ? 1 : 0;
+    }
+    return holding;
 }
 
 // A draft file built batch by batch, each batch closed by a mark with its checksum.
@@ -376,6 +427,104 @@ void TestDrafts::editsReachTheDiskWhileTheWindowIsBusy()
     QCOMPARE(draft->raw, QStringLiteral("note typed"));
 }
 
+void TestDrafts::closingDoesNotWaitForADiskThatDoesNotAnswer()
+{
+    // The draft folder on a network disk that stops answering: a write blocks until
+    // the disk is let go.
+    struct Hung
+    {
+        std::atomic<bool> hangs = false, hanging = false, answered = false;
+        QSemaphore letGo;
+    };
+    auto disk = std::make_shared<Hung>();
+    const std::weak_ptr<Hung> inUse = disk;
+    DraftWriter::Disk calls = DraftWriter::Disk::system();
+    calls.write = [disk, write = calls.write](int fd, const char *data, qint64 size) {
+        if (disk->hangs) {
+            disk->hanging = true;
+            disk->letGo.acquire();
+            disk->answered = true;
+        }
+        return write(fd, data, size);
+    };
+    TextBox notes;
+    const NoteFileState state(1);
+    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("hung.draft"),
+                                                  std::move(calls));
+    journal->restart();
+    notes.insertPlainText("on disk");
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == "on disk");
+    disk->hangs = true;
+    notes.insertPlainText(" and pending");
+    QTRY_VERIFY(disk->hanging);
+
+    // A close that waited for the disk all the same would get its answer after a
+    // while, so that the test fails rather than hangs.
+    QSemaphore closed;
+    std::thread lateAnswer([disk, &closed] {
+        if (!closed.tryAcquire(1, 10000))
+            disk->letGo.release(1000);
+    });
+    journal.reset();
+    const bool closedWhileHung = !disk->answered;
+    closed.release();
+    lateAnswer.join();
+    QVERIFY(closedWhileHung);
+    std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft && draft->raw == "on disk"); // up to its last batch
+
+    // Once the disk answers, the thread left behind writes the rest and ends, and
+    // its writer goes with it.
+    disk->hangs = false;
+    disk->letGo.release(1000);
+    disk.reset();
+    QTRY_VERIFY(inUse.expired());
+    draft = onlyDraftIn(stateFolder());
+    QVERIFY(draft);
+    QCOMPARE(draft->raw, QStringLiteral("on disk and pending"));
+}
+
+void TestDrafts::eachBatchIsFlushedToTheDiskAfterItsMark()
+{
+    // What reaches the disk, in order: each write by its first word, and each flush.
+    struct Log
+    {
+        QMutex mutex;
+        QStringList calls;
+        void add(const QString &call)
+        {
+            const QMutexLocker locker(&mutex);
+            calls << call;
+        }
+    };
+    auto log = std::make_shared<Log>();
+    DraftWriter::Disk calls = DraftWriter::Disk::system();
+    calls.write = [log, write = calls.write](int fd, const char *data, qint64 size) {
+        log->add(QString::fromLatin1(QByteArray(data, size).split(' ').first()));
+        return write(fd, data, size);
+    };
+    calls.sync = [log, sync = calls.sync](int fd) {
+        log->add(QStringLiteral("sync"));
+        return sync(fd);
+    };
+    TextBox notes;
+    const NoteFileState state(1);
+    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("own.draft"),
+                                                  std::move(calls));
+    journal->restart();
+    for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
+        notes.insertPlainText(typed);
+        QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == notes.document()->toRawText());
+    }
+    journal.reset();
+    const QMutexLocker locker(&log->mutex);
+    const QStringList &seen = log->calls;
+    QCOMPARE(seen.count("mark"), 2);
+    for (qsizetype at = 0; at < seen.size(); ++at)
+        if (seen[at] == "mark")
+            QVERIFY2(at + 1 < seen.size() && seen[at + 1] == "sync", qPrintable(seen.join(' ')));
+}
+
 void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote_data()
 {
     QTest::addColumn<bool>("changedWhileDown");
@@ -520,6 +669,153 @@ void TestDrafts::draftOfAnotherUserIsNeverOffered()
     QCOMPARE(loaded.test.messages->questions.size(), 1);
     QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("my text"));
     QCOMPARE(NoteFiles::read(planted), theirs.file);
+}
+
+void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce_data()
+{
+    // When the window that answered Load Theirs was killed.
+    QTest::addColumn<QString>("killed");
+    QTest::newRow("before its own draft followed") << "at once";
+    QTest::newRow("once its own draft followed") << "settled";
+    QTest::newRow("after edits of their version") << "edited";
+}
+
+void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce()
+{
+    QFETCH(QString, killed);
+    const QString typed = QStringLiteral("ours typed");
+    QVERIFY(NoteFiles::write(notesPath(), "ours"));
+    QMap<QString, QByteArray> left; // what the killed window leaves
+    {
+        LoadedWindow first(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, " typed");
+        QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == typed);
+        const QMap<QString, QByteArray> beforeLoad = draftFilesIn(stateFolder());
+        QVERIFY(NoteFiles::write(notesPath(), "theirs"));
+        first.test.messages->replace = UserMessages::ReplaceAnswer::LoadTheirs;
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first.window.noteEdit().text(), QStringLiteral("theirs"));
+        if (killed == "edited") {
+            typeAt(first.window, QTextCursor::End, " edited");
+            QTRY_COMPARE(draftsHolding(stateFolder(), QStringLiteral("theirs edited")), 1);
+        } else {
+            QTRY_COMPARE(draftsHolding(stateFolder(), typed), 1); // only the text set aside
+        }
+        left = draftFilesIn(stateFolder());
+        if (killed == "at once")
+            left.insert(beforeLoad); // the window's own draft as it was before Load Theirs
+    }
+    QVERIFY(leaveAsKilled(stateFolder(), left));
+
+    {
+        LoadedWindow second(m_program->path(), stateFolder());
+        second.test.messages->replace = UserMessages::ReplaceAnswer::Replace;
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.test.messages->questions.size(), 1);
+        // Said as what it is: one window's text, set aside by Load Theirs.
+        const QString question = second.test.messages->questions[0];
+        QVERIFY2(question.contains("Load Theirs") && !question.contains("windows"), qPrintable(question));
+        const QString restored = second.window.noteEdit().text();
+        if (killed == "edited") {
+            const QStringList lines = restored.split('\n');
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines[0], QStringLiteral("theirs edited"));
+            QVERIFY2(lines[1].contains("Load Theirs") && !lines[1].contains("window"), qPrintable(lines[1]));
+            QCOMPARE(lines[2], typed);
+        } else {
+            QCOMPARE(restored, typed); // once
+        }
+        // Edits of their version were made over the note as it is, and save without a
+        // question; a text set aside was made over a version gone since, and asks.
+        QTest::keyClick(&second.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(second.test.messages->questions.size(), killed == "edited" ? 1 : 2);
+        QCOMPARE(NoteFiles::read(notesPath()), restored.toUtf8());
+    }
+    LoadedWindow third(m_program->path(), stateFolder());
+    QVERIFY(third.waitForNote());
+    QCOMPARE(third.test.messages->questions, QStringList());
+}
+
+void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain_data()
+{
+    // What leaves a draft to remove once the folder of drafts may no longer be written.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("discarded") << "discarded";
+    QTest::newRow("restored, edited and saved") << "restored";
+    QTest::newRow("set aside by Load Theirs, then saved") << "set aside";
+}
+
+void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain()
+{
+    QFETCH(QString, how);
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    QVERIFY(QDir().mkpath(stateFolder()));
+    for (const QString &path : {m_program->path(), notesPath(), stateFolder()})
+        QVERIFY(chown(QFile::encodeName(path), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+    QVERIFY(QFile::setPermissions(m_state->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+    const auto readOnly = [this](bool on) {
+        return QFile::setPermissions(stateFolder(), QFile::ReadOwner | QFile::ExeOwner
+                                                        | (on ? QFile::Permissions() : QFile::WriteOwner));
+    };
+    ActingAsNobody nobody;
+    if (how == "set aside") {
+        LoadedWindow first(m_program->path(), stateFolder());
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, " mine");
+        QTRY_COMPARE(draftsHolding(stateFolder(), QStringLiteral("note mine")), 1);
+        QVERIFY(NoteFiles::write(notesPath(), "theirs"));
+        first.test.messages->replace = UserMessages::ReplaceAnswer::LoadTheirs;
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(readOnly(true));
+        typeAt(first.window, QTextCursor::End, " edited");
+        QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(NoteFiles::read(notesPath()), QByteArray("theirs edited"));
+    } else {
+        {
+            LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
+            QVERIFY(first.waitForNote());
+            typeAt(first.window, QTextCursor::End, " unsaved");
+        }
+        QVERIFY(readOnly(true));
+        LoadedWindow second(m_program->path(), stateFolder());
+        second.test.messages->restore = how == "discarded" ? RestoreAnswer::Discard : RestoreAnswer::Restore;
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.test.messages->questions.size(), 1);
+        if (how == "restored") {
+            typeAt(second.window, QTextCursor::End, " and edited");
+            QTest::keyClick(&second.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(NoteFiles::read(notesPath()), QByteArray("note unsaved and edited"));
+        }
+    }
+    LoadedWindow next(m_program->path(), stateFolder());
+    QVERIFY(next.waitForNote());
+    QCOMPARE(next.test.messages->questions, QStringList());
+    QVERIFY(readOnly(false));
+}
+
+void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
+{
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    const QString typed(3000, u'x'); // a draft of it is past the limit below
+    {
+        LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
+        QVERIFY(first.waitForNote());
+        typeAt(first.window, QTextCursor::End, typed);
+    }
+    {
+        // The disk is full: the restored text is in no draft of the window's own.
+        FileSizeLimit limit(4096);
+        LoadedWindow second(m_program->path(), stateFolder());
+        QVERIFY(second.waitForNote());
+        QCOMPARE(second.window.noteEdit().text(), "note" + typed);
+        QTest::qWait(DraftJournal::FlushDelay * 2);
+    }
+    LoadedWindow third(m_program->path(), stateFolder());
+    QVERIFY(third.waitForNote());
+    QCOMPARE(third.test.messages->questions.size(), 1);
+    QCOMPARE(third.window.noteEdit().text(), "note" + typed);
 }
 
 void TestDrafts::headerKeepsAnyPath_data()

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "loadedwindow.h"
@@ -30,6 +31,7 @@ private slots:
     void editedTextStaysAndTheSaveAsks();
     void deletedOutsideTheTextIsWrittenAgain();
     void reloadFromDiskIsOneEdit();
+    void noteThatCannotBeWatchedIsSaidOnce();
 
 private:
     QString notesPath() const { return m_folder->filePath("Notes.txt"); }
@@ -152,11 +154,10 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     QCOMPARE(NoteFiles::read(notesPath()), file);
     QCOMPARE(notes().text(), QString::fromUtf8(shown));
     if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
-        // The window's draft follows the text area to theirs; the user's text stays
-        // on disk in a draft of its own, should the program end now.
+        // The window's draft starts over theirs, which is then unsaved in nothing; the
+        // user's text stays on disk in a draft of its own, should the program end now.
         const QString ownText = DraftFormat::rawFromPlainText(QString::fromUtf8("edited " + Ours));
-        QTRY_COMPARE(draftsHolding(DraftFormat::rawFromPlainText(QString::fromUtf8(Theirs))), 1);
-        QCOMPARE(draftsHolding(ownText), 1);
+        QTRY_COMPARE(draftsHolding(ownText), 1);
         // Theirs, as loaded: unmodified; one undo gives the user's text back, which
         // then saves without a question.
         QVERIFY(!notes().document()->isModified());
@@ -201,6 +202,32 @@ void TestOutsideChanges::reloadFromDiskIsOneEdit()
     m_window->window.reloadAction().trigger();
     QCOMPARE(m_window->test.messages->errors.size(), 1);
     QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+}
+
+void TestOutsideChanges::noteThatCannotBeWatchedIsSaidOnce()
+{
+    // The system watches only what the user may read: a folder the user may enter
+    // and write but not list is not watched (as no path is once the system's limit
+    // on watches is reached).
+    QVERIFY(chown(QFile::encodeName(m_folder->path()), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+    QVERIFY(chown(QFile::encodeName(notesPath()), ActingAsNobody::actingUser(), gid_t(-1)) == 0);
+    QVERIFY(QFile::setPermissions(m_folder->path(), QFile::WriteOwner | QFile::ExeOwner));
+    ActingAsNobody nobody;
+    open();
+    const QStringList &errors = m_window->test.messages->errors;
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("only when you save") && errors[0].contains(m_folder->path()), qPrintable(errors[0]));
+    QCOMPARE(m_window->test.messages->awayFromTheWindow, 0);
+
+    // A change the watch still sees takes the paths again, and fails again: nothing
+    // more is said. The save still asks before replacing the change.
+    QTest::keyClicks(&notes(), QStringLiteral("edited "));
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->test.messages->questions.size(), 1);
+    QCOMPARE(NoteFiles::read(notesPath()), Theirs);
+    QCOMPARE(errors.size(), 1);
 }
 
 QTEST_MAIN(TestOutsideChanges)

@@ -372,5 +372,30 @@ xdotool type --window "$window" -- "z"
 check "Enter in the text area breaks the line" "$(printf 'y\nz')" "$(read_text_area)"
 close_and_wait
 
+# --- killed just after Load Theirs -------------------------------------------------
+log "# the text Load Theirs set aside survives SIGKILL, once"
+aside=$(new_program_folder load-theirs-killed)
+printf 'saved line\n' >"$aside/Notes.txt"
+start_program "$aside"
+type_at_end "typed before Load Theirs"
+let_draft_catch_up
+printf 'written by another program\n' >"$aside/Notes.txt"
+xdotool key --window "$window" ctrl+s
+expect_box load-theirs "the save asks first" alt+l
+# At once, while the window's own draft may still hold the same text.
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null
+start_program "$aside"
+expect_box restore-set-aside "the next start offers the text set aside"
+check "Restore puts it back once" "$(printf 'saved line\ntyped before Load Theirs')" "$(read_text_area)"
+xdotool key --window "$window" ctrl+s
+expect_box set-aside-save "its save asks before replacing the other version" alt+r
+wait_for 5 grep -q typed "$aside/Notes.txt"
+check "Replace saves it, once" "$(printf 'saved line\ntyped before Load Theirs')" "$(cat "$aside/Notes.txt")"
+close_and_wait
+start_program "$aside"
+expect_no_box "nothing is left to offer"
+close_and_wait
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]
