@@ -13,27 +13,25 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QRandomGenerator>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QTextBlock>
-#include <QToolTip>
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_noteFileState(QRandomGenerator::system()->generate64(), m_notesPath),
-      m_noteLoader(window, seams.appPath, window.documentView(), window.noteEdit(), m_noteFileState),
-      m_noteCommands(seams.appPath, window.noteEdit(), m_noteFileState, seams.savePause),
-      m_draftStore(seams.stateFolder, seams.appPath.notesPath()),
-      m_draftJournal(window.noteEdit(), m_noteFileState, seams.appPath.notesPath(), m_draftStore.newDraftPath()),
-      m_draftRecovery(m_draftStore, m_draftJournal, window.noteEdit(), m_noteFileState),
+      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs),
+      m_draftStore(seams.stateFolder, m_notesPath),
+      m_draftJournal(
+          window.noteEdit(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
+      m_draftRecovery(
+          m_draftStore, m_draftJournal, window.noteEdit(),
+          [this](const DraftFormat::MadeOver &origin, const QString &path) { m_note.restoredOver(origin, path); }),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_noteSearch(window.noteEdit(), seams.searchPace),
-      m_noteWatch(seams.appPath.notesPath(), m_noteFileState, seams.watchSettleMs)
+      m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut()),
+      m_outsideNotice(window.noteEdit())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -48,21 +46,21 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
-                    if (m_noteLoader.onDocumentComplete(frame, url))
+                    if (m_note.onDocumentComplete(frame, url))
                         whenOnScreen([this] { onNoteShown(); });
                 });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
             [this](const QString &address, const QString &reason) {
                 m_errorPath.run([&] {
-                    if (const std::optional<QString> message = m_noteLoader.onNavigateError(address, reason))
+                    if (const std::optional<QString> message = m_note.onNavigateError(address, reason))
                         whenOnScreen([this, text = *message] { tell(text); });
                 });
             });
 
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
-    route(&window.clearButton(), &QPushButton::clicked, [this] { m_noteCommands.clear(); });
+    route(&window.clearButton(), &QPushButton::clicked, [this] { m_note.clear(); });
     // Not while Replace All edits the text: its edit is not whole yet.
     route(&window.undoShortcut(), &QShortcut::activated, [this] {
         if (!m_noteSearch.replacing())
@@ -84,27 +82,14 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.findDialog(), &FindDialog::replaceAllClicked, [this] { replaceAll(); });
     route(&window.findDialog(), &FindDialog::stopClicked, [this] { m_noteSearch.cancel(); });
     route(&window.stopSearchShortcut(), &QShortcut::activated, [this] { m_noteSearch.cancel(); });
-    route(&m_noteSearch, &NoteSearch::working, [this] { showSearching(true); });
+    route(&m_noteSearch, &NoteSearch::working, [this] { m_findFeedback.onWorking(); });
     connect(&m_noteSearch, &NoteSearch::found, this, [this](const TextSearch::Found &found, bool backwards) {
-        m_errorPath.run([&] {
-            showSearching(false);
-            tellFound(found, backwards);
-        });
+        m_errorPath.run([&] { m_findFeedback.onFound(found, backwards); });
     });
-    connect(&m_noteSearch, &NoteSearch::replacedAll, this, [this](qsizetype count) {
-        m_errorPath.run([&] {
-            showSearching(false);
-            tellSearch(count == 0 ? tr("Cannot find \"%1\".").arg(m_window.findDialog().what())
-                                  : tr("Replaced %n occurrence(s).", nullptr, int(count)));
-        });
-    });
-    connect(&m_noteSearch, &NoteSearch::cancelled, this, [this](qsizetype replaced) {
-        m_errorPath.run([&] {
-            showSearching(false);
-            tellSearch(replaced == 0 ? tr("Search stopped.")
-                                     : tr("Stopped after replacing %n occurrence(s).", nullptr, int(replaced)));
-        });
-    });
+    connect(&m_noteSearch, &NoteSearch::replacedAll, this,
+            [this](qsizetype count) { m_errorPath.run([&] { m_findFeedback.onReplacedAll(count); }); });
+    connect(&m_noteSearch, &NoteSearch::cancelled, this,
+            [this](qsizetype replaced) { m_errorPath.run([&] { m_findFeedback.onCancelled(replaced); }); });
     // Closed, the box gives the focus back to the text area.
     route(&window.findDialog(), &QDialog::finished, [this] {
         m_window.activateWindow();
@@ -122,9 +107,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 
-    route(&m_noteWatch, &NoteWatch::changed, [this] { onChangedOutside(); });
-    route(&m_noteWatch, &NoteWatch::deleted, [this] { onDeletedOutside(); });
-    route(&m_noteWatch, &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
+    route(&m_note.watch(), &NoteWatch::changed, [this] { onChangedOutside(); });
+    route(&m_note.watch(), &NoteWatch::deleted, [this] { onDeletedOutside(); });
+    route(&m_note.watch(), &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
     route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
@@ -136,7 +121,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 
 void WindowBehaviour::onSaveClick()
 {
-    NoteCommands::SaveOutcome outcome = m_noteCommands.save(NoteCommands::StopAtOutsideChanges);
+    NoteCommands::SaveOutcome outcome = m_note.save(NoteCommands::StopAtOutsideChanges);
     if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
         // "Saved!!" must not stand behind a question whose answer may save nothing.
         m_saveButtonLook.onLostFocus();
@@ -147,9 +132,7 @@ void WindowBehaviour::onSaveClick()
                            + tr("Load Theirs shows the other version in the window, one undo away from your text.")
                      : outcome.message;
         switch (m_messages.confirmReplace(&m_window, QCoreApplication::applicationName(), question, theirs)) {
-        case UserMessages::ReplaceAnswer::Replace:
-            outcome = m_noteCommands.save(NoteCommands::ReplaceOutsideChanges);
-            break;
+        case UserMessages::ReplaceAnswer::Replace: outcome = m_note.save(NoteCommands::ReplaceOutsideChanges); break;
         case UserMessages::ReplaceAnswer::LoadTheirs: loadTheirs(); break;
         case UserMessages::ReplaceAnswer::Cancel: break;
         }
@@ -200,7 +183,7 @@ void WindowBehaviour::onNoteShown()
         }
     }
     // From here on, what others do to the note is seen as it happens.
-    m_noteWatch.start();
+    m_note.startWatching();
 }
 
 void WindowBehaviour::openFind(bool replacing)
@@ -237,128 +220,50 @@ void WindowBehaviour::replaceAll()
     m_noteSearch.replaceAll(box.what(), box.with(), searchOptions(false));
 }
 
-// A search that takes a while says so, and Escape stops it, in the box or in the
-// text area.
-void WindowBehaviour::showSearching(bool searching)
-{
-    FindDialog &box = m_window.findDialog();
-    box.setBusy(searching);
-    m_window.stopSearchShortcut().setEnabled(searching);
-    if (searching) {
-        m_window.noteEdit().viewport()->setCursor(Qt::BusyCursor);
-        tellSearch(tr("Searching… Press Esc to stop."));
-    } else {
-        m_window.noteEdit().viewport()->setCursor(Qt::IBeamCursor);
-    }
-}
-
-void WindowBehaviour::tellFound(const TextSearch::Found &found, bool backwards)
-{
-    QString message;
-    if (found.at < 0)
-        message = tr("Cannot find \"%1\".").arg(m_window.findDialog().what());
-    else if (found.wrapped)
-        message = backwards ? tr("Passed the start of the note; found again from its end.")
-                            : tr("Passed the end of the note; found again from its start.");
-    tellSearch(message);
-}
-
-// In the box when it is open; otherwise beside the text area's cursor, where it
-// takes no focus and goes by itself.
-void WindowBehaviour::tellSearch(const QString &message)
-{
-    if (m_window.findDialog().isVisible()) {
-        m_window.findDialog().tell(message);
-    } else if (!message.isEmpty()) {
-        TextBox &notes = m_window.noteEdit();
-        QToolTip::showText(notes.viewport()->mapToGlobal(notes.cursorRect().bottomLeft()), message, &notes);
-    }
-}
-
 // Another program wrote the note. Unedited text follows it at once; edited text is
 // never replaced, and the user is told once.
 void WindowBehaviour::onChangedOutside()
 {
-    if (m_window.noteEdit().document()->isModified())
-        tellOutside(tr("Notes.txt was changed by another program.\n"
-                       "Your text stays as it is; Save Changes asks which to keep."));
-    else
-        loadOutsideVersion();
+    if (m_window.noteEdit().document()->isModified()) {
+        m_outsideNotice.tellChanged();
+        return;
+    }
+    if (!m_note.reload(NoteSession::Reload::Follow, [this] { m_noteSearch.cancel(); }))
+        m_draftJournal.restart();
 }
 
 // The text stays, and a save writes it again.
 void WindowBehaviour::onDeletedOutside()
 {
     m_window.noteEdit().document()->setModified(true);
-    tellOutside(tr("Notes.txt was deleted by another program.\nYour text stays; Save Changes writes it again."));
-}
-
-// The file's version in place of the text, the cursor on the same line and the view
-// scrolled as far down as before, as far as the new text allows.
-void WindowBehaviour::loadOutsideVersion()
-{
-    QString problem;
-    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
-    if (!theirs) {
-        if (FileVersion::of(m_notesPath).kind() == FileVersion::Regular)
-            m_noteWatch.checkAgain(); // still being written
-        return;
-    }
-    m_noteSearch.cancel();
-    TextBox &notes = m_window.noteEdit();
-    const QTextCursor was = notes.textCursor();
-    const int line = was.blockNumber(), column = was.positionInBlock();
-    const int scrolled = notes.verticalScrollBar()->value();
-    notes.setTextInPieces([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
-    m_noteFileState.loaded(theirs->version, theirs->bytes);
-    const QTextBlock block = notes.document()->findBlockByNumber(std::min(line, notes.document()->blockCount() - 1));
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(column, block.length() - 1));
-    notes.setTextCursor(cursor);
-    notes.verticalScrollBar()->setValue(scrolled);
-    m_draftJournal.restart();
+    m_outsideNotice.tellDeleted();
 }
 
 // The file's version in place of the text as one edit, which undo takes back; the
 // text is then what the file holds, unmodified.
 bool WindowBehaviour::loadTheirs()
 {
-    QString problem;
-    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
-    if (!theirs) {
-        tell(tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, problem));
-        return false;
-    }
-    m_noteSearch.cancel();
-    TextBox &notes = m_window.noteEdit();
-    // Unsaved text is one undo away, and on disk too until this window saves or ends.
-    bool keptOnDisk = !notes.document()->isModified();
-    if (!keptOnDisk) {
+    bool keptOnDisk = true;
+    const std::optional<QString> problem = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk] {
+        m_noteSearch.cancel();
+        // Unsaved text is one undo away, and on disk too until this window saves or ends.
+        TextBox &notes = m_window.noteEdit();
+        if (!notes.document()->isModified())
+            return;
         const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
         keptOnDisk = !aside.isEmpty();
         if (keptOnDisk)
             m_setAside << aside;
+    });
+    if (problem) {
+        tell(tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, *problem));
+        return false;
     }
-    notes.loadAsEdit(theirs->text());
-    m_noteFileState.loaded(theirs->version, theirs->bytes);
     // The text is now what the file holds: the window's own draft starts over it,
     // unless it is all that still holds the text taken out.
     if (keptOnDisk)
         m_draftJournal.restart();
     return true;
-}
-
-// Over the text area's top edge, taking no focus; it goes after a few seconds or at
-// the next key.
-void WindowBehaviour::tellOutside(const QString &message)
-{
-    TextBox &notes = m_window.noteEdit();
-    const QRect area = notes.viewport()->rect();
-    // Its lower edge on the area's top edge, covering the frame's caption rather than
-    // the text (Qt shows a tip 16 pixels below the point it is given).
-    const int lines = int(message.count(u'\n')) + 1;
-    const QPoint at(0, -16 - lines * notes.fontMetrics().lineSpacing() - 8);
-    QToolTip::showText(notes.viewport()->mapToGlobal(at), message, notes.viewport(), area, 8000);
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.
@@ -367,7 +272,7 @@ void WindowBehaviour::onCannotWatch()
     whenOnScreen([this] {
         tell(tr("Changes made to the note by other programs cannot be watched for, so they may be seen only when "
                 "you save; Save Changes still asks before replacing one.\n\nNot watched: %1")
-                 .arg(m_noteWatch.unwatched().join(u'\n')));
+                 .arg(m_note.watch().unwatched().join(u'\n')));
     });
 }
 

@@ -2,21 +2,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/findfeedback.h"
+#include "app/outsidenotice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
 #include "controls/toplevelerrorpath.h"
+#include "drafts/draftjournal.h"
+#include "drafts/draftrecovery.h"
+#include "drafts/draftstore.h"
 #include "feedback/clockdisplay.h"
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
 #include "files/programsettings.h"
-#include "notes/draftjournal.h"
-#include "notes/draftrecovery.h"
-#include "notes/draftstore.h"
-#include "notes/notecommands.h"
-#include "notes/notefilestate.h"
-#include "notes/noteloader.h"
 #include "notes/notesearch.h"
-#include "notes/notewatch.h"
+#include "notes/notesession.h"
 
 #include <QObject>
 
@@ -55,14 +54,9 @@ private:
     void replace();
     void replaceAll();
     TextSearch::Options searchOptions(bool backwards) const;
-    void showSearching(bool searching);
-    void tellFound(const TextSearch::Found &found, bool backwards);
-    void tellSearch(const QString &message);
     void onChangedOutside();
     void onDeletedOutside();
-    void loadOutsideVersion();
     bool loadTheirs();
-    void tellOutside(const QString &message);
     void onCannotWatch();
     void removeSetAside();
 
@@ -71,9 +65,7 @@ private:
     const QString m_notesPath;
     TopLevelErrorPath m_errorPath;
     StartUp m_startUp;
-    NoteFileState m_noteFileState;
-    NoteLoader m_noteLoader;
-    NoteCommands m_noteCommands;
+    NoteSession m_note;
     DraftStore m_draftStore;
     DraftJournal m_draftJournal;
     DraftRecovery m_draftRecovery;
@@ -83,7 +75,8 @@ private:
     ProgramSettings m_settings;
     TextZoom m_textZoom;
     NoteSearch m_noteSearch;
-    NoteWatch m_noteWatch;
+    FindFeedback m_findFeedback;
+    OutsideNotice m_outsideNotice;
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

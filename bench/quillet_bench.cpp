@@ -18,16 +18,13 @@
 #include "controls/documentview.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftjournal.h"
+#include "drafts/draftstore.h"
 #include "files/apppath.h"
 #include "notefiles.h"
 #include "notegenerator.h"
-#include "notes/draftjournal.h"
-#include "notes/draftstore.h"
-#include "notes/notecommands.h"
-#include "notes/notefilestate.h"
-#include "notes/noteloader.h"
 #include "notes/notesearch.h"
-#include "notes/notewatch.h"
+#include "notes/notesession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,10 +97,9 @@ struct Loading
     DocumentView view{QStringLiteral("http:///"), &host};
     TextBox notes{&host};
     AppPath appPath;
-    NoteFileState fileState{QRandomGenerator::system()->generate64()};
-    NoteLoader loader{host, appPath, view, notes, fileState};
+    NoteSession note{host, appPath, view, notes};
     QTemporaryDir state;
-    DraftJournal journal{notes, fileState, appPath.notesPath(),
+    DraftJournal journal{notes, [this] { return note.draftBase(); }, appPath.notesPath(),
                          DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
 
@@ -112,7 +108,7 @@ struct Loading
         host.resize(438, 414);
         notes.setGeometry(16, 24, 410, 321);
         QObject::connect(&view, &DocumentView::documentComplete, &host, [this](ViewFrame *frame, const QVariant &url) {
-            if (loader.onDocumentComplete(frame, url))
+            if (note.onDocumentComplete(frame, url))
                 journal.restart();
             loaded = url.toString() == appPath.notesPath();
         });
@@ -142,12 +138,8 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     // Changed elsewhere while nothing is edited: read again into the text area as the
     // window does, against loading it.
     const double reload = bestOf([&] {
-        QString problem;
-        const std::optional<NoteWatch::Version> theirs = NoteWatch::read(notesPath, problem);
-        if (!theirs)
-            qFatal("the note could not be read again: %s", qPrintable(problem));
-        real.notes.setTextInPieces([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
-        real.fileState.loaded(theirs->version, theirs->bytes);
+        if (const std::optional<QString> problem = real.note.reload(NoteSession::Reload::Follow))
+            qFatal("the note could not be read again: %s", qPrintable(*problem));
         real.journal.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
@@ -166,9 +158,8 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     });
     row(qPrintable(QStringLiteral("load %1 MB").arg(megabytes)), load, loadFloor);
 
-    NoteCommands commands(real.appPath, real.notes, real.fileState);
     const double save = bestOf([&] {
-        if (commands.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
+        if (real.note.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
             qFatal("the save failed");
     });
     // Plain Qt saving the same editor: its text, encoded, written and put in place.

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -165,6 +166,19 @@ void TextBox::loadAsEdit(const QString &text)
     // CR LF, LF and a lone CR each break the line once, as in setText().
     replaceText(raw, firstLineBreak(text).value_or(QStringLiteral("\n")));
     document()->setModified(false);
+}
+
+void TextBox::followText(const std::function<void(const PieceTaker &)> &give)
+{
+    const QTextCursor was = textCursor();
+    const int line = was.blockNumber(), column = was.positionInBlock();
+    const int scrolled = verticalScrollBar()->value();
+    setTextInPieces(give);
+    const QTextBlock block = document()->findBlockByNumber(std::min(line, document()->blockCount() - 1));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(column, block.length() - 1));
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

@@ -39,6 +39,10 @@ public:
     // sets the form of line breaks), in one edit which undo takes back; the text area
     // is then unmodified, as after a load, and undo makes it modified again.
     void loadAsEdit(const QString &text);
+    // The same as setTextInPieces(), for a new version of the text shown: the cursor
+    // stays on its line and column, and the view scrolled as far down as it was, as
+    // far as the new text allows.
+    void followText(const std::function<void(const PieceTaker &)> &give);
 
     // The same text as text(), handed to `take` in pieces of at most about
     // `pieceSize` characters (more only where line breaks grow), so that a large

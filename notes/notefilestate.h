@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "drafts/draftformat.h"
 #include "files/contenthash.h"
 #include "files/fileversion.h"
 #include "files/pathtarget.h"
-#include "notes/draftformat.h"
 
 #include <QByteArrayView>
 #include <QString>

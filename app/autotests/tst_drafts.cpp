@@ -4,13 +4,13 @@
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftformat.h"
+#include "drafts/draftjournal.h"
+#include "drafts/draftstore.h"
+#include "drafts/draftwriter.h"
 #include "filesizelimit.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
-#include "notes/draftformat.h"
-#include "notes/draftjournal.h"
-#include "notes/draftstore.h"
-#include "notes/draftwriter.h"
 #include "notes/notefilestate.h"
 
 #include <QBuffer>
@@ -448,9 +448,8 @@ void TestDrafts::closingDoesNotWaitForADiskThatDoesNotAnswer()
         return write(fd, data, size);
     };
     TextBox notes;
-    const NoteFileState state(1);
-    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("hung.draft"),
-                                                  std::move(calls));
+    auto journal = std::make_unique<DraftJournal>(
+        notes, [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("hung.draft"), std::move(calls));
     journal->restart();
     notes.insertPlainText("on disk");
     QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == "on disk");
@@ -508,9 +507,8 @@ void TestDrafts::eachBatchIsFlushedToTheDiskAfterItsMark()
         return sync(fd);
     };
     TextBox notes;
-    const NoteFileState state(1);
-    auto journal = std::make_unique<DraftJournal>(notes, state, notesPath(), QDir(stateFolder()).filePath("own.draft"),
-                                                  std::move(calls));
+    auto journal = std::make_unique<DraftJournal>(
+        notes, [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("own.draft"), std::move(calls));
     journal->restart();
     for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
         notes.insertPlainText(typed);

@@ -5,7 +5,7 @@
 #include "controls/toolkitfont.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
-#include "notes/draftformat.h"
+#include "drafts/draftformat.h"
 
 #include <QAction>
 #include <QApplication>

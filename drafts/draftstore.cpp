@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/draftstore.h"
+#include "drafts/draftstore.h"
 
 #include "files/statefolder.h"
 

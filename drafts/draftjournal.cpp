@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/draftjournal.h"
+#include "drafts/draftjournal.h"
 
 #include "controls/textbox.h"
-#include "notes/draftformat.h"
-#include "notes/draftwriter.h"
-#include "notes/notefilestate.h"
+#include "drafts/draftformat.h"
+#include "drafts/draftwriter.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -23,9 +22,9 @@ qsizetype textLength(const QTextDocument &document)
 
 } // namespace
 
-DraftJournal::DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath,
+DraftJournal::DraftJournal(TextBox &noteEdit, std::function<DraftBase()> base, const QString &notesPath,
                            const QString &draftPath, DraftWriter::Disk disk)
-    : m_noteEdit(noteEdit), m_fileState(fileState), m_notesPath(notesPath), m_draftPath(draftPath),
+    : m_noteEdit(noteEdit), m_base(std::move(base)), m_notesPath(notesPath), m_draftPath(draftPath),
       m_disk(std::move(disk))
 {
     if (m_draftPath.isEmpty())
@@ -76,7 +75,7 @@ void DraftJournal::restart()
     // The file's bytes read back as the text only when the text does not start with
     // a byte-order mark, which reading a file drops, or a NUL.
     const QChar first = m_noteEdit.document()->characterAt(0);
-    m_baseUsable = m_length >= WholeTextLimit && m_fileState.version().kind() == FileVersion::Regular && !first.isNull()
+    m_baseUsable = m_length >= WholeTextLimit && m_base().kind == FileVersion::Regular && !first.isNull()
                    && first != QChar::ByteOrderMark;
     if (m_writer)
         QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
@@ -94,11 +93,12 @@ void DraftJournal::startFile()
     DraftWriter::Start start;
     start.notesPath = m_notesPath;
     start.supersedes = m_supersedes;
-    start.origin = m_fileState.origin();
-    start.kind = m_fileState.version().kind();
-    start.size = m_fileState.version().size();
-    start.hash = m_fileState.contentHash();
-    start.hashKey = m_fileState.hashKey();
+    const DraftBase base = m_base();
+    start.origin = base.origin;
+    start.kind = base.kind;
+    start.size = base.size;
+    start.hash = base.hash;
+    start.hashKey = base.hashKey;
     start.copyBase = m_baseUsable;
     DraftWriter *const writer = this->writer();
     QMetaObject::invokeMethod(writer, [writer, start] { writer->restart(start); });

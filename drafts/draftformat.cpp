@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/draftformat.h"
+#include "drafts/draftformat.h"
 
 #include "controls/standins.h"
 #include "files/contenthash.h"

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "notes/draftwriter.h"
-#include "notes/pendingedits.h"
+#include "drafts/draftbase.h"
+#include "drafts/draftwriter.h"
+#include "drafts/pendingedits.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@
 
 #include <memory>
 
-class NoteFileState;
 class TextBox;
 
 // Keeps a draft of the text area's unsaved text on disk, up to date within a third
@@ -34,9 +34,10 @@ public:
     // last batch, and a disk that does not answer must not keep the window open.
     static constexpr int CloseWait = 2000;
 
+    // `base`: what the text is made over, asked when a draft starts.
     // `draftPath`: this window's own draft file; empty, no draft is kept.
     // `disk`: how the draft's thread reaches the disk.
-    DraftJournal(TextBox &noteEdit, const NoteFileState &fileState, const QString &notesPath, const QString &draftPath,
+    DraftJournal(TextBox &noteEdit, std::function<DraftBase()> base, const QString &notesPath, const QString &draftPath,
                  DraftWriter::Disk disk = DraftWriter::Disk::system());
     // Writes what is pending; removes the draft when nothing was edited since the
     // note was last loaded or saved. Waits for that at most CloseWait; a thread still
@@ -70,7 +71,7 @@ private:
     DraftWriter *writer();
 
     TextBox &m_noteEdit;
-    const NoteFileState &m_fileState;
+    const std::function<DraftBase()> m_base;
     const QString m_notesPath;
     const QString m_draftPath;
     QStringList m_supersedes;

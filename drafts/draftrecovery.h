@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "notes/draftstore.h"
+#include "drafts/draftstore.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DraftJournal;
-class NoteFileState;
 class TextBox;
 
 // Once the note is in the text area: the unsaved text earlier Quillets left, to
@@ -25,7 +25,10 @@ class DraftRecovery
 {
     Q_DECLARE_TR_FUNCTIONS(DraftRecovery)
 public:
-    DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit, NoteFileState &fileState);
+    // `restoredOver` is told what the restored text was made over, and the note it
+    // belongs to, before the text goes in.
+    using RestoredOver = std::function<void(const DraftFormat::MadeOver &, const QString &)>;
+    DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit, RestoredOver restoredOver);
 
     struct Offer
     {
@@ -50,5 +53,5 @@ private:
     const DraftStore &m_store;
     DraftJournal &m_journal;
     TextBox &m_noteEdit;
-    NoteFileState &m_fileState;
+    const RestoredOver m_restoredOver;
 };

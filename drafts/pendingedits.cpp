@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/pendingedits.h"
+#include "drafts/pendingedits.h"
 
 #include <QMutexLocker>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/draftwriter.h"
+#include "drafts/draftwriter.h"
 
+#include "drafts/draftformat.h"
+#include "drafts/pendingedits.h"
 #include "files/contenthash.h"
 #include "files/regularfile.h"
 #include "files/statefolder.h"
-#include "notes/draftformat.h"
-#include "notes/pendingedits.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "notes/draftformat.h"
+#include "drafts/draftformat.h"
 
 #include <QList>
 #include <QString>

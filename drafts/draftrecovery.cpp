@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "notes/draftrecovery.h"
+#include "drafts/draftrecovery.h"
 
 #include "controls/textbox.h"
-#include "notes/draftjournal.h"
-#include "notes/draftwriter.h"
-#include "notes/notefilestate.h"
+#include "drafts/draftjournal.h"
+#include "drafts/draftwriter.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -36,8 +35,8 @@ void removeAll(const QList<DraftStore::Orphan> &orphans)
 } // namespace
 
 DraftRecovery::DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit,
-                             NoteFileState &fileState)
-    : m_store(store), m_journal(journal), m_noteEdit(noteEdit), m_fileState(fileState)
+                             RestoredOver restoredOver)
+    : m_store(store), m_journal(journal), m_noteEdit(noteEdit), m_restoredOver(std::move(restoredOver))
 {
 }
 
@@ -142,7 +141,7 @@ void DraftRecovery::restore(const Offer &offer)
         raw += QChar::ParagraphSeparator + line + QChar::ParagraphSeparator + other.draft->raw;
     }
     if (newest.madeOver)
-        m_fileState.restoredOver(*newest.madeOver, newest.notesPath);
+        m_restoredOver(*newest.madeOver, newest.notesPath);
     QStringList names;
     for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
         for (const DraftStore::Orphan &orphan : *list)

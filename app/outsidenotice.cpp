@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/outsidenotice.h"
+
+#include "controls/textbox.h"
+
+#include <QToolTip>
+
+OutsideNotice::OutsideNotice(TextBox &notes) : m_notes(notes)
+{
+}
+
+void OutsideNotice::tellChanged()
+{
+    show(tr("Notes.txt was changed by another program.\n"
+            "Your text stays as it is; Save Changes asks which to keep."));
+}
+
+void OutsideNotice::tellDeleted()
+{
+    show(tr("Notes.txt was deleted by another program.\nYour text stays; Save Changes writes it again."));
+}
+
+void OutsideNotice::show(const QString &message)
+{
+    const QRect area = m_notes.viewport()->rect();
+    // Its lower edge on the area's top edge, covering the frame's caption rather than
+    // the text (Qt shows a tip 16 pixels below the point it is given).
+    const int lines = int(message.count(u'\n')) + 1;
+    const QPoint at(0, -16 - lines * m_notes.fontMetrics().lineSpacing() - 8);
+    QToolTip::showText(m_notes.viewport()->mapToGlobal(at), message, m_notes.viewport(), area, 8000);
+}

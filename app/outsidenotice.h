@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class TextBox;
+
+// The notice that another program changed or deleted the note while its text here
+// was edited: over the text area's top edge, taking no focus, gone after a few
+// seconds or at the next key.
+class OutsideNotice
+{
+    Q_DECLARE_TR_FUNCTIONS(OutsideNotice)
+public:
+    explicit OutsideNotice(TextBox &notes);
+
+    void tellChanged();
+    void tellDeleted();
+
+private:
+    void show(const QString &message);
+
+    TextBox &m_notes;
+};

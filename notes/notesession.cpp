@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "notes/notesession.h"
+
+#include "controls/textbox.h"
+#include "files/apppath.h"
+
+#include <QRandomGenerator>
+
+NoteSession::NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+                         NoteCommands::SavePause savePause, int watchSettleMs)
+    : m_notesPath(appPath.notesPath()), m_notes(notes),
+      m_fileState(QRandomGenerator::system()->generate64(), m_notesPath),
+      m_loader(window, appPath, view, notes, m_fileState),
+      m_commands(appPath, notes, m_fileState, std::move(savePause)), m_watch(m_notesPath, m_fileState, watchSettleMs)
+{
+}
+
+bool NoteSession::onDocumentComplete(ViewFrame *frame, const QVariant &url)
+{
+    return m_loader.onDocumentComplete(frame, url);
+}
+
+std::optional<QString> NoteSession::onNavigateError(const QString &address, const QString &reason) const
+{
+    return m_loader.onNavigateError(address, reason);
+}
+
+std::optional<QString> NoteSession::reload(Reload how, const std::function<void()> &beforeReplacing)
+{
+    QString problem;
+    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
+    if (!theirs) {
+        if (how == Reload::Follow && FileVersion::of(m_notesPath).kind() == FileVersion::Regular)
+            m_watch.checkAgain(); // still being written
+        return problem;
+    }
+    if (beforeReplacing)
+        beforeReplacing();
+    if (how == Reload::Follow)
+        m_notes.followText([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
+    else
+        m_notes.loadAsEdit(theirs->text());
+    m_fileState.loaded(theirs->version, theirs->bytes);
+    return std::nullopt;
+}
+
+DraftBase NoteSession::draftBase() const
+{
+    const FileVersion version = m_fileState.version();
+    return {m_fileState.origin(), version.kind(), version.size(), m_fileState.contentHash(), m_fileState.hashKey()};
+}

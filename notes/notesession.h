@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "drafts/draftbase.h"
+#include "notes/notecommands.h"
+#include "notes/notefilestate.h"
+#include "notes/noteloader.h"
+#include "notes/notewatch.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class AppPath;
+class DocumentView;
+class TextBox;
+class ViewFrame;
+
+// The note file as this window knows it, and everything the window does with it:
+// the load at start-up (through the document view), a load again when it changed
+// elsewhere or the user asks, the save with its check for changes made elsewhere,
+// and the watch. It alone holds what the file held at the last load or save.
+class NoteSession
+{
+public:
+    NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+                NoteCommands::SavePause savePause = {}, int watchSettleMs = NoteWatch::SettleMs);
+
+    QString notesPath() const { return m_notesPath; }
+
+    // The start-up load, as the view reports it: see NoteLoader.
+    [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
+    [[nodiscard]] std::optional<QString> onNavigateError(const QString &address, const QString &reason) const;
+
+    // How the file's version goes into the text area: following the file, as the
+    // text itself (unmodified, the cursor on its line, the view where it was), or as
+    // one edit that undo takes back, after which the text is unmodified.
+    enum class Reload { Follow, AsEdit };
+    // Reads the file once, as loading does, and puts its version in;
+    // `beforeReplacing` runs once it has been read, just before. Returns why it could
+    // not be read; a file still being written when it is followed is looked at
+    // again after the watch's wait.
+    std::optional<QString> reload(Reload how, const std::function<void()> &beforeReplacing = {});
+
+    // See NoteCommands.
+    [[nodiscard]] NoteCommands::SaveOutcome save(NoteCommands::OutsideChanges outsideChanges)
+    {
+        return m_commands.save(outsideChanges);
+    }
+    void clear() { m_commands.clear(); }
+
+    // Changes made elsewhere are told from now on (changed(), deleted(), cannotWatch()).
+    void startWatching() { m_watch.start(); }
+    const NoteWatch &watch() const { return m_watch; }
+
+    // What a draft of the text on screen is made over.
+    DraftBase draftBase() const;
+    // The text on screen is restored text, made over `origin` of the note at `path`.
+    void restoredOver(const DraftFormat::MadeOver &origin, const QString &path)
+    {
+        m_fileState.restoredOver(origin, path);
+    }
+
+private:
+    const QString m_notesPath;
+    TextBox &m_notes;
+    NoteFileState m_fileState;
+    NoteLoader m_loader;
+    NoteCommands m_commands;
+    NoteWatch m_watch;
+};
