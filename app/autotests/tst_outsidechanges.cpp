@@ -3,9 +3,9 @@
 #include "actingasnobody.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftformat.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
-#include "drafts/draftformat.h"
 
 #include <QAction>
 #include <QApplication>
