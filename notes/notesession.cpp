@@ -4,6 +4,7 @@
 
 #include "controls/textbox.h"
 #include "files/apppath.h"
+#include "files/pathtarget.h"
 
 #include <QRandomGenerator>
 
@@ -31,8 +32,11 @@ std::optional<QString> NoteSession::reload(Reload how, const std::function<void(
     QString problem;
     const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
     if (!theirs) {
-        if (how == Reload::Follow && FileVersion::of(m_notesPath).kind() == FileVersion::Regular)
-            m_watch.checkAgain(); // still being written
+        // Still being written: looked at again. Another user's link is never read
+        // through, however often it is looked at.
+        if (how == Reload::Follow && FileVersion::of(m_notesPath).kind() == FileVersion::Regular
+            && PathTarget::of(m_notesPath).trusted())
+            m_watch.checkAgain();
         return problem;
     }
     if (beforeReplacing)

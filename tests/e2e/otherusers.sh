@@ -4,7 +4,8 @@
 # Another local user against Quillet, against the real program run by root: a folder
 # that user made for root's drafts, holding a draft of their own; and a copy of the
 # program in a folder everyone may write (like /tmp), beside which that user planted a
-# sound plugin, the install marker and a note. The other user is made here and
+# sound plugin, the install marker and a note; and a link put where a copy's note
+# will be. The other user is made here and
 # removed at the end, with their files.
 #
 #   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
@@ -98,6 +99,25 @@ check "and says so once on standard error" "1" "$(grep -c '^No sound' "$out/quil
 check "the marker is not believed: the save goes beside the program" "by root" "$(grep -o 'by root' "$shared/Notes.txt")"
 check "and the other user's note is not brought into root's data folder" "absent" \
   "$([ -e "$XDG_DATA_HOME/quillet/Notes.txt" ] && echo present || echo absent)"
+close_and_wait
+
+# --- a link put where the note will be --------------------------------------------
+log "# a link the other user puts at the missing Notes.txt of a copy in a folder they may write"
+linked=$(new_program_folder link-planted)
+chmod 777 "$linked" # open to them, and not sticky: the kernel follows their links here
+printf 'root only\n' >"$work/root-only.txt" && chmod 600 "$work/root-only.txt"
+start_program "$linked"
+"${as_other[@]}" ln -s "$work/root-only.txt" "$linked/Notes.txt" || die "the other user could not plant the link"
+xdotool type --window "$window" --delay 15 -- "by root"
+click "${save_at[@]}"
+if answer_message_box link-not-followed; then
+  log "ok   - the save says why it does not write (see link-not-followed.png)"
+else
+  log "FAIL - the save says nothing"
+  failures=$((failures + 1))
+fi
+check "root's file behind the link is untouched" "root only" "$(cat "$work/root-only.txt")"
+check "the link stays theirs" "$other" "$(stat -c %U "$linked/Notes.txt")"
 close_and_wait
 
 # The same plugin where only root may put it is loaded: the proof above can tell.
