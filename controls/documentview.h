@@ -14,8 +14,7 @@
 #include <functional>
 #include <optional>
 
-// Models the embedded HTML view that the note is read through.
-// A small document view for local text files. navigate() returns at once; the
+// The view the note is read through: a small document view for local text files. navigate() returns at once; the
 // document completes on a later turn of the event loop, which raises
 // documentComplete() with the top-level frame and the address exactly as it was
 // passed. A readable file becomes a document whose body is the file's text in one
