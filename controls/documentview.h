@@ -39,8 +39,6 @@ public:
     void bodyInnerHtmlInPieces(const std::function<void(QStringView)> &take,
                                qsizetype pieceSize = TextDecoding::PieceSize) const;
 
-    ViewFrame *topFrame() { return &m_topFrame; }
-
     // Lets go of the current document: once its text is in the text area, nobody
     // asks for it again, and it holds the whole file. bodyInnerHtml() then throws as
     // before the first document.

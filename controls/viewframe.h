@@ -11,7 +11,7 @@ class ViewFrame : public QObject
 {
     Q_OBJECT
 public:
-    explicit ViewFrame(QObject *container, QObject *parent = nullptr);
+    explicit ViewFrame(QObject *container);
 
     QObject *container() const { return m_container; }
 
