@@ -26,8 +26,8 @@ class ToolkitTimer;
 // bar, two timers, and the document view that reads the note, placed beyond the
 // right edge so that it is never seen.
 //
-// Each control keeps the form's name as its objectName, which tests and the desktop
-// test find it by:
+// Each control has a fixed objectName, which tests and the desktop tests find it
+// by:
 //
 //   role              objectName
 //   documentView()    WebBrowser1

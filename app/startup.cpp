@@ -8,8 +8,12 @@
 #include "files/apppath.h"
 #include "notes/notemigration.h"
 
-#include <QCoreApplication>
 #include <QLabel>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMigration, "quillet.migration")
+}
 
 StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view)
     : m_clockTimer(clockTimer), m_clockLabel(clockLabel), m_appPath(appPath), m_view(view)
@@ -21,9 +25,8 @@ void StartUp::onLoad()
     m_clockTimer.setInterval(ClockDisplay::Interval);
     m_clockLabel.setText(QString());
     if (!NoteMigration::bringOlderNote(m_appPath))
-        qWarning("%s", qPrintable(QCoreApplication::translate("Startup",
-                                                              "The note beside the program could not be copied to %1")
-                                      .arg(m_appPath.notesPath())));
+        qCWarning(lcMigration, "The note beside the program could not be copied to %s",
+                  qUtf8Printable(m_appPath.notesPath()));
     const QString notesPath = m_appPath.notesPath();
     m_view.navigate(notesPath);
 }

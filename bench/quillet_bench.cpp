@@ -273,7 +273,7 @@ void benchFind(const QString &folder)
     const double floorAbsent = bestOf([&] { sink = raw.indexOf(u"nowhere", 0, Qt::CaseInsensitive); });
     if (sink != -1)
         qFatal("a word that is nowhere was found");
-    NoteSearch search(real.notes);
+    NoteSearch search(real.notes, NoteSearch::Pace{});
     TextSearch::Found found;
     QObject::connect(&search, &NoteSearch::found, [&](const TextSearch::Found &what) { found = what; });
     const auto fromStart = [&] { real.notes.moveCursor(QTextCursor::Start); };

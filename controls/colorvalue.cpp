@@ -13,10 +13,6 @@ constexpr quint32 SystemColorFlag = 0x80000000;
 bool systemRole(quint32 index, QPalette::ColorRole *role)
 {
     switch (index) {
-    case 5: *role = QPalette::Base; return true; // window background
-    case 8: *role = QPalette::Text; return true; // window text
-    case 13: *role = QPalette::Highlight; return true;
-    case 14: *role = QPalette::HighlightedText; return true;
     case 15: *role = QPalette::Button; return true; // button face
     case 18: *role = QPalette::ButtonText; return true;
     case 23: *role = QPalette::ToolTipText; return true; // info text

@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <QtGlobal>
 
-// Models the toolkit's colour values.
-// Colours are written as 32-bit values: 0x00BBGGRR for a direct colour, or
-// 0x800000nn for system colour nn, taken from the palette at the time of the write.
+// The colours the controls are given, as 32-bit values: 0x00BBGGRR for a direct
+// colour, or 0x800000nn for system colour nn, taken from the palette at the time of
+// the write.
 namespace ColorValue {
 
 constexpr quint32 ButtonFace = 0x8000000F;
@@ -23,7 +23,7 @@ constexpr bool isSystem(quint32 value)
     return (value & 0x80000000) != 0;
 }
 
-// Throws ToolkitError for a system colour index the toolkit does not know.
+// Throws ToolkitError for a system colour that has no palette role here.
 QColor toQColor(quint32 value, const QPalette &palette = QGuiApplication::palette());
 
 } // namespace ColorValue

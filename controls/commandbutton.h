@@ -5,9 +5,8 @@
 #include <QPushButton>
 #include <QtGlobal>
 
-// Models the toolkit's command button.
-// A push button in the graphical style: its face is drawn in the colour last
-// written to it, its caption in a colour that reads on that face.
+// A push button whose face is drawn in the colour last written to it, and its
+// caption in a colour that reads on that face.
 class CommandButton : public QPushButton
 {
     Q_OBJECT

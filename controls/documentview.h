@@ -14,14 +14,13 @@
 #include <functional>
 #include <optional>
 
-// Models the embedded HTML view that the note is read through.
-// A small document view for local text files. navigate() returns at once; the
-// document completes on a later turn of the event loop, which raises
-// documentComplete() with the top-level frame and the address exactly as it was
-// passed. A readable file becomes a document whose body is the file's text in one
-// pre-formatted block; a file that cannot be read raises navigateError() with the
-// reason and then completes an error document under errorUrl(); no exception is
-// thrown.
+// The view the note is read through: a small document view for local text files.
+// navigate() returns at once; the document completes on a later turn of the event
+// loop, which raises documentComplete() with the top-level frame and the address
+// exactly as it was passed. A readable file becomes a document whose body is the
+// file's text in one pre-formatted block; a file that cannot be read raises
+// navigateError() with the reason and then completes an error document under
+// errorUrl(); no exception is thrown.
 class DocumentView : public QWidget
 {
     Q_OBJECT
@@ -39,8 +38,6 @@ public:
     // an entity or a surrogate pair. Throws as bodyInnerHtml() does.
     void bodyInnerHtmlInPieces(const std::function<void(QStringView)> &take,
                                qsizetype pieceSize = TextDecoding::PieceSize) const;
-
-    ViewFrame *topFrame() { return &m_topFrame; }
 
     // Lets go of the current document: once its text is in the text area, nobody
     // asks for it again, and it holds the whole file. bodyInnerHtml() then throws as

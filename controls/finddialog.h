@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Models the common find and replace box: "Find what", "Match case", "Whole words",
+// The find and replace box: "Find what", "Match case", "Whole words",
 // Up or Down, "Find Next" (the default, so Enter finds) and "Cancel" (Escape); in
 // its replace form also "Replace with", "Replace" and "Replace All". It stays open
 // over the window without holding it up, and says in words what the last search

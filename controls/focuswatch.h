@@ -6,7 +6,6 @@
 
 class QWidget;
 
-// Models the toolkit's GotFocus and LostFocus events.
 // Tells when the focus moves onto or away from one widget inside its window.
 // Focus that comes or goes with the activation of the window or a pop-up is not a
 // move inside the window and raises nothing. Qt delivers the old widget's focus-out

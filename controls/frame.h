@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 
-// Models the toolkit's frame.
 // A frame that holds controls and shows a caption, drawn as an etched line with the
 // caption set into its top edge. It paints itself with a few lines: the style's
 // group box frame is an image, and drawing it made Qt load its image format plugins

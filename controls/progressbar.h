@@ -4,7 +4,6 @@
 
 #include <QProgressBar>
 
-// Models the progress bar control.
 // A progress bar whose value is a single-precision number between its minimum and
 // maximum. The bar draws the value rounded to a whole step and shows no text.
 class ProgressBar : public QProgressBar

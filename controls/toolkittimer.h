@@ -5,9 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
-// Models the toolkit's timer.
-// A timer with the toolkit's rules: it raises timer() every interval() milliseconds
-// while it is enabled and its interval is above 0. A new timer is enabled with
+// The window's timers: each raises ticked() every interval() milliseconds while
+// it is enabled and its interval is above 0. A new timer is enabled with
 // interval 0, so it stays silent until an interval is written. Every write restarts
 // the count from the moment of the write.
 class ToolkitTimer : public QObject

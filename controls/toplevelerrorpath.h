@@ -8,7 +8,6 @@
 class QWidget;
 class UserMessages;
 
-// Models the toolkit's top-level error path.
 // Where an error that no handler caught ends up: it is reported with its number and
 // description, and then the program ends. Event routing runs every handler through
 // run(), so that no exception ever reaches Qt's event loop.

@@ -4,8 +4,8 @@
 
 #include <QRect>
 
-// Models the toolkit's unit of positions and sizes.
-// Positions and sizes are given in twips: 1440 to the inch, so 15 to a pixel at 96 dpi.
+// The unit the window's layout is written in: twips, 1440 to the inch, so 15 to a
+// pixel at 96 dpi.
 namespace Twips {
 
 int toPixels(int twips, qreal logicalDpi);

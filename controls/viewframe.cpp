@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "controls/viewframe.h"
 
-ViewFrame::ViewFrame(QObject *container, QObject *parent) : QObject(parent), m_container(container)
+ViewFrame::ViewFrame(QObject *container) : m_container(container)
 {
 }

@@ -5,14 +5,13 @@
 #include <QObject>
 #include <QPointer>
 
-// Models the HTML view's frame object.
 // A frame of a document view: the top-level frame's container is the window that
 // hosts the view, an inner frame's is something else.
 class ViewFrame : public QObject
 {
     Q_OBJECT
 public:
-    explicit ViewFrame(QObject *container, QObject *parent = nullptr);
+    explicit ViewFrame(QObject *container);
 
     QObject *container() const { return m_container; }
 

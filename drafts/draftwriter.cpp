@@ -8,14 +8,18 @@
 #include "files/regularfile.h"
 #include "files/statefolder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcDrafts, "quillet.drafts")
+}
 
 DraftWriter::Disk DraftWriter::Disk::system()
 {
@@ -40,16 +44,12 @@ void DraftWriter::open(const QString &path)
 {
     m_path = path;
     if (!StateFolder::make(QFileInfo(path).path())) {
-        qWarning("%s", qPrintable(
-                           QCoreApplication::translate("DraftWriter", "Drafts are off: the folder of %1 cannot be made")
-                               .arg(path)));
+        qCWarning(lcDrafts, "Drafts are off: the folder of %s cannot be made", qUtf8Printable(path));
         return;
     }
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
-        qWarning(
-            "%s",
-            qPrintable(QCoreApplication::translate("DraftWriter", "Drafts are off: %1 cannot be written").arg(path)));
+        qCWarning(lcDrafts, "Drafts are off: %s cannot be written", qUtf8Printable(path));
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -203,10 +203,10 @@ void DraftWriter::removeDraft(const QString &path)
 
 void DraftWriter::warnNotRemoved(const QString &path)
 {
-    qWarning("%s", qPrintable(QCoreApplication::translate(
-                                  "DraftWriter", "The draft %1 could neither be removed nor emptied (%2): its text may "
-                                                 "be offered again at the next start")
-                                  .arg(path, qt_error_string(errno))));
+    qCWarning(lcDrafts,
+              "The draft %s could neither be removed nor emptied (%s): its text may be offered again at "
+              "the next start",
+              qUtf8Printable(path), qUtf8Printable(qt_error_string(errno)));
 }
 
 bool DraftWriter::writeAll(QByteArrayView bytes)
@@ -257,9 +257,7 @@ void DraftWriter::truncateTo(qint64 size)
         return;
     if (::ftruncate(m_fd, size) != 0 || ::lseek(m_fd, size, SEEK_SET) != size) {
         // The file can no longer be trusted to read as a draft: drop it.
-        qWarning(
-            "%s",
-            qPrintable(QCoreApplication::translate("DraftWriter", "Drafts are off: %1 cannot be written").arg(m_path)));
+        qCWarning(lcDrafts, "Drafts are off: %s cannot be written", qUtf8Printable(m_path));
         close(true);
     }
 }

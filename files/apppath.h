@@ -7,10 +7,9 @@
 
 #include <optional>
 
-// Models App.Path, and the paths the program derives from it.
-// The program's folder, where the sound is kept, and where the note is: beside the
-// program for a copy run where it was built or copied to, in the user's data folder
-// for an installed copy.
+// The program's folder and the paths derived from it: where the sound is kept, and
+// where the note is, beside the program for a copy run where it was built or copied
+// to, in the user's data folder for an installed copy.
 class AppPath
 {
 public:

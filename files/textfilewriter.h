@@ -6,7 +6,6 @@
 
 #include <memory>
 
-// Models the scripting runtime's file object.
 // Opens text files for writing. The stream it gives writes to a fresh file beside
 // the target, which takes the target's place only when the stream is closed, so the
 // target holds its old content or the new one, whole, whatever fails in between.

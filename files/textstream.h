@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringEncoder>
 
-// Models the scripting runtime's text stream.
 // A text file open for writing. The text is encoded in the system's encoding (UTF-8
 // on Linux) with no byte-order mark. Until close() succeeds the old file is left as
 // it was; a stream destroyed without closing discards what it wrote. The file is

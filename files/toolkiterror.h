@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-// Models the toolkit's run-time errors.
-// An error raised by a control or a component, carrying the toolkit's error number.
-// Handlers do not catch it: it travels to the top-level error path.
+// An error a control or the file writer raises when it is used wrongly (a value
+// out of range, a document asked for before there is one, a wrong argument), with
+// the number the report gives it. Handlers do not catch it: it travels to the top-level error path,
+// which reports it and ends the program.
 class ToolkitError : public std::runtime_error
 {
 public:
@@ -15,7 +16,7 @@ public:
 
     int number() const { return m_number; }
 
-    // The numbers the toolkit uses for the failures it can report.
+    // The numbers of the failures the top-level error path can report.
     static constexpr int InvalidProcedureCall = 5;
     static constexpr int OutOfMemory = 7;
     static constexpr int InternalError = 51;

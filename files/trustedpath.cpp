@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/trustedpath.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,9 +18,9 @@ namespace {
 QString refusal(const struct stat &info, uid_t user, const QString &path)
 {
     if (info.st_uid != user && info.st_uid != 0)
-        return QCoreApplication::translate("TrustedPath", "%1 belongs to another user").arg(path);
+        return QStringLiteral("%1 belongs to another user").arg(path);
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return QCoreApplication::translate("TrustedPath", "%1 may be written by others than its owner").arg(path);
+        return QStringLiteral("%1 may be written by others than its owner").arg(path);
     return QString();
 }
 
@@ -63,12 +62,12 @@ int open(const QString &folder, const QString &name, uid_t user, QString &proble
     const int openError = errno;
     ::close(folderFd);
     if (fd < 0) {
-        problem = openError == ELOOP ? QCoreApplication::translate("TrustedPath", "%1 is not a regular file").arg(path)
-                                     : systemError(path, openError);
+        problem
+            = openError == ELOOP ? QStringLiteral("%1 is not a regular file").arg(path) : systemError(path, openError);
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        problem = QCoreApplication::translate("TrustedPath", "%1 is not a regular file").arg(path);
+        problem = QStringLiteral("%1 is not a regular file").arg(path);
     else
         problem = refusal(info, user, path);
     if (!problem.isEmpty()) {

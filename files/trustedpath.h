@@ -19,7 +19,8 @@ bool passes(const struct stat &info, uid_t user);
 
 // Opens `name` in `folder` for reading when both pass for `user` and `name` is a
 // regular file, not a link, so that what passed is exactly what is read or loaded.
-// The descriptor (close-on-exec), or -1 with `problem` saying why, for the user.
+// The descriptor (close-on-exec), or -1 with `problem` saying why, in plain English
+// for a diagnostic.
 int open(const QString &folder, const QString &name, uid_t user, QString &problem);
 
 } // namespace TrustedPath

@@ -37,7 +37,6 @@ public:
         int workingAfterMs = 100;
     };
 
-    explicit NoteSearch(TextBox &notes) : NoteSearch(notes, Pace{}) { }
     NoteSearch(TextBox &notes, Pace pace);
     ~NoteSearch() override;
 

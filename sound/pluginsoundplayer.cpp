@@ -5,9 +5,14 @@
 #include "files/trustedpath.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <dlfcn.h>
 #include <unistd.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSound, "quillet.sound")
+}
 
 PluginSoundPlayer::PluginSoundPlayer(std::function<QString()> pluginFolder, std::function<void()> defaultSound)
     : m_pluginFolder(std::move(pluginFolder)),
@@ -34,8 +39,7 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
     // Without a folder, a bare name would have the system search its own library paths.
     const QString folder = m_pluginFolder();
     if (folder.isEmpty()) {
-        qWarning("%s", qPrintable(QCoreApplication::translate("PluginSoundPlayer",
-                                                              "No sound: the program's folder is unknown")));
+        qCWarning(lcSound, "No sound: the program's folder is unknown");
         return nullptr;
     }
     // Code another user could have put beside the program would run as this user:
@@ -44,7 +48,7 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
     QString problem;
     const int fd = TrustedPath::open(folder, QString::fromLatin1(PluginName), ::geteuid(), problem);
     if (fd < 0) {
-        qWarning("%s", qPrintable(QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(problem)));
+        qCWarning(lcSound, "No sound: %s", qUtf8Printable(problem));
         return nullptr;
     }
     // The library stays loaded for the rest of the program's life, and so does its
@@ -55,10 +59,7 @@ std::unique_ptr<SoundPlayer> PluginSoundPlayer::load() const
     if (const auto create
         = plugin ? reinterpret_cast<Create>(::dlsym(plugin, QT_STRINGIFY(QUILLET_SOUND_PLUGIN_ENTRY))) : nullptr)
         return std::unique_ptr<SoundPlayer>(create());
-    qWarning(
-        "%s",
-        qPrintable(
-            QCoreApplication::translate("PluginSoundPlayer", "No sound: %1").arg(QString::fromLocal8Bit(::dlerror()))));
+    qCWarning(lcSound, "No sound: %s", qUtf8Printable(QString::fromLocal8Bit(::dlerror())));
     if (!plugin)
         ::close(fd);
     return nullptr;

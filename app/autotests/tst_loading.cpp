@@ -188,23 +188,24 @@ void TestLoading::otherCompletionsAreIgnored()
     view.navigate(appPath.notesPath());
     QTRY_COMPARE(completions.count(), 2);
     notes.setText("edited");
+    auto *topFrame = completions[0][0].value<ViewFrame *>();
 
     QObject elsewhere;
     ViewFrame innerFrame(&elsewhere);
     const QVariant notesUrl(appPath.notesPath());
-    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                                    // an inner frame
-    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant("http:///")));                    // start location
-    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant()));                              // no URL
-    QVERIFY(!loader.onDocumentComplete(view.topFrame(), QVariant(appPath.notesPath().toUpper()))); // other case
+    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                             // an inner frame
+    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant("http:///")));                    // start location
+    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant()));                              // no URL
+    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant(appPath.notesPath().toUpper()))); // other case
     QCOMPARE(notes.text(), QStringLiteral("edited"));
 
     // The top-level completion of the notes path itself is the one that loads; the
     // error document of a note that could not be loaded also ends the loading.
-    QVERIFY(loader.onDocumentComplete(view.topFrame(), QVariant(DocumentView::errorUrl())));
+    QVERIFY(loader.onDocumentComplete(topFrame, QVariant(DocumentView::errorUrl())));
     QCOMPARE(notes.text(), QStringLiteral("edited"));
     // Until then the view gives its body to whoever asks.
     QCOMPARE(view.bodyInnerHtml(), QStringLiteral("<PRE>the note</PRE>"));
-    QVERIFY(loader.onDocumentComplete(view.topFrame(), notesUrl));
+    QVERIFY(loader.onDocumentComplete(topFrame, notesUrl));
     QCOMPARE(notes.text(), QStringLiteral("the note"));
     // Once the note is in the text area, the view holds no copy of it.
     QVERIFY_THROWS_EXCEPTION(ToolkitError, view.bodyInnerHtml());

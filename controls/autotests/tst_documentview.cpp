@@ -35,7 +35,6 @@ void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions[0][1].value<QVariant>(), QVariant(QStringLiteral("http:///")));
     auto *frame = completions[0][0].value<ViewFrame *>();
-    QCOMPARE(frame, view.topFrame());
     QCOMPARE(frame->container(), &host);
     QCOMPARE(view.bodyInnerHtml(), QString());
 }

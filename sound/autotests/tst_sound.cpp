@@ -5,6 +5,8 @@
 #include "sound/qtsoundplayer.h"
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -217,6 +219,14 @@ void TestSound::defaultSoundStandsInForAMissingPlugin()
     QCOMPARE(defaults, 1);
     player.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
     QCOMPARE(defaults, 2);
+
+    // Said in the category quillet.sound, which logging rules (QT_LOGGING_RULES) silence.
+    QLoggingCategory::setFilterRules(QStringLiteral("quillet.sound.warning=false"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QTest::failOnWarning(QRegularExpression("^No sound: "));
+    PluginSoundPlayer quiet([&] { return empty.path(); }, [&] { ++defaults; });
+    quiet.playAsync(QStringLiteral(QUILLET_CHIME_PATH));
+    QCOMPARE(defaults, 3);
 }
 
 QTEST_MAIN(TestSound)

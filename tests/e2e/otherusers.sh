@@ -92,10 +92,10 @@ start_program "$shared"
 check "the note beside the program is shown" "the other user's note" "$(read_text_area)"
 xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- "by root"
 click "${save_at[@]}"
-wait_for 10 grep -q '^No sound' "$out/quillet-shared.log"
+wait_for 10 grep -q '^quillet\.sound: No sound' "$out/quillet-shared.log"
 check "the first save's sound does not load the planted plugin" "not loaded" \
   "$([ -e "$proof" ] && echo "loaded by uid $(cat "$proof")" || echo 'not loaded')"
-check "and says so once on standard error" "1" "$(grep -c '^No sound' "$out/quillet-shared.log")"
+check "and says so once on standard error" "1" "$(grep -c '^quillet\.sound: No sound' "$out/quillet-shared.log")"
 check "the marker is not believed: the save goes beside the program" "by root" "$(grep -o 'by root' "$shared/Notes.txt")"
 check "and the other user's note is not brought into root's data folder" "absent" \
   "$([ -e "$XDG_DATA_HOME/quillet/Notes.txt" ] && echo present || echo absent)"
