@@ -106,16 +106,51 @@ Datei: %1%2
         <source>--- Unsaved text of another window, last changed %1 ---</source>
         <translation>--- Nicht gespeicherter Text eines anderen Fensters, zuletzt geändert am %1 ---</translation>
     </message>
-</context>
-<context>
-    <name>DraftWriter</name>
     <message>
-        <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation>Entwürfe sind deaktiviert: Der Ordner von %1 kann nicht erstellt werden</translation>
+        <source>Quillet ended after Load Theirs had put the other version of the note in the text area, in place of your text, which it had set aside.
+
+File: %1
+Set aside: %2
+
+Restore your text to the text area, to look at it and save it, or discard it for good?</source>
+        <translation>Quillet wurde beendet, nachdem „Andere Version laden“ die andere Version der Notiz anstelle Ihres Textes in den Textbereich geladen hatte; Ihr Text wurde dabei beiseitegelegt.
+
+Datei: %1
+Beiseitegelegt: %2
+
+Soll Ihr Text im Textbereich wiederhergestellt werden, damit Sie ihn ansehen und speichern können, oder endgültig verworfen werden?</translation>
     </message>
     <message>
-        <source>Drafts are off: %1 cannot be written</source>
-        <translation>Entwürfe sind deaktiviert: %1 kann nicht geschrieben werden</translation>
+        <source>
+- your text from before Load Theirs, set aside %1</source>
+        <translation>
+- Ihr Text von vor „Andere Version laden“, beiseitegelegt am %1</translation>
+    </message>
+    <message>
+        <source>
+- changes not saved, last changed %1</source>
+        <translation>
+- nicht gespeicherte Änderungen, zuletzt geändert am %1</translation>
+    </message>
+    <message>
+        <source>Texts of the note were not saved before Quillet ended.
+
+File: %1%2
+
+Restore puts them into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
+        <translation>Texte der Notiz wurden nicht gespeichert, bevor Quillet beendet wurde.
+
+Datei: %1%2
+
+„Wiederherstellen“ fügt sie nacheinander in den Textbereich ein, den neuesten zuerst, damit Sie behalten können, was Sie brauchen, und es speichern; „Verwerfen“ entfernt sie alle endgültig.</translation>
+    </message>
+    <message>
+        <source>--- Your text from before Load Theirs, set aside %1 ---</source>
+        <translation>--- Ihr Text von vor „Andere Version laden“, beiseitegelegt am %1 ---</translation>
+    </message>
+    <message>
+        <source>--- Unsaved changes, last changed %1 ---</source>
+        <translation>--- Nicht gespeicherte Änderungen, zuletzt geändert am %1 ---</translation>
     </message>
 </context>
 <context>
@@ -233,6 +268,43 @@ Datei: %1%2
     </message>
 </context>
 <context>
+    <name>FindFeedback</name>
+    <message>
+        <source>Cannot find &quot;%1&quot;.</source>
+        <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Passed the start of the note; found again from its end.</source>
+        <translation>Anfang der Notiz überschritten; ab dem Ende weitergesucht und gefunden.</translation>
+    </message>
+    <message>
+        <source>Passed the end of the note; found again from its start.</source>
+        <translation>Ende der Notiz überschritten; ab dem Anfang weitergesucht und gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n occurrence(s).</source>
+        <translation>
+            <numerusform>%n Stelle ersetzt.</numerusform>
+            <numerusform>%n Stellen ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <translation>Suche abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after replacing %n occurrence(s).</source>
+        <translation>
+            <numerusform>Abgebrochen, nachdem %n Stelle ersetzt wurde.</numerusform>
+            <numerusform>Abgebrochen, nachdem %n Stellen ersetzt wurden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching… Press Esc to stop.</source>
+        <translation>Suche läuft … Zum Abbrechen Esc drücken.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -323,6 +395,22 @@ Grund: %2
 
 Ihr Text ist noch im Fenster.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link that another user owns, so Quillet does not write through it.</source>
+        <translation>Es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört; Quillet schreibt daher nicht durch sie hindurch.</translation>
+    </message>
+    <message>
+        <source>It has become a symbolic link to %1 since Quillet loaded the note, so Quillet does not write through it. Reload from Disk, in the text area&apos;s menu, loads the note through it.</source>
+        <translation>Seit Quillet die Notiz geladen hat, ist daraus eine symbolische Verknüpfung auf %1 geworden; Quillet schreibt daher nicht durch sie hindurch. „Vom Datenträger neu laden“ im Menü des Textbereichs lädt die Notiz über sie.</translation>
+    </message>
+    <message>
+        <source>Another program put a new version of the note in place while Quillet was saving it. Your text is saved; the other version is kept beside it:
+
+%1</source>
+        <translation>Ein anderes Programm hat eine neue Fassung der Notiz abgelegt, während Quillet sie speicherte. Ihr Text ist gespeichert; die andere Fassung liegt daneben:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>NoteLoader</name>
@@ -349,14 +437,39 @@ Grund: %2
     </message>
 </context>
 <context>
-    <name>PluginSoundPlayer</name>
+    <name>OutsideNotice</name>
     <message>
-        <source>No sound: the program&apos;s folder is unknown</source>
-        <translation>Kein Ton: Der Ordner des Programms ist unbekannt</translation>
+        <source>Notes.txt was changed by another program.
+Your text stays as it is; Save Changes asks which to keep.</source>
+        <translation>Notes.txt wurde von einem anderen Programm geändert.
+Ihr Text bleibt, wie er ist; „Speichern“ fragt, welche Fassung behalten werden soll.</translation>
     </message>
     <message>
-        <source>No sound: %1</source>
-        <translation>Kein Ton: %1</translation>
+        <source>Notes.txt was deleted by another program.
+Your text stays; Save Changes writes it again.</source>
+        <translation>Notes.txt wurde von einem anderen Programm gelöscht.
+Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PathTarget</name>
+    <message>
+        <source>The link changed as it was read</source>
+        <translation>Die Verknüpfung hat sich beim Lesen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is reached through a symbolic link that another user owns</source>
+        <translation>Der Weg dorthin führt über eine symbolische Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>A symbolic link took its place</source>
+        <translation>Eine symbolische Verknüpfung hat ihren Platz eingenommen</translation>
     </message>
 </context>
 <context>
@@ -367,10 +480,22 @@ Grund: %2
     </message>
 </context>
 <context>
-    <name>Startup</name>
+    <name>StateFolder</name>
     <message>
-        <source>The note beside the program could not be copied to %1</source>
-        <translation>Die Notiz neben dem Programm konnte nicht nach %1 kopiert werden</translation>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, belongs to another user, so Quillet does not use it.
+
+Save your changes to keep them, or set XDG_STATE_HOME to a folder of your own.</source>
+        <translation>Ungespeicherter Text wird in dieser Sitzung nicht als Entwurf aufbewahrt: Der Ordner für Entwürfe, %1, gehört einem anderen Benutzer, daher verwendet Quillet ihn nicht.
+
+Speichern Sie Ihre Änderungen, um sie zu behalten, oder setzen Sie XDG_STATE_HOME auf einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, cannot be closed to other users (%2).
+
+Save your changes to keep them.</source>
+        <translation>Ungespeicherter Text wird in dieser Sitzung nicht als Entwurf aufbewahrt: Der Ordner für Entwürfe, %1, lässt sich nicht für andere Benutzer sperren (%2).
+
+Speichern Sie Ihre Änderungen, um sie zu behalten.</translation>
     </message>
 </context>
 <context>
@@ -466,28 +591,6 @@ Grund: %2</translation>
 <context>
     <name>WindowBehaviour</name>
     <message>
-        <source>Cannot find &quot;%1&quot;.</source>
-        <translation>„%1“ wurde nicht gefunden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaced %n occurrence(s).</source>
-        <translation>
-            <numerusform>%n Stelle ersetzt.</numerusform>
-            <numerusform>%n Stellen ersetzt.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Search stopped.</source>
-        <translation>Suche abgebrochen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after replacing %n occurrence(s).</source>
-        <translation>
-            <numerusform>Abgebrochen, nachdem %n Stelle ersetzt wurde.</numerusform>
-            <numerusform>Abgebrochen, nachdem %n Stellen ersetzt wurden.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
         <translation>„Andere Version laden“ zeigt die andere Version im Fenster an; Ihr Text ist nur einen Rückgängig-Schritt entfernt.</translation>
     </message>
@@ -500,30 +603,6 @@ File: %1</source>
 Datei: %1</translation>
     </message>
     <message>
-        <source>Searching… Press Esc to stop.</source>
-        <translation>Suche läuft … Zum Abbrechen Esc drücken.</translation>
-    </message>
-    <message>
-        <source>Passed the start of the note; found again from its end.</source>
-        <translation>Anfang der Notiz überschritten; ab dem Ende weitergesucht und gefunden.</translation>
-    </message>
-    <message>
-        <source>Passed the end of the note; found again from its start.</source>
-        <translation>Ende der Notiz überschritten; ab dem Anfang weitergesucht und gefunden.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was changed by another program.
-Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation>Notes.txt wurde von einem anderen Programm geändert.
-Ihr Text bleibt, wie er ist; „Speichern“ fragt, welche Fassung behalten werden soll.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was deleted by another program.
-Your text stays; Save Changes writes it again.</source>
-        <translation>Notes.txt wurde von einem anderen Programm gelöscht.
-Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
-    </message>
-    <message>
         <source>The note could not be read again from disk.
 
 File: %1
@@ -532,6 +611,18 @@ Reason: %2</source>
 
 Datei: %1
 Grund: %2</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <translation>Der eingefügte oder hineingezogene Text enthält eines der Zeichen U+FDD2, U+FDD3 und U+FDD4, die Quillet im Textbereich anstelle von U+2029, U+FDD0 und U+FDD1 verwendet. Beim nächsten Speichern wird jedes davon als das Zeichen geschrieben, für das es steht.</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>Änderungen, die andere Programme an der Notiz vornehmen, können nicht überwacht werden; sie fallen daher womöglich erst beim Speichern auf. „Speichern“ fragt weiterhin, bevor es eine solche Änderung ersetzt.
+
+Nicht überwacht: %1</translation>
     </message>
 </context>
 </TS>

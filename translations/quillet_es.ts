@@ -106,16 +106,51 @@ Restaurar pone sus textos en el área de texto uno tras otro, el más reciente p
         <source>--- Unsaved text of another window, last changed %1 ---</source>
         <translation>--- Texto sin guardar de otra ventana, último cambio: %1 ---</translation>
     </message>
-</context>
-<context>
-    <name>DraftWriter</name>
     <message>
-        <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation>Borradores desactivados: no se puede crear la carpeta de %1</translation>
+        <source>Quillet ended after Load Theirs had put the other version of the note in the text area, in place of your text, which it had set aside.
+
+File: %1
+Set aside: %2
+
+Restore your text to the text area, to look at it and save it, or discard it for good?</source>
+        <translation>Quillet se cerró después de que «Cargar la otra» pusiera la otra versión de la nota en el área de texto en lugar de su texto, que se guardó aparte.
+
+Archivo: %1
+Guardado aparte: %2
+
+¿Quiere restaurar su texto en el área de texto, para revisarlo y guardarlo, o descartarlo definitivamente?</translation>
     </message>
     <message>
-        <source>Drafts are off: %1 cannot be written</source>
-        <translation>Borradores desactivados: no se puede escribir en %1</translation>
+        <source>
+- your text from before Load Theirs, set aside %1</source>
+        <translation>
+- su texto de antes de «Cargar la otra», guardado aparte: %1</translation>
+    </message>
+    <message>
+        <source>
+- changes not saved, last changed %1</source>
+        <translation>
+- cambios sin guardar, último cambio: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the note were not saved before Quillet ended.
+
+File: %1%2
+
+Restore puts them into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
+        <translation>Hay textos de la nota que no se guardaron antes de que Quillet se cerrara.
+
+Archivo: %1%2
+
+Restaurar los pone en el área de texto uno tras otro, el más reciente primero, para que conserve lo que necesite y lo guarde; Descartar los elimina todos definitivamente.</translation>
+    </message>
+    <message>
+        <source>--- Your text from before Load Theirs, set aside %1 ---</source>
+        <translation>--- Su texto de antes de «Cargar la otra», guardado aparte: %1 ---</translation>
+    </message>
+    <message>
+        <source>--- Unsaved changes, last changed %1 ---</source>
+        <translation>--- Cambios sin guardar, último cambio: %1 ---</translation>
     </message>
 </context>
 <context>
@@ -233,6 +268,43 @@ Restaurar pone sus textos en el área de texto uno tras otro, el más reciente p
     </message>
 </context>
 <context>
+    <name>FindFeedback</name>
+    <message>
+        <source>Cannot find &quot;%1&quot;.</source>
+        <translation>No se encuentra «%1».</translation>
+    </message>
+    <message>
+        <source>Passed the start of the note; found again from its end.</source>
+        <translation>Se ha llegado al principio de la nota; encontrado al continuar desde el final.</translation>
+    </message>
+    <message>
+        <source>Passed the end of the note; found again from its start.</source>
+        <translation>Se ha llegado al final de la nota; encontrado al continuar desde el principio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n occurrence(s).</source>
+        <translation>
+            <numerusform>Se ha reemplazado %n coincidencia.</numerusform>
+            <numerusform>Se han reemplazado %n coincidencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <translation>Búsqueda detenida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after replacing %n occurrence(s).</source>
+        <translation>
+            <numerusform>Búsqueda detenida tras reemplazar %n coincidencia.</numerusform>
+            <numerusform>Búsqueda detenida tras reemplazar %n coincidencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching… Press Esc to stop.</source>
+        <translation>Buscando… Pulse Esc para detener la búsqueda.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -323,6 +395,22 @@ Motivo: %2
 
 Su texto sigue en la ventana.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link that another user owns, so Quillet does not write through it.</source>
+        <translation>Es un enlace simbólico que pertenece a otro usuario, así que Quillet no escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>It has become a symbolic link to %1 since Quillet loaded the note, so Quillet does not write through it. Reload from Disk, in the text area&apos;s menu, loads the note through it.</source>
+        <translation>Se ha convertido en un enlace simbólico a %1 desde que Quillet cargó la nota, así que Quillet no escribe a través de él. «Recargar desde el disco», en el menú del área de texto, carga la nota a través de él.</translation>
+    </message>
+    <message>
+        <source>Another program put a new version of the note in place while Quillet was saving it. Your text is saved; the other version is kept beside it:
+
+%1</source>
+        <translation>Otro programa puso una nueva versión de la nota en su lugar mientras Quillet la guardaba. Su texto está guardado; la otra versión se conserva a su lado:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>NoteLoader</name>
@@ -349,14 +437,39 @@ Guardar cambios no la reemplazará mientras no se pueda leer.</translation>
     </message>
 </context>
 <context>
-    <name>PluginSoundPlayer</name>
+    <name>OutsideNotice</name>
     <message>
-        <source>No sound: the program&apos;s folder is unknown</source>
-        <translation>Sin sonido: se desconoce la carpeta del programa</translation>
+        <source>Notes.txt was changed by another program.
+Your text stays as it is; Save Changes asks which to keep.</source>
+        <translation>Otro programa ha modificado Notes.txt.
+Su texto se queda como está; Guardar cambios preguntará cuál conservar.</translation>
     </message>
     <message>
-        <source>No sound: %1</source>
-        <translation>Sin sonido: %1</translation>
+        <source>Notes.txt was deleted by another program.
+Your text stays; Save Changes writes it again.</source>
+        <translation>Otro programa ha eliminado Notes.txt.
+Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>PathTarget</name>
+    <message>
+        <source>The link changed as it was read</source>
+        <translation>El enlace cambió mientras se leía</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is reached through a symbolic link that another user owns</source>
+        <translation>Se llega a él a través de un enlace simbólico que pertenece a otro usuario</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>A symbolic link took its place</source>
+        <translation>Un enlace simbólico ocupó su lugar</translation>
     </message>
 </context>
 <context>
@@ -367,10 +480,22 @@ Guardar cambios no la reemplazará mientras no se pueda leer.</translation>
     </message>
 </context>
 <context>
-    <name>Startup</name>
+    <name>StateFolder</name>
     <message>
-        <source>The note beside the program could not be copied to %1</source>
-        <translation>No se ha podido copiar a %1 la nota que está junto al programa</translation>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, belongs to another user, so Quillet does not use it.
+
+Save your changes to keep them, or set XDG_STATE_HOME to a folder of your own.</source>
+        <translation>El texto sin guardar no se conserva como borrador en esta sesión: la carpeta de borradores, %1, pertenece a otro usuario, así que Quillet no la usa.
+
+Guarde sus cambios para conservarlos, o haga que XDG_STATE_HOME apunte a una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, cannot be closed to other users (%2).
+
+Save your changes to keep them.</source>
+        <translation>El texto sin guardar no se conserva como borrador en esta sesión: la carpeta de borradores, %1, no se puede cerrar a otros usuarios (%2).
+
+Guarde sus cambios para conservarlos.</translation>
     </message>
 </context>
 <context>
@@ -466,28 +591,6 @@ Motivo: %2</translation>
 <context>
     <name>WindowBehaviour</name>
     <message>
-        <source>Cannot find &quot;%1&quot;.</source>
-        <translation>No se encuentra «%1».</translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaced %n occurrence(s).</source>
-        <translation>
-            <numerusform>Se ha reemplazado %n coincidencia.</numerusform>
-            <numerusform>Se han reemplazado %n coincidencias.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Search stopped.</source>
-        <translation>Búsqueda detenida.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after replacing %n occurrence(s).</source>
-        <translation>
-            <numerusform>Búsqueda detenida tras reemplazar %n coincidencia.</numerusform>
-            <numerusform>Búsqueda detenida tras reemplazar %n coincidencias.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
         <translation>Cargar la otra muestra la otra versión en la ventana; basta con deshacer una vez para volver a su texto.</translation>
     </message>
@@ -500,30 +603,6 @@ File: %1</source>
 Archivo: %1</translation>
     </message>
     <message>
-        <source>Searching… Press Esc to stop.</source>
-        <translation>Buscando… Pulse Esc para detener la búsqueda.</translation>
-    </message>
-    <message>
-        <source>Passed the start of the note; found again from its end.</source>
-        <translation>Se ha llegado al principio de la nota; encontrado al continuar desde el final.</translation>
-    </message>
-    <message>
-        <source>Passed the end of the note; found again from its start.</source>
-        <translation>Se ha llegado al final de la nota; encontrado al continuar desde el principio.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was changed by another program.
-Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation>Otro programa ha modificado Notes.txt.
-Su texto se queda como está; Guardar cambios preguntará cuál conservar.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was deleted by another program.
-Your text stays; Save Changes writes it again.</source>
-        <translation>Otro programa ha eliminado Notes.txt.
-Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
-    </message>
-    <message>
         <source>The note could not be read again from disk.
 
 File: %1
@@ -532,6 +611,18 @@ Reason: %2</source>
 
 Archivo: %1
 Motivo: %2</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <translation>El texto pegado o arrastrado contiene alguno de los caracteres U+FDD2, U+FDD3 y U+FDD4, que Quillet usa en el área de texto en lugar de U+2029, U+FDD0 y U+FDD1. Al guardar la próxima vez, cada uno se escribirá como el carácter al que sustituye.</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>No se pueden vigilar los cambios que otros programas hagan en la nota, así que quizá solo se noten al guardar; Guardar cambios sigue preguntando antes de reemplazar uno.
+
+Sin vigilar: %1</translation>
     </message>
 </context>
 </TS>

@@ -9,9 +9,9 @@
 Folder, as far as it can be shown: %1
 
 Move Quillet to a folder with a plain name to use it.</source>
-        <translation>Le nom du dossier qui contient Quillet n&apos;est pas un texte valide dans l&apos;encodage des noms de fichiers du système (UTF-8) ; Quillet ne peut donc pas y trouver sa note. Rien n&apos;est affiché, et « Enregistrer » n&apos;enregistre pas ailleurs.
+        <translation>Le nom du dossier qui contient Quillet n&apos;est pas un texte valide dans l&apos;encodage des noms de fichiers du système (UTF-8)&#x202f;; Quillet ne peut donc pas y trouver sa note. Rien n&apos;est affiché, et «&#xa0;Enregistrer&#xa0;» n&apos;enregistre pas ailleurs.
 
-Dossier (tel qu&apos;il peut être affiché) : %1
+Dossier (tel qu&apos;il peut être affiché)&#xa0;: %1
 
 Pour utiliser Quillet, déplacez-le dans un dossier au nom simple.</translation>
     </message>
@@ -32,14 +32,14 @@ Pour utiliser Quillet, déplacez-le dans un dossier au nom simple.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>quillet: a graphical session is needed: %1</source>
-        <translation>quillet : une session graphique est nécessaire : %1</translation>
+        <translation>quillet&#xa0;: une session graphique est nécessaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>the display cannot be reached (%1)</source>
@@ -72,10 +72,10 @@ Last changed: %2
 Restore them to the text area, to look at them and save them, or discard them for good?</source>
         <translation>Des modifications de la note n&apos;ont pas été enregistrées avant la fermeture de Quillet.
 
-Fichier : %1
-Dernière modification : %2
+Fichier&#xa0;: %1
+Dernière modification&#xa0;: %2
 
-Les restaurer dans la zone de texte, pour les examiner et les enregistrer, ou les abandonner définitivement ?</translation>
+Les restaurer dans la zone de texte, pour les examiner et les enregistrer, ou les abandonner définitivement&#x202f;?</translation>
     </message>
     <message>
         <source>
@@ -92,30 +92,65 @@ Restore puts their texts into the text area one after another, the newest first,
         <translation>
             <numerusform>Des modifications de la note n&apos;ont pas été enregistrées dans %n fenêtre de Quillet qui était ouverte en même temps et s&apos;est fermée.
 
-Fichier : %1%2
+Fichier&#xa0;: %1%2
 
-« Restaurer » place son texte dans la zone de texte, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez ; « Abandonner » le supprime définitivement.</numerusform>
+«&#xa0;Restaurer&#xa0;» place son texte dans la zone de texte, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez&#x202f;; «&#xa0;Abandonner&#xa0;» le supprime définitivement.</numerusform>
             <numerusform>Des modifications de la note n&apos;ont pas été enregistrées dans %n fenêtres de Quillet qui étaient ouvertes en même temps et se sont fermées.
 
-Fichier : %1%2
+Fichier&#xa0;: %1%2
 
-« Restaurer » place leurs textes l&apos;un après l&apos;autre dans la zone de texte, du plus récent au plus ancien, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez ; « Abandonner » les supprime tous définitivement.</numerusform>
+«&#xa0;Restaurer&#xa0;» place leurs textes l&apos;un après l&apos;autre dans la zone de texte, du plus récent au plus ancien, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez&#x202f;; «&#xa0;Abandonner&#xa0;» les supprime tous définitivement.</numerusform>
         </translation>
     </message>
     <message>
         <source>--- Unsaved text of another window, last changed %1 ---</source>
         <translation>--- Texte non enregistré d&apos;une autre fenêtre, dernière modification le %1 ---</translation>
     </message>
-</context>
-<context>
-    <name>DraftWriter</name>
     <message>
-        <source>Drafts are off: the folder of %1 cannot be made</source>
-        <translation>Brouillons désactivés : impossible de créer le dossier de %1</translation>
+        <source>Quillet ended after Load Theirs had put the other version of the note in the text area, in place of your text, which it had set aside.
+
+File: %1
+Set aside: %2
+
+Restore your text to the text area, to look at it and save it, or discard it for good?</source>
+        <translation>Quillet s&apos;est fermé après que « Charger l&apos;autre version » a placé l&apos;autre version de la note dans la zone de texte, à la place de votre texte, qui a été mis de côté.
+
+Fichier : %1
+Mis de côté : %2
+
+Restaurer votre texte dans la zone de texte, pour l&apos;examiner et l&apos;enregistrer, ou l&apos;abandonner définitivement ?</translation>
     </message>
     <message>
-        <source>Drafts are off: %1 cannot be written</source>
-        <translation>Brouillons désactivés : impossible d&apos;écrire %1</translation>
+        <source>
+- your text from before Load Theirs, set aside %1</source>
+        <translation>
+- votre texte d&apos;avant « Charger l&apos;autre version », mis de côté le %1</translation>
+    </message>
+    <message>
+        <source>
+- changes not saved, last changed %1</source>
+        <translation>
+- modifications non enregistrées, dernière modification le %1</translation>
+    </message>
+    <message>
+        <source>Texts of the note were not saved before Quillet ended.
+
+File: %1%2
+
+Restore puts them into the text area one after another, the newest first, for you to keep what you need and save it; Discard removes them all for good.</source>
+        <translation>Des textes de la note n&apos;ont pas été enregistrés avant la fermeture de Quillet.
+
+Fichier : %1%2
+
+« Restaurer » les place l&apos;un après l&apos;autre dans la zone de texte, du plus récent au plus ancien, pour que vous gardiez ce dont vous avez besoin et l&apos;enregistriez ; « Abandonner » les supprime tous définitivement.</translation>
+    </message>
+    <message>
+        <source>--- Your text from before Load Theirs, set aside %1 ---</source>
+        <translation>--- Votre texte d&apos;avant « Charger l&apos;autre version », mis de côté le %1 ---</translation>
+    </message>
+    <message>
+        <source>--- Unsaved changes, last changed %1 ---</source>
+        <translation>--- Modifications non enregistrées, dernière modification le %1 ---</translation>
     </message>
 </context>
 <context>
@@ -145,11 +180,11 @@ Fichier : %1%2
     <name>FindDialog</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Re&amp;place with:</source>
-        <translation>Remplacer &amp;par :</translation>
+        <translation>Remplacer &amp;par&#xa0;:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
@@ -233,6 +268,43 @@ Fichier : %1%2
     </message>
 </context>
 <context>
+    <name>FindFeedback</name>
+    <message>
+        <source>Cannot find &quot;%1&quot;.</source>
+        <translation>Impossible de trouver « %1 ».</translation>
+    </message>
+    <message>
+        <source>Passed the start of the note; found again from its end.</source>
+        <translation>Début de la note dépassé ; trouvé en reprenant à partir de la fin.</translation>
+    </message>
+    <message>
+        <source>Passed the end of the note; found again from its start.</source>
+        <translation>Fin de la note dépassée ; trouvé en reprenant à partir du début.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n occurrence(s).</source>
+        <translation>
+            <numerusform>%n occurrence remplacée.</numerusform>
+            <numerusform>%n occurrences remplacées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <translation>Recherche interrompue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after replacing %n occurrence(s).</source>
+        <translation>
+            <numerusform>Remplacement interrompu après %n occurrence.</numerusform>
+            <numerusform>Remplacement interrompu après %n occurrences.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching… Press Esc to stop.</source>
+        <translation>Recherche en cours… Appuyez sur Échap pour l&apos;arrêter.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -291,7 +363,7 @@ Fichier : %1%2
     <name>NoteCommands</name>
     <message>
         <source>The note already in the file cannot be read (%1), so it is not replaced.</source>
-        <translation>La note déjà présente dans le fichier ne peut pas être lue (%1) ; elle n&apos;est donc pas remplacée.</translation>
+        <translation>La note déjà présente dans le fichier ne peut pas être lue (%1)&#x202f;; elle n&apos;est donc pas remplacée.</translation>
     </message>
     <message>
         <source>The note was changed outside Quillet since it was loaded.
@@ -301,9 +373,9 @@ File: %1
 Replace it with the text in this window? Cancel keeps the other version in the file and your text in the window.</source>
         <translation>La note a été modifiée en dehors de Quillet depuis son chargement.
 
-Fichier : %1
+Fichier&#xa0;: %1
 
-La remplacer par le texte de cette fenêtre ? « Annuler » garde l&apos;autre version dans le fichier et votre texte dans la fenêtre.</translation>
+La remplacer par le texte de cette fenêtre&#x202f;? «&#xa0;Annuler&#xa0;» garde l&apos;autre version dans le fichier et votre texte dans la fenêtre.</translation>
     </message>
     <message>
         <source>Its folder cannot be made.</source>
@@ -318,10 +390,26 @@ Reason: %2
 Your text is still in the window.</source>
         <translation>La note n&apos;a pas été enregistrée.
 
-Fichier : %1
-Raison : %2
+Fichier&#xa0;: %1
+Raison&#xa0;: %2
 
 Votre texte est toujours dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user owns, so Quillet does not write through it.</source>
+        <translation>C&apos;est un lien symbolique qui appartient à un autre utilisateur ; Quillet n&apos;écrit donc pas à travers lui.</translation>
+    </message>
+    <message>
+        <source>It has become a symbolic link to %1 since Quillet loaded the note, so Quillet does not write through it. Reload from Disk, in the text area&apos;s menu, loads the note through it.</source>
+        <translation>C&apos;est devenu un lien symbolique vers %1 depuis que Quillet a chargé la note ; Quillet n&apos;écrit donc pas à travers lui. « Recharger depuis le disque », dans le menu de la zone de texte, charge la note à travers lui.</translation>
+    </message>
+    <message>
+        <source>Another program put a new version of the note in place while Quillet was saving it. Your text is saved; the other version is kept beside it:
+
+%1</source>
+        <translation>Un autre programme a mis en place une nouvelle version de la note pendant que Quillet l&apos;enregistrait. Votre texte est enregistré ; l&apos;autre version est conservée à côté :
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -333,12 +421,12 @@ File: %1
 Reason: %2
 
 Save Changes will not replace it while it cannot be read.</source>
-        <translation>La note n&apos;a pas pu être lue ; elle n&apos;est donc pas affichée.
+        <translation>La note n&apos;a pas pu être lue&#x202f;; elle n&apos;est donc pas affichée.
 
-Fichier : %1
-Raison : %2
+Fichier&#xa0;: %1
+Raison&#xa0;: %2
 
-« Enregistrer » ne la remplacera pas tant qu&apos;elle ne pourra pas être lue.</translation>
+«&#xa0;Enregistrer&#xa0;» ne la remplacera pas tant qu&apos;elle ne pourra pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -349,28 +437,65 @@ Raison : %2
     </message>
 </context>
 <context>
-    <name>PluginSoundPlayer</name>
+    <name>OutsideNotice</name>
     <message>
-        <source>No sound: the program&apos;s folder is unknown</source>
-        <translation>Pas de son : le dossier du programme est inconnu</translation>
+        <source>Notes.txt was changed by another program.
+Your text stays as it is; Save Changes asks which to keep.</source>
+        <translation>Notes.txt a été modifié par un autre programme.
+Votre texte reste tel quel ; « Enregistrer » demandera quelle version garder.</translation>
     </message>
     <message>
-        <source>No sound: %1</source>
-        <translation>Pas de son : %1</translation>
+        <source>Notes.txt was deleted by another program.
+Your text stays; Save Changes writes it again.</source>
+        <translation>Notes.txt a été supprimé par un autre programme.
+Votre texte est conservé ; « Enregistrer » réécrira le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>PathTarget</name>
+    <message>
+        <source>The link changed as it was read</source>
+        <translation>Le lien a changé pendant sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is reached through a symbolic link that another user owns</source>
+        <translation>On y accède par un lien symbolique qui appartient à un autre utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>A symbolic link took its place</source>
+        <translation>Un lien symbolique a pris sa place</translation>
     </message>
 </context>
 <context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
-        <translation>Enregistré !!</translation>
+        <translation>Enregistré&#x202f;!!</translation>
     </message>
 </context>
 <context>
-    <name>Startup</name>
+    <name>StateFolder</name>
     <message>
-        <source>The note beside the program could not be copied to %1</source>
-        <translation>La note située à côté du programme n&apos;a pas pu être copiée vers %1</translation>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, belongs to another user, so Quillet does not use it.
+
+Save your changes to keep them, or set XDG_STATE_HOME to a folder of your own.</source>
+        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session : le dossier des brouillons, %1, appartient à un autre utilisateur, Quillet ne l&apos;utilise donc pas.
+
+Enregistrez vos modifications pour les conserver, ou faites pointer XDG_STATE_HOME vers un dossier qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, cannot be closed to other users (%2).
+
+Save your changes to keep them.</source>
+        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session : le dossier des brouillons, %1, ne peut pas être fermé aux autres utilisateurs (%2).
+
+Enregistrez vos modifications pour les conserver.</translation>
     </message>
 </context>
 <context>
@@ -379,13 +504,13 @@ Raison : %2
         <source>&quot;%1&quot; cannot be put in the note.
 
 Reason: %2</source>
-        <translation>« %1 » ne peut pas être inséré dans la note.
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être inséré dans la note.
 
-Raison : %2</translation>
+Raison&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
-        <translation>« %1 » n&apos;est pas un fichier texte ; il n&apos;est donc pas inséré dans la note.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier texte&#x202f;; il n&apos;est donc pas inséré dans la note.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +560,7 @@ Raison : %2</translation>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation>Erreur d&apos;exécution « %1 » :
+        <translation>Erreur d&apos;exécution «&#xa0;%1&#xa0;»&#xa0;:
 
 %2</translation>
     </message>
@@ -466,30 +591,8 @@ Raison : %2</translation>
 <context>
     <name>WindowBehaviour</name>
     <message>
-        <source>Cannot find &quot;%1&quot;.</source>
-        <translation>Impossible de trouver « %1 ».</translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaced %n occurrence(s).</source>
-        <translation>
-            <numerusform>%n occurrence remplacée.</numerusform>
-            <numerusform>%n occurrences remplacées.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Search stopped.</source>
-        <translation>Recherche interrompue.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after replacing %n occurrence(s).</source>
-        <translation>
-            <numerusform>Remplacement interrompu après %n occurrence.</numerusform>
-            <numerusform>Remplacement interrompu après %n occurrences.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation>« Charger l&apos;autre version » affiche celle-ci dans la fenêtre ; une simple annulation vous ramène à votre texte.</translation>
+        <translation>«&#xa0;Charger l&apos;autre version&#xa0;» affiche celle-ci dans la fenêtre&#x202f;; une simple annulation vous ramène à votre texte.</translation>
     </message>
     <message>
         <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
@@ -497,31 +600,7 @@ Raison : %2</translation>
 File: %1</source>
         <translation>La note contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.
 
-Fichier : %1</translation>
-    </message>
-    <message>
-        <source>Searching… Press Esc to stop.</source>
-        <translation>Recherche en cours… Appuyez sur Échap pour l&apos;arrêter.</translation>
-    </message>
-    <message>
-        <source>Passed the start of the note; found again from its end.</source>
-        <translation>Début de la note dépassé ; trouvé en reprenant à partir de la fin.</translation>
-    </message>
-    <message>
-        <source>Passed the end of the note; found again from its start.</source>
-        <translation>Fin de la note dépassée ; trouvé en reprenant à partir du début.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was changed by another program.
-Your text stays as it is; Save Changes asks which to keep.</source>
-        <translation>Notes.txt a été modifié par un autre programme.
-Votre texte reste tel quel ; « Enregistrer » demandera quelle version garder.</translation>
-    </message>
-    <message>
-        <source>Notes.txt was deleted by another program.
-Your text stays; Save Changes writes it again.</source>
-        <translation>Notes.txt a été supprimé par un autre programme.
-Votre texte est conservé ; « Enregistrer » réécrira le fichier.</translation>
+Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The note could not be read again from disk.
@@ -530,8 +609,20 @@ File: %1
 Reason: %2</source>
         <translation>La note n&apos;a pas pu être relue depuis le disque.
 
-Fichier : %1
-Raison : %2</translation>
+Fichier&#xa0;: %1
+Raison&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <translation>Le texte collé ou déposé contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>Les modifications apportées à la note par d&apos;autres programmes ne peuvent pas être surveillées ; elles ne seront peut-être remarquées qu&apos;à l&apos;enregistrement. « Enregistrer » demande toujours avant d&apos;en remplacer une.
+
+Non surveillé : %1</translation>
     </message>
 </context>
 </TS>
