@@ -6,11 +6,17 @@
 # program on one note, things that are not a note, a note's mode and owner, a folder
 # name that is not text, and the keys users expect.
 #
-#   keeping.sh BUILD_FOLDER OUTPUT_FOLDER
+#   keeping.sh BUILD_FOLDER OUTPUT_FOLDER [PART]
+#
+# PART, "ends" (unsaved text through every end of the program, odd folder names and
+# characters) or "others" (two Quillets and another program, things that are not a
+# note, mode and owner, keys), runs half of it, so that the halves run side by side.
 set -uo pipefail
 
 build=$(realpath "$1")
 out=$2
+part=${3:-all}
+in_part() { [ "$part" == all ] || [ "$part" == "$1" ]; }
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Shows a message box, answered with KEY, or counts a failure.
@@ -52,6 +58,7 @@ use_program() { # pid, window
 # Waits until the draft of a running program has caught up (half a second after the last key).
 let_draft_catch_up() { sleep 1.5; } # the draft's delay is the point of this wait
 
+if in_part ends; then
 # --- unsaved text after closing the window, after SIGKILL, after SIGTERM --------
 log "# typed text survives closing the window"
 unsaved=$(new_program_folder unsaved)
@@ -215,6 +222,9 @@ check "the line break takes the note's own form (CR LF)" "CR LF" \
          | cmp -s - "$work/shift-enter.expected"; then echo "CR LF"; else tail -c 40 "$separators/Notes.txt" | od -c; fi)"
 close_and_wait
 
+fi
+
+if in_part others; then
 # --- two Quillets, and another program, on one note ------------------------------
 log "# two Quillets on one note"
 shared=$(new_program_folder shared)
@@ -396,6 +406,8 @@ close_and_wait
 start_program "$aside"
 expect_no_box "nothing is left to offer"
 close_and_wait
+
+fi
 
 log "# $failures failed"
 [ "$failures" -eq 0 ]
