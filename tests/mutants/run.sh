@@ -117,6 +117,6 @@ while IFS= read -r line; do
     fi
     ;;
   esac
-done <"$here/mutants.tsv"
+done <"$scratch/tests/mutants/mutants.tsv" # the table as the run began
 echo "$caught caught, $kept kept, $survivors survived, $stale stale, $broken broken"
 [ "$survivors" -eq 0 ] && [ "$stale" -eq 0 ] && [ "$broken" -eq 0 ]
