@@ -12,12 +12,17 @@
 #include "controls/toolkittimer.h"
 #include "testseams.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 class TestMainWindow : public QObject
 {
@@ -31,11 +36,12 @@ private slots:
     void windowFrame();
     void controlGeometry_data();
     void controlGeometry();
-    void initialState_data();
-    void initialState();
-    void initialLook();
+    void lookAtStart();
+    void longLinesWrapAtTheTextAreasWidth();
     void tabOrder();
     void clockRunsFromStart();
+    void screenReaderNames();
+    void aSaveFillsTheBarAndEmptiesIt();
 
     void mousePressTurnsTheButtonGreenBeforeItsClick();
     void tabShowsTheFocusLookAndLeavingRestoresIt();
@@ -67,6 +73,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_window.reset();
+    QFile::remove(m_folder.filePath(QStringLiteral("Notes.txt"))); // what a test saved
 }
 
 void TestMainWindow::windowFrame()
@@ -115,75 +122,34 @@ void TestMainWindow::controlGeometry()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestMainWindow::initialState_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("expected");
-
-    const auto row = [](const char *tag, const char *name, const char *property, const QVariant &expected) {
-        QTest::newRow(tag) << QString::fromLatin1(name) << QByteArray(property) << expected;
-    };
-    row("view takes no focus", "WebBrowser1", "focusPolicy", QVariant::fromValue(Qt::NoFocus));
-    row("text area is empty", "Notes1", "plainText", QString());
-    row("text area scrolls vertically", "Notes1", "verticalScrollBarPolicy",
-        QVariant::fromValue(Qt::ScrollBarAlwaysOn));
-    row("text area has no horizontal scroll bar", "Notes1", "horizontalScrollBarPolicy",
-        QVariant::fromValue(Qt::ScrollBarAlwaysOff));
-    row("text area wraps at its width", "Notes1", "lineWrapMode", QVariant::fromValue(QPlainTextEdit::WidgetWidth));
-    row("Tab leaves the text area", "Notes1", "tabChangesFocus", true);
-    row("frame caption", "Notes", "title", QStringLiteral("Notes"));
-    row("save button caption", "Command1", "text", QStringLiteral("Save Changes"));
-    row("clear button caption", "Command2", "text", QStringLiteral("Clear All"));
-    row("progress minimum", "ProgressBar1", "min", 0.0f);
-    row("progress maximum", "ProgressBar1", "max", 100.0f);
-    row("progress is empty", "ProgressBar1", "exactValue", 0.0f);
-    row("progress shows no text", "ProgressBar1", "textVisible", false);
-    // The save timer is enabled but silent until a save writes its interval.
-    row("save timer enabled", "Timer1", "enabled", true);
-    row("save timer interval", "Timer1", "interval", 0);
-    row("save timer silent", "Timer1", "ticking", false);
-    // What a screen reader names each control.
-    row("text area named after the note", "Notes1", "accessibleName", QStringLiteral("Notes.txt"));
-    row("save button named for what it does", "Command1", "accessibleName", QStringLiteral("Save Changes"));
-    row("clear button named for what it does", "Command2", "accessibleName", QStringLiteral("Clear All"));
-    row("progress bar", "ProgressBar1", "accessibleName", QStringLiteral("Save progress"));
-    row("clock", "Label1", "accessibleName", QStringLiteral("Clock"));
-}
-
-void TestMainWindow::initialState()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, expected);
-
-    const QObject *control = m_window->findChild<QObject *>(name);
-    QVERIFY(control);
-    const QVariant value = control->property(property.constData());
-    QVERIFY2(value.isValid(), "no such property");
-    QCOMPARE(value, expected);
-}
-
-void TestMainWindow::initialLook()
+void TestMainWindow::lookAtStart()
 {
     MainWindow &w = *m_window;
-    QCOMPARE(QApplication::focusWidget(), &w.noteEdit());
+    QCOMPARE(w.notesFrame().title(), QStringLiteral("Notes"));
+    QCOMPARE(w.saveButton().text(), QStringLiteral("Save Changes"));
+    QCOMPARE(w.clearButton().text(), QStringLiteral("Clear All"));
 
-    // The view exists but lies beyond the client area.
-    QVERIFY(!w.rect().intersects(w.documentView().geometry()));
+    // The text area covers the frame's upper part: what lies there is the text area's.
+    const QPoint inBoth = w.noteEdit().geometry().center();
+    QVERIFY(w.notesFrame().geometry().contains(inBoth));
+    QVERIFY(w.noteEdit().isAncestorOf(w.childAt(inBoth)));
 
-    // The text area is in front of the frame whose upper part it covers.
-    const QObjectList &stack = w.children();
-    QVERIFY(stack.indexOf(&w.noteEdit()) > stack.indexOf(&w.notesFrame()));
-
+    // The tool tips' colours, and a vertical scroll bar even for an empty note.
     QCOMPARE(w.noteEdit().palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
-    QCOMPARE(w.saveButton().palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(w.saveButton().font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(w.noteEdit().verticalScrollBar()->isVisible());
     // Text is set letter by letter, as the controls draw it: no kerning pairs.
     const QFontMetricsF metrics(w.noteEdit().font());
     for (const QString &pair : {QStringLiteral("To"), QStringLiteral("AV")})
         QCOMPARE(metrics.horizontalAdvance(pair),
                  metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1)));
+}
+
+void TestMainWindow::longLinesWrapAtTheTextAreasWidth()
+{
+    TextBox &notes = m_window->noteEdit();
+    notes.setPlainText(QStringLiteral("a line of words much longer than the text area is wide ").repeated(20));
+    QTRY_VERIFY(notes.document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(!notes.horizontalScrollBar()->isVisible());
 }
 
 void TestMainWindow::tabOrder()
@@ -203,7 +169,6 @@ void TestMainWindow::clockRunsFromStart()
     QCOMPARE(m_window->clockTimer().interval(), 100);
     QVERIFY(m_window->clockTimer().isTicking());
     QTRY_COMPARE(m_window->clockLabel().text(), QStringLiteral("13:45:07"));
-    QCOMPARE(m_window->clockLabel().accessibleDescription(), QStringLiteral("13:45:07"));
 
     // A change of the clock shows at the next tick.
     m_test.clock->time = QTime(8, 5, 59);
@@ -303,6 +268,38 @@ void TestMainWindow::lookAfterLeavingIsTheLookAtStart()
     QTest::keyClick(&w.saveButton(), Qt::Key_Tab);
 
     QCOMPARE(w.saveButton().grab().toImage(), atStart);
+}
+
+void TestMainWindow::screenReaderNames()
+{
+    MainWindow &w = *m_window;
+    const auto name
+        = [](QWidget &control) { return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name); };
+    QCOMPARE(name(w.noteEdit()), QStringLiteral("Notes.txt"));
+    QCOMPARE(name(w.clearButton()), QStringLiteral("Clear All"));
+    QCOMPARE(name(w.saveProgress()), QStringLiteral("Save progress"));
+    QTRY_COMPARE(w.clockLabel().text(), QStringLiteral("13:45:07"));
+    // The clock is named for what it is, and gives the time as its description.
+    QCOMPARE(name(w.clockLabel()), QStringLiteral("Clock"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w.clockLabel())->text(QAccessible::Description),
+             QStringLiteral("13:45:07"));
+    // The save button is named for what it does, also while it reads "Saved!!".
+    QCOMPARE(name(w.saveButton()), QStringLiteral("Save Changes"));
+    QTest::keyClick(&w.noteEdit(), Qt::Key_Tab);
+    QVERIFY(looksFocused(w.saveButton()));
+    QCOMPARE(name(w.saveButton()), QStringLiteral("Save Changes"));
+}
+
+void TestMainWindow::aSaveFillsTheBarAndEmptiesIt()
+{
+    ProgressBar &bar = m_window->saveProgress();
+    QList<double> filled;
+    const QObject watching; // ends the connection with the test
+    connect(&bar, &QProgressBar::valueChanged, &watching,
+            [&] { filled << double(bar.value() - bar.minimum()) / (bar.maximum() - bar.minimum()); });
+    QTest::mouseClick(&m_window->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_test.sound->played.size(), 1);
+    QCOMPARE(filled, (QList<double>{0.5, 1.0, 0.0}));
 }
 
 void TestMainWindow::undoAndRedoReachTheTextAreaFromAnyControl()

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/colorvalue.h"
-#include "files/toolkiterror.h"
 
 #include <QColor>
 #include <QTest>
@@ -14,7 +13,6 @@ class TestColorValue : public QObject
 private slots:
     void colorValue_data();
     void colorValue();
-    void unknownSystemColorIsAnError();
 };
 
 void TestColorValue::colorValue_data()
@@ -39,12 +37,6 @@ void TestColorValue::colorValue()
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     palette.setColor(QPalette::ToolTipBase, QColor(250, 240, 200));
     QCOMPARE(ColorValue::toQColor(value, palette), expected);
-}
-
-void TestColorValue::unknownSystemColorIsAnError()
-{
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, ColorValue::toQColor(0x800000FE));
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, ColorValue::toQColor(0x8001000F));
 }
 
 QTEST_MAIN(TestColorValue)

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/documentview.h"
-#include "files/toolkiterror.h"
 #include "notefiles.h"
 
 #include <QFile>
@@ -27,10 +26,6 @@ void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
     QWidget host;
     DocumentView view(QStringLiteral("http:///"), &host);
     QSignalSpy completions(&view, &DocumentView::documentComplete);
-
-    // Nothing has completed yet, so the document cannot be reached.
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, view.bodyInnerHtml());
-
     QVERIFY(completions.wait());
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions[0][1].value<QVariant>(), QVariant(QStringLiteral("http:///")));

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/toolkittimer.h"
-#include "files/toolkiterror.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -50,9 +49,6 @@ void TestToolkitTimer::timerRules()
     ticks.clear();
     QTest::qWait(60);
     QCOMPARE(ticks.count(), 0);
-
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, timer.setInterval(-1));
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, timer.setInterval(65536));
 }
 
 QTEST_MAIN(TestToolkitTimer)

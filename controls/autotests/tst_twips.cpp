@@ -21,7 +21,7 @@ void TestTwips::twips_data()
     QTest::addColumn<int>("pixels");
 
     QTest::newRow("15 to a pixel at 96 dpi") << 6570 << 96.0 << 438;
-    QTest::newRow("rounds down below a half") << 6145 << 96.0 << 410; // 409.67
+    QTest::newRow("rounds down below a half") << 6142 << 96.0 << 409; // 409.47
     QTest::newRow("rounds a third down") << 140 << 96.0 << 9;         // 9.33
     QTest::newRow("rounds two thirds up") << 6400 << 96.0 << 427;     // 426.67
     QTest::newRow("scaled at 120 dpi") << 1440 << 120.0 << 120;

@@ -2,23 +2,64 @@
 # SPDX-FileCopyrightText: 2026 Quillet developers
 # SPDX-License-Identifier: MIT
 # Breaks each promise in mutants.tsv in turn, in a scratch copy of the tree, and
-# runs the unit tests: a mutant that no test catches survives, and is listed. A
-# survivor kept on purpose says why in the table's fifth field.
+# runs the unit tests (every test named tst_*; the desktop tests and the fuzz target
+# are left out): a mutant that no test catches survives, and is listed. A survivor
+# kept on purpose says why in the table's fifth field. A row whose text to change is
+# no longer in the code is STALE, and one whose change does not build is BROKEN:
+# neither tells anything about the tests, and either fails the run until the row is
+# put right.
 #
-#   run.sh [PATTERN]    only the mutants whose promise matches PATTERN, a regular
-#                       expression
+#   run.sh [-j JOBS] [PATTERN]   JOBS builds and tests at a time (the number of
+#                                processors unless told); only the mutants whose
+#                                promise matches PATTERN, a regular expression
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
+jobs=$(nproc)
+case ${1:-} in
+-j) jobs=$2 && shift 2 ;;
+-j*) jobs=${1#-j} && shift ;;
+esac
 pattern=${1:-}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillet-mutants.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+running= # the unit tests' process group while they run
+trap '[ -z "$running" ] || kill -- -"$running" 2>/dev/null; rm -rf "$scratch"' EXIT
 
+# Ninja, where it is installed, rebuilds a mutant in a fraction of make's time.
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
 tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$scratch" -xf -
 echo "building a scratch copy in $scratch"
-if ! { cmake -S "$scratch" -B "$scratch/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  && cmake --build "$scratch/build" -j"$(nproc)"; } >"$scratch/build.log" 2>&1; then
+# Runs the unit tests into tests.log; with "--first", ends them all as soon as one
+# fails, since a failing test may take minutes more to run to its end.
+unit_tests() {
+  setsid ctest --test-dir "$scratch/build" -R '^tst_' -j"$jobs" --timeout 300 >"$scratch/tests.log" 2>&1 &
+  running=$!
+  if [ "${1:-}" == --first ]; then
+    while kill -0 "$running" 2>/dev/null; do
+      if grep -q '^ *[0-9]*/[0-9]* Test *#[0-9]*: .*\*\*\*' "$scratch/tests.log"; then
+        kill -- -"$running" 2>/dev/null
+        wait "$running"
+        running=
+        return 1
+      fi
+      sleep 0.2
+    done
+  fi
+  wait "$running"
+  local status=$?
+  running=
+  return $status
+}
+if ! { cmake -S "$scratch" -B "$scratch/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  && cmake --build "$scratch/build" -j"$jobs"; } >"$scratch/build.log" 2>&1; then
   cat "$scratch/build.log"
+  exit 2
+fi
+# Unless the unit tests pass on the code as it is, every mutant would look caught.
+if ! unit_tests; then
+  cat "$scratch/tests.log"
+  echo "the unit tests fail without a mutant"
   exit 2
 fi
 
@@ -37,37 +78,45 @@ open(path, 'w').write(text.replace(old, new, 1))
 PY
 }
 
-survivors=0 caught=0 stale=0
+survivors=0 kept=0 caught=0 stale=0 broken=0
 while IFS= read -r line; do
   [[ -z "$line" || "$line" == \#* ]] && continue
   # Split at tabs without merging them: an empty replacement is a field too.
-  IFS=$'\x1f' read -r file from to promise kept <<<"${line//$'\t'/$'\x1f'}"
+  IFS=$'\x1f' read -r file from to promise why <<<"${line//$'\t'/$'\x1f'}"
   [[ -n "$pattern" && ! "$promise" =~ $pattern ]] && continue
-  cp "$scratch/$file" "$scratch/original"
-  if ! apply "$scratch/$file" "$from" "$to"; then
+  if [ ! -f "$scratch/$file" ] || ! cp "$scratch/$file" "$scratch/original" || ! apply "$scratch/$file" "$from" "$to"; then
     echo "STALE    $file: the text to change is no longer there ($promise)"
     stale=$((stale + 1))
     continue
   fi
-  if ! cmake --build "$scratch/build" -j"$(nproc)" >"$scratch/mutant.log" 2>&1; then
-    result=caught # a mutant that does not build breaks nothing a user could meet
-  elif ctest --test-dir "$scratch/build" -E 'desktop_session|faults|keeping|installed' -j"$(nproc)" \
-      --timeout 300 >"$scratch/mutant.log" 2>&1; then
+  if ! cmake --build "$scratch/build" -j"$jobs" >"$scratch/mutant.log" 2>&1; then
+    result=broken
+  elif unit_tests --first; then
     result=survived
   else
     result=caught
   fi
   cp "$scratch/original" "$scratch/$file"
-  if [ "$result" == caught ]; then
-    echo "caught   $promise"
+  case $result in
+  broken)
+    echo "BROKEN   $file: the change does not build ($promise)"
+    grep -m1 'error:' "$scratch/mutant.log" | sed 's/^/         /'
+    broken=$((broken + 1))
+    ;;
+  caught)
+    echo "caught   $promise ($(grep -m1 -oE 'tst_[a-z_]+ \.*\*\*\*' "$scratch/tests.log" | cut -d' ' -f1))"
     caught=$((caught + 1))
-  elif [ -n "$kept" ]; then
-    echo "kept     $promise: $kept"
-  else
-    echo "SURVIVED $promise ($file)"
-    survivors=$((survivors + 1))
-  fi
-done <"$here/mutants.tsv"
-cmake --build "$scratch/build" -j"$(nproc)" >/dev/null 2>&1
-echo "$caught caught, $survivors survived, $stale stale"
-[ "$survivors" -eq 0 ] && [ "$stale" -eq 0 ]
+    ;;
+  *)
+    if [ -n "$why" ]; then
+      echo "kept     $promise: $why"
+      kept=$((kept + 1))
+    else
+      echo "SURVIVED $promise ($file)"
+      survivors=$((survivors + 1))
+    fi
+    ;;
+  esac
+done <"$scratch/tests/mutants/mutants.tsv" # the table as the run began
+echo "$caught caught, $kept kept, $survivors survived, $stale stale, $broken broken"
+[ "$survivors" -eq 0 ] && [ "$stale" -eq 0 ] && [ "$broken" -eq 0 ]
