@@ -398,7 +398,7 @@ wait "$program_pid" 2>/dev/null
 start_program "$aside"
 expect_box restore-set-aside "the next start offers the text set aside"
 check "Restore puts it back once" "$(printf 'saved line\ntyped before Load Theirs')" "$(read_text_area)"
-xdotool key --window "$window" ctrl+s
+click "${save_at[@]}" # a click, which no slow window loses as it may a key
 expect_box set-aside-save "its save asks before replacing the other version" alt+r
 wait_for 5 grep -q typed "$aside/Notes.txt"
 check "Replace saves it, once" "$(printf 'saved line\ntyped before Load Theirs')" "$(cat "$aside/Notes.txt")"
