@@ -22,8 +22,12 @@ case ${1:-} in
 esac
 pattern=${1:-}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillet-mutants.XXXXXX")
+# The tests' temporary files, which a test ended early leaves behind; open to all,
+# for the tests that act as another user.
+temporary=$(mktemp -d "${TMPDIR:-/tmp}/quillet-mutant-tests.XXXXXX")
+chmod 755 "$temporary"
 running= # the unit tests' process group while they run
-trap '[ -z "$running" ] || kill -- -"$running" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '[ -z "$running" ] || kill -- -"$running" 2>/dev/null; rm -rf "$scratch" "$temporary"' EXIT
 
 # Ninja, where it is installed, rebuilds a mutant in a fraction of make's time.
 generator=()
@@ -33,7 +37,7 @@ echo "building a scratch copy in $scratch"
 # Runs the unit tests into tests.log; with "--first", ends them all as soon as one
 # fails, since a failing test may take minutes more to run to its end.
 unit_tests() {
-  setsid ctest --test-dir "$scratch/build" -R '^tst_' -j"$jobs" --timeout 300 >"$scratch/tests.log" 2>&1 &
+  TMPDIR=$temporary setsid ctest --test-dir "$scratch/build" -R '^tst_' -j"$jobs" --timeout 300 >"$scratch/tests.log" 2>&1 &
   running=$!
   if [ "${1:-}" == --first ]; then
     while kill -0 "$running" 2>/dev/null; do
@@ -41,6 +45,7 @@ unit_tests() {
         kill -- -"$running" 2>/dev/null
         wait "$running"
         running=
+        find "$temporary" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
         return 1
       fi
       sleep 0.2
