@@ -25,25 +25,16 @@ text_area_shows_text() {
   read -r darkest lightest <<<"$range"
   ((darkest < 400 && lightest > 900))
 }
-# Shows a message box, or counts a failure.
-expect_message_box() { # name, what it is about
-  if answer_message_box "$1"; then
-    log "ok   - $2: a message box (see $1.png)"
-  else
-    log "FAIL - $2: no message box"
-    failures=$((failures + 1))
-  fi
-}
 
 # --- a folder where the note should be -----------------------------------------
 log "# a folder in place of Notes.txt"
 folder=$(new_program_folder folder-for-note)
 mkdir "$folder/Notes.txt"
 start_program "$folder"
-expect_message_box folder-at-start "start-up says the note cannot be read"
+expect_box folder-at-start "start-up says the note cannot be read"
 xdotool type --window "$window" --delay 15 -- "typed"
 click "${save_at[@]}"
-expect_message_box folder-save "the save says the note was not saved"
+expect_box folder-save "the save says the note was not saved"
 check "the program goes on" "running" "$(still_running)"
 check "the text is kept" "typed" "$(read_text_area)"
 check "the folder is still there" "folder" "$([ -d "$folder/Notes.txt" ] && echo folder || echo gone)"
@@ -57,10 +48,10 @@ printf 'written by someone else\n' >"$unreadable/Notes.txt"
 user_owns "$unreadable" "$unreadable/Notes.txt"
 chmod 200 "$unreadable/Notes.txt"
 start_program "$unreadable" $as_user
-expect_message_box unreadable-at-start "start-up says the note cannot be read"
+expect_box unreadable-at-start "start-up says the note cannot be read"
 xdotool type --window "$window" --delay 15 -- "an empty area typed over"
 click "${save_at[@]}"
-expect_message_box unreadable-save "the save says the note was not saved"
+expect_box unreadable-save "the save says the note was not saved"
 chmod 600 "$unreadable/Notes.txt"
 check "the unreadable note is not replaced" "written by someone else" "$(cat "$unreadable/Notes.txt")"
 check "the program goes on" "running" "$(still_running)"
@@ -78,7 +69,7 @@ wait_for 10 text_area_shows_text
 xdotool key --window "$window" ctrl+End
 xdotool type --window "$window" --delay 2 -- "$(head -c 3000 /dev/zero | tr '\0' 'm')"
 click "${save_at[@]}"
-expect_message_box disk-full "the save says the note was not saved"
+expect_box disk-full "the save says the note was not saved"
 check "the old note is whole" "$old_sum" "$(sha256sum <"$full/Notes.txt")"
 check "no partial file is left beside it" "Notes.txt quillet quillet_sound.so tada.wav" "$(find "$full" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ' | sed 's/ $//')"
 check "the program goes on" "running" "$(still_running)"
@@ -164,7 +155,7 @@ wait_for 30 writing_note || log "FAIL - the save was not seen writing the new no
 mv "$killed/.incoming" "$killed/Notes.txt"
 # Asked about (Cancel is the default), or, had the rename come at the commit's last
 # instant, saved with their version kept beside the note: never silently replaced.
-expect_message_box renamed-over-during-save "the save asks, or says where their version is"
+expect_box renamed-over-during-save "the save asks, or says where their version is"
 kept=$(find "$killed" -name 'Notes.txt.conflict-*' | head -1)
 if [ -n "$kept" ]; then
   check "their version is kept beside the note" "theirs" "$(tail -c 7 "$kept" | tr -d '\n')"

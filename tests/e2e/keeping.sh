@@ -19,15 +19,6 @@ part=${3:-all}
 in_part() { [ "$part" == all ] || [ "$part" == "$1" ]; }
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-# Shows a message box, answered with KEY, or counts a failure.
-expect_box() { # name, what it is about, key
-  if answer_message_box "$1" "${3:-Return}"; then
-    log "ok   - $2: a message box (see $1.png)"
-  else
-    log "FAIL - $2: no message box"
-    failures=$((failures + 1))
-  fi
-}
 expect_no_box() { # what it is about
   if wait_for 2 has_message_box; then
     log "FAIL - $1: a message box appeared"

@@ -62,12 +62,7 @@ check "the other user's draft is in place" "1 $other" \
 
 export XDG_STATE_HOME=$shared_state
 start_program "$copy"
-if answer_message_box drafts-not-kept; then
-  log "ok   - root is told that no drafts are kept (see drafts-not-kept.png)"
-else
-  log "FAIL - root is not told that no drafts are kept"
-  failures=$((failures + 1))
-fi
+expect_box drafts-not-kept "root is told that no drafts are kept"
 check "the other user's text is not offered as root's" "root note" "$(read_text_area)"
 if wait_for 2 has_message_box; then
   log "FAIL - a second message box appeared"
@@ -110,12 +105,7 @@ start_program "$linked"
 "${as_other[@]}" ln -s "$work/root-only.txt" "$linked/Notes.txt" || die "the other user could not plant the link"
 xdotool type --window "$window" --delay 15 -- "by root"
 click "${save_at[@]}"
-if answer_message_box link-not-followed; then
-  log "ok   - the save says why it does not write (see link-not-followed.png)"
-else
-  log "FAIL - the save says nothing"
-  failures=$((failures + 1))
-fi
+expect_box link-not-followed "the save says why it does not write"
 check "root's file behind the link is untouched" "root only" "$(cat "$work/root-only.txt")"
 check "the link stays theirs" "$other" "$(stat -c %U "$linked/Notes.txt")"
 close_and_wait

@@ -205,6 +205,15 @@ answer_message_box() { # name, then the key that answers (Return: the default bu
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
   ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
 }
+# Shows a message box, answered with KEY (Return: the default button), or counts a failure.
+expect_box() { # name, what it is about, key
+  if answer_message_box "$1" "${3:-Return}"; then
+    log "ok   - $2: a message box (see $1.png)"
+  else
+    log "FAIL - $2: no message box"
+    failures=$((failures + 1))
+  fi
+}
 still_running() { kill -0 "$program_pid" 2>/dev/null && echo running || echo ended; }
 
 # A private session bus with the accessibility bus behind it, for what only a screen
