@@ -415,6 +415,8 @@ void TestNoteFile::aVersionPutInPlaceDuringASaveIsNotLost()
     QCOMPARE(loaded.test.messages->questions.size(), asked ? 1 : 0);
     const QStringList kept = QDir(m_folder->path()).entryList({"synced.txt.conflict-*"}, QDir::Files | QDir::Hidden);
     if (asked) {
+        // The question names the file the save would write, behind the link.
+        QVERIFY2(loaded.test.messages->questions[0].contains(target), qPrintable(loaded.test.messages->questions[0]));
         // Cancel, the default: their version stays in the file, nothing was kept aside.
         QCOMPARE(NoteFiles::read(target), theirBytes);
         QCOMPARE(kept, QStringList());
