@@ -16,6 +16,8 @@ packages=(
   cmake make g++ gzip zlib1g-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
   # the translations: Qt Linguist's tools and their CMake functions, Qt's own texts
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # the spelling check: Enchant 2 and its Hunspell provider
+  libenchant-2-dev
 )
 if [ "$QUILLET_SETUP" == all ]; then
   packages+=(
@@ -36,8 +38,12 @@ if [ "$QUILLET_SETUP" == all ]; then
     clang libclang-rt-14-dev
     # the checks of scripts/check.sh
     clang-format clang-tidy shellcheck
-    # the languages the program is tested in
-    locales
+    # the languages the program is tested in, and their dictionaries
+    locales hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
+    # what a screen reader says
+    orca speech-dispatcher espeak-ng
+    # reading captions off a screenshot
+    tesseract-ocr
   )
 fi
 
