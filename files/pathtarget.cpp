@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/pathtarget.h"
 
+#include "files/trustedpath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ PathTarget PathTarget::of(const QString &path, uid_t user)
             return target;
         }
         target.m_throughLink = true;
-        target.m_trusted &= info.st_uid == user || info.st_uid == 0;
+        target.m_trusted &= TrustedPath::ownedByUserOrRoot(info, user);
         target.m_links << quint64(info.st_dev) << quint64(info.st_ino);
         QByteArray to(qsizetype(info.st_size) + 1, Qt::Uninitialized);
         const ssize_t size = ::readlink(QFile::encodeName(at).constData(), to.data(), size_t(to.size()));

@@ -17,7 +17,7 @@ namespace {
 // Why `info` does not pass for `user`; empty when it does.
 QString refusal(const struct stat &info, uid_t user, const QString &path)
 {
-    if (info.st_uid != user && info.st_uid != 0)
+    if (!ownedByUserOrRoot(info, user))
         return QStringLiteral("%1 belongs to another user").arg(path);
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return QStringLiteral("%1 may be written by others than its owner").arg(path);
@@ -30,6 +30,11 @@ QString systemError(const QString &path, int error)
 }
 
 } // namespace
+
+bool ownedByUserOrRoot(const struct stat &info, uid_t user)
+{
+    return info.st_uid == user || info.st_uid == 0;
+}
 
 bool passes(const struct stat &info, uid_t user)
 {

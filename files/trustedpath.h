@@ -14,6 +14,10 @@
 // write is refused even when sticky, like /tmp: anyone may add a file to it.
 namespace TrustedPath {
 
+// Whether what is so described is owned by `user` or root: all a link's trust needs,
+// its own mode being always open.
+bool ownedByUserOrRoot(const struct stat &info, uid_t user);
+
 // Whether a file or folder so described passes for `user`.
 bool passes(const struct stat &info, uid_t user);
 
