@@ -11,9 +11,9 @@
 #include "controls/frame.h"
 #include "controls/palettecolor.h"
 #include "controls/progressbar.h"
+#include "controls/scaledlayout.h"
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
-#include "controls/twips.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -23,11 +23,6 @@
 #include <QWindow>
 
 namespace {
-
-void place(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(Twips::toPixels(left, top, width, height, control->logicalDpiX(), control->logicalDpiY()));
-}
 
 void setColor(QWidget *control, QPalette::ColorRole role, quint32 colorValue)
 {
@@ -43,7 +38,9 @@ MainWindow::MainWindow(Seams seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillet v1.0 By: Dravik"));
-    setFixedSize(Twips::toPixels(6570, logicalDpiX()), Twips::toPixels(6210, logicalDpiY()));
+    // The sizes in twips hold for the default font; a larger one scales them all.
+    m_layout = new ScaledLayout(*this);
+    m_layout->setWindowSize(6570, 6210);
     createControls();
     m_behaviour = std::make_unique<WindowBehaviour>(*this, m_seams);
 }
@@ -59,7 +56,7 @@ void MainWindow::createControls()
 {
     m_documentView = new DocumentView(QStringLiteral("http:///"), this);
     m_documentView->setObjectName(QStringLiteral("WebBrowser1"));
-    place(m_documentView, 6720, 1080, 1695, 1695);
+    m_layout->place(*m_documentView, QRect(6720, 1080, 1695, 1695));
 
     m_clockTimer = new ToolkitTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer2"));
@@ -68,7 +65,7 @@ void MainWindow::createControls()
 
     m_noteEdit = new TextBox(this);
     m_noteEdit->setObjectName(QStringLiteral("Notes1"));
-    place(m_noteEdit, 240, 360, 6145, 4815);
+    m_layout->place(*m_noteEdit, QRect(240, 360, 6145, 4815));
     m_noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_noteEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -83,24 +80,24 @@ void MainWindow::createControls()
     // the window does, so that they read on light, dark and high-contrast palettes.
     m_notesFrame = new Frame(tr("Notes"), this);
     m_notesFrame->setObjectName(QStringLiteral("Notes"));
-    place(m_notesFrame, 80, 20, 6400, 6135);
+    m_layout->place(*m_notesFrame, QRect(80, 20, 6400, 6135));
 
     m_clearButton = new CommandButton(tr("Clear All"), ColorValue::ButtonFace, m_notesFrame);
     m_clearButton->setObjectName(QStringLiteral("Command2"));
-    place(m_clearButton, 3240, 5280, 975, 375);
+    m_layout->place(*m_clearButton, QRect(3240, 5280, 975, 375));
 
     m_saveProgress = new ProgressBar(0, 100, m_notesFrame);
     m_saveProgress->setObjectName(QStringLiteral("ProgressBar1"));
-    place(m_saveProgress, 120, 5745, 6120, 195);
+    m_layout->place(*m_saveProgress, QRect(120, 5745, 6120, 195));
 
     m_saveButton = new CommandButton(tr("Save Changes"), ColorValue::ButtonFace, m_notesFrame);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
-    place(m_saveButton, 4320, 5280, 1815, 375);
+    m_layout->place(*m_saveButton, QRect(4320, 5280, 1815, 375));
     m_saveButtonFocus = new FocusWatch(m_saveButton);
 
     m_clockLabel = new QLabel(QStringLiteral("Label1"), m_notesFrame);
     m_clockLabel->setObjectName(QStringLiteral("Label1"));
-    place(m_clockLabel, 140, 5320, 1215, 255);
+    m_layout->place(*m_clockLabel, QRect(140, 5320, 1215, 255));
 
     // What a screen reader says of each control: what it is, not its caption of
     // the moment ("Saved!!") or the time on the clock.

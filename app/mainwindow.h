@@ -18,6 +18,7 @@ class ProgressBar;
 class QLabel;
 class QAction;
 class QShortcut;
+class ScaledLayout;
 class TextBox;
 class ToolkitTimer;
 
@@ -77,6 +78,8 @@ public:
     QAction &findPreviousAction() const { return *m_findPreviousAction; }
     QAction &reloadAction() const { return *m_reloadAction; }
     FindDialog &findDialog() const { return *m_findDialog; }
+    // The window's size and its controls' places, scaled with its font.
+    ScaledLayout &layout() const { return *m_layout; }
 
     void setVisible(bool visible) override;
 
@@ -97,6 +100,7 @@ private:
     void createControls();
 
     Seams m_seams;
+    ScaledLayout *m_layout = nullptr;
     // The controls, in the order they are made.
     DocumentView *m_documentView = nullptr;
     ToolkitTimer *m_clockTimer = nullptr;

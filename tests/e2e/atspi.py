@@ -6,6 +6,8 @@
     atspi.py PID press NAME      does the first action of the accessible named NAME
     atspi.py PID focused NAME    waits up to 10 s for the accessible named NAME to hold
                                  the keyboard focus; fails when it does not
+    atspi.py PID extents         one line per accessible on screen: role, name, and its
+                                 x, y, width and height on the screen
 
 Waits up to 20 s for the application with that process id to appear on the bus.
 """
@@ -78,6 +80,14 @@ def main():
                     return
             time.sleep(0.1)
         sys.exit(f"{name!r} never held the focus")
+    elif command == "extents":
+        for accessible in walk(app):
+            try:
+                box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except NotImplementedError:
+                continue
+            print("\t".join([accessible.getRoleName(), one_line(accessible.name)]
+                            + [str(v) for v in (box.x, box.y, box.width, box.height)]))
     else:
         sys.exit(f"unknown command {command!r}")
 
