@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Announcer;
 class CommandButton;
 class DocumentView;
 class WindowBehaviour;
@@ -77,6 +78,8 @@ public:
     QAction &findPreviousAction() const { return *m_findPreviousAction; }
     QAction &reloadAction() const { return *m_reloadAction; }
     FindDialog &findDialog() const { return *m_findDialog; }
+    // Says a message to a screen reader without moving the focus.
+    Announcer &announcer() const { return *m_announcer; }
 
     void setVisible(bool visible) override;
 
@@ -121,6 +124,7 @@ private:
     QAction *m_findPreviousAction = nullptr;
     QAction *m_reloadAction = nullptr;
     FindDialog *m_findDialog = nullptr;
+    std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
     bool m_shownOnScreen = false;
