@@ -75,16 +75,18 @@ words_since() { # line count
   done
   tail -n +$(($1 + 1)) "$spoken" | cut -d' ' -f2- | tr '\n' ' ' | sed 's/ *$//'
 }
-# Does STEP (a command), then checks the words Orca said: every phrase given, and
-# none of those given with a leading "!". Orca reads punctuation out ("Notes dot txt").
-expect_said() { # name, step, phrases...
-  local name=$1 step=$2 from heard phrase wrong=()
+# Runs the command given, then checks the words Orca said: each of the phrases,
+# separated by "|", and none of those written with a leading "!". Orca reads
+# punctuation out ("Notes dot txt").
+expect_said() { # name, phrases, command...
+  local name=$1 from heard phrase wrong=() phrases
+  IFS='|' read -ra phrases <<<"$2"
   shift 2
   from=$(lines_now)
-  eval "$step"
+  "$@"
   heard=$(words_since "$from")
   printf '%s\n  %s\n' "$name" "$heard" >>"$out/heard.txt"
-  for phrase in "$@"; do
+  for phrase in "${phrases[@]}"; do
     if [ "${phrase:0:1}" == "!" ]; then
       grep -qiF -- "${phrase:1}" <<<"$heard" && wrong+=("$phrase")
     else
@@ -94,7 +96,7 @@ expect_said() { # name, step, phrases...
   if [ ${#wrong[@]} -eq 0 ]; then
     log "ok   - $name: Orca said [$heard]"
   else
-    log "FAIL - $name: Orca was to say [$*]; it said [$heard]"
+    log "FAIL - $name: Orca was to say [${phrases[*]}]; it said [$heard]"
     failures=$((failures + 1))
   fi
 }
@@ -118,30 +120,30 @@ close_find() {
 # --- the window, its controls, a save ----------------------------------------------
 folder=$(new_program_folder speaking)
 printf 'one apple\ntwo apples\n' >"$folder/Notes.txt"
-expect_said "the window appearing" 'start_program "$folder"' "Quillet" "Dravik" "Notes dot txt text" "one apple"
-expect_said "Tab to Save Changes" 'key Tab' "Save Changes push button"
-expect_said "Tab to Clear All" 'key Tab' "Clear All push button"
-expect_said "Tab back to the text area" 'key Tab' "Notes dot txt text"
-expect_said "a save says Saved, not the bar's percentages" 'key ctrl+s' "Saved" "!percent"
+expect_said "the window appearing" "Quillet|Dravik|Notes dot txt text|one apple" start_program "$folder"
+expect_said "Tab to Save Changes" "Save Changes push button" key Tab
+expect_said "Tab to Clear All" "Clear All push button" key Tab
+expect_said "Tab back to the text area" "Notes dot txt text" key Tab
+expect_said "a save says Saved, not the bar's percentages" "Saved|!percent" key ctrl+s
 
 log "# find"
-expect_said "the find box opens" 'open_find' "Find what"
-expect_said "a find that finds nothing" 'find_typed zzz' "Cannot find" "zzz"
-expect_said "the find box closes" 'close_find' "Notes dot txt"
-expect_said "F3 with nothing found" 'key F3' "Cannot find" "zzz"
+expect_said "the find box opens" "Find what" open_find
+expect_said "a find that finds nothing" "Cannot find|zzz" find_typed zzz
+expect_said "the find box closes" "Notes dot txt" close_find
+expect_said "F3 with nothing found" "Cannot find|zzz" key F3
 key ctrl+End
 open_find
-expect_said "a find past the note's end" 'find_typed one' "Passed the end of the note" "found again from its start"
+expect_said "a find past the note's end" "Passed the end of the note|found again from its start" find_typed one
 close_find
 key ctrl+End
-expect_said "F3 past the note's end" 'key F3' "Passed the end of the note" "found again from its start"
+expect_said "F3 past the note's end" "Passed the end of the note|found again from its start" key F3
 
 log "# changes made elsewhere"
+their_version() { printf 'their version\n' >"$folder/Notes.txt"; }
 key ctrl+End
 xdotool type --delay 30 -- " three"
-expect_said "an outside change to edited text" 'printf "their version\n" >"$folder/Notes.txt"' \
-  "was changed by another program" "Save Changes asks which to keep"
-expect_said "the save's question" 'key ctrl+s' "changed outside Quillet" "Replace" "Load Theirs" "Cancel"
+expect_said "an outside change to edited text" "was changed by another program|Save Changes asks which to keep" their_version
+expect_said "the save's question" "changed outside Quillet|Replace|Load Theirs|Cancel" key ctrl+s
 answer_message_box save-question Escape || die "the save's question did not go"
 clock_words=$(cat "$spoken")
 
@@ -150,8 +152,7 @@ xdotool type --delay 30 -- " four"
 wait_for 5 bash -c "ls '$HOME'/state/quillet/* >/dev/null 2>&1"
 kill -9 "$program_pid"
 wait "$program_pid" 2>/dev/null
-expect_said "the restore question after a killed run" 'start_program "$folder"' \
-  "were not saved before Quillet ended" "Restore" "Discard"
+expect_said "the restore question after a killed run" "were not saved before Quillet ended|Restore|Discard" start_program "$folder"
 answer_message_box restore-question Return || die "the restore question did not go"
 close_and_wait
 
