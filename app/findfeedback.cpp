@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/findfeedback.h"
 
+#include "controls/announcer.h"
 #include "controls/finddialog.h"
 #include "controls/textbox.h"
 
 #include <QShortcut>
 #include <QToolTip>
 
-FindFeedback::FindFeedback(FindDialog &box, TextBox &notes, QShortcut &stopShortcut)
-    : m_box(box), m_notes(notes), m_stopShortcut(stopShortcut)
+FindFeedback::FindFeedback(FindDialog &box, TextBox &notes, QShortcut &stopShortcut, Announcer &announcer)
+    : m_box(box), m_notes(notes), m_stopShortcut(stopShortcut), m_announcer(announcer)
 {
 }
 
@@ -64,4 +65,5 @@ void FindFeedback::tell(const QString &message)
         m_box.tell(message);
     else if (!message.isEmpty())
         QToolTip::showText(m_notes.viewport()->mapToGlobal(m_notes.cursorRect().bottomLeft()), message, &m_notes);
+    m_announcer.say(message);
 }

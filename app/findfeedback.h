@@ -7,18 +7,20 @@
 #include <QCoreApplication>
 #include <QString>
 
+class Announcer;
 class FindDialog;
 class QShortcut;
 class TextBox;
 
 // What a search tells the user: in the find box when it is open, otherwise beside
-// the text area's cursor, where it takes no focus and goes by itself; and, while a
-// search takes a while, that it is searching and that Escape stops it.
+// the text area's cursor, where it takes no focus and goes by itself, and in both
+// cases to a screen reader; and, while a search takes a while, that it is searching
+// and that Escape stops it.
 class FindFeedback
 {
     Q_DECLARE_TR_FUNCTIONS(FindFeedback)
 public:
-    FindFeedback(FindDialog &box, TextBox &notes, QShortcut &stopShortcut);
+    FindFeedback(FindDialog &box, TextBox &notes, QShortcut &stopShortcut, Announcer &announcer);
 
     void onWorking();
     void onFound(const TextSearch::Found &found, bool backwards);
@@ -32,4 +34,5 @@ private:
     FindDialog &m_box;
     TextBox &m_notes;
     QShortcut &m_stopShortcut;
+    Announcer &m_announcer;
 };

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/windowbehaviour.h"
+#include "controls/announcer.h"
 #include "controls/colorvalue.h"
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
@@ -143,6 +144,7 @@ void MainWindow::createControls()
     m_noteEdit->setMenuActions({m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction,
                                 m_zoomResetAction, nullptr, m_reloadAction});
     m_findDialog = new FindDialog(this);
+    m_announcer = std::make_unique<Announcer>(*this, m_seams.accessibilityEvent);
 }
 
 void MainWindow::setVisible(bool visible)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Announcer;
 class CommandButton;
 class DocumentView;
 class WindowBehaviour;
@@ -80,6 +81,8 @@ public:
     FindDialog &findDialog() const { return *m_findDialog; }
     // The window's size and its controls' places, scaled with its font.
     ScaledLayout &layout() const { return *m_layout; }
+    // Says a message to a screen reader without moving the focus.
+    Announcer &announcer() const { return *m_announcer; }
 
     void setVisible(bool visible) override;
 
@@ -125,6 +128,7 @@ private:
     QAction *m_findPreviousAction = nullptr;
     QAction *m_reloadAction = nullptr;
     FindDialog *m_findDialog = nullptr;
+    std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
     bool m_shownOnScreen = false;

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/outsidenotice.h"
 
+#include "controls/announcer.h"
 #include "controls/textbox.h"
 
 #include <QToolTip>
 
-OutsideNotice::OutsideNotice(TextBox &notes) : m_notes(notes)
+OutsideNotice::OutsideNotice(TextBox &notes, Announcer &announcer) : m_notes(notes), m_announcer(announcer)
 {
 }
 
@@ -29,4 +30,5 @@ void OutsideNotice::show(const QString &message)
     const int lines = int(message.count(u'\n')) + 1;
     const QPoint at(0, -16 - lines * m_notes.fontMetrics().lineSpacing() - 8);
     QToolTip::showText(m_notes.viewport()->mapToGlobal(at), message, m_notes.viewport(), area, 8000);
+    m_announcer.say(message);
 }

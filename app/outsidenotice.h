@@ -5,16 +5,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+class Announcer;
 class TextBox;
 
 // The notice that another program changed or deleted the note while its text here
 // was edited: over the text area's top edge, taking no focus, gone after a few
-// seconds or at the next key.
+// seconds or at the next key; a screen reader says it where the focus is.
 class OutsideNotice
 {
     Q_DECLARE_TR_FUNCTIONS(OutsideNotice)
 public:
-    explicit OutsideNotice(TextBox &notes);
+    OutsideNotice(TextBox &notes, Announcer &announcer);
 
     void tellChanged();
     void tellDeleted();
@@ -23,4 +24,5 @@ private:
     void show(const QString &message);
 
     TextBox &m_notes;
+    Announcer &m_announcer;
 };

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleEvent;
+
 // Everything the window reaches outside itself, handed in so that tests can put
 // their own clock, message boxes, sound and program folder in its place.
 struct Seams
@@ -33,6 +35,9 @@ struct Seams
     int watchSettleMs = NoteWatch::SettleMs;
     // Called at points of a save, for tests that change the note right then.
     NoteCommands::SavePause savePause;
+    // Where what the window says to a screen reader goes (the event that its
+    // announcement is shown); left empty, to the accessibility bridge.
+    std::function<void(QAccessibleEvent *)> accessibilityEvent;
     // Ends the program after a fatal error; left empty, the event loop ends.
     std::function<void(int)> endProgram;
 

@@ -26,12 +26,12 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_draftRecovery(
           m_draftStore, m_draftJournal, window.noteEdit(),
           [this](const DraftFormat::MadeOver &origin, const QString &path) { m_note.restoredOver(origin, path); }),
-      m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound),
+      m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound, window.announcer()),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_noteSearch(window.noteEdit(), seams.searchPace),
-      m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut()),
-      m_outsideNotice(window.noteEdit())
+      m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
+      m_outsideNotice(window.noteEdit(), window.announcer())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for

@@ -5,7 +5,8 @@
 #include <QProgressBar>
 
 // A progress bar whose value is a single-precision number between its minimum and
-// maximum. The bar draws the value rounded to a whole step and shows no text.
+// maximum. The bar draws the value rounded to a whole step and shows no text, and
+// gives a screen reader its name and role but not its value.
 class ProgressBar : public QProgressBar
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/saveanimation.h"
 
+#include "controls/announcer.h"
 #include "controls/progressbar.h"
 #include "controls/toolkittimer.h"
 #include "files/apppath.h"
@@ -12,8 +13,9 @@ constexpr float Threshold = 90.0f;
 constexpr float Step = 50.0f;
 } // namespace
 
-SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath, SoundPlayer &sound)
-    : m_bar(bar), m_saveTimer(saveTimer), m_appPath(appPath), m_sound(sound)
+SaveAnimation::SaveAnimation(ProgressBar &bar, ToolkitTimer &saveTimer, const AppPath &appPath, SoundPlayer &sound,
+                             Announcer &announcer)
+    : m_bar(bar), m_saveTimer(saveTimer), m_appPath(appPath), m_sound(sound), m_announcer(announcer)
 {
 }
 
@@ -21,6 +23,7 @@ void SaveAnimation::start()
 {
     m_saveTimer.setEnabled(true);
     m_saveTimer.setInterval(Interval);
+    m_announcer.say(tr("Saved"));
 }
 
 void SaveAnimation::onTick()

@@ -6,18 +6,20 @@
 #include "fakeclock.h"
 #include "recordingmessages.h"
 #include "recordingsound.h"
+#include "spokenwords.h"
 
 #include <QList>
 #include <QTemporaryDir>
 
 // Seams for a window under test: a fixed program folder, a fake clock, recorded
-// messages and sounds, a record of the exit status instead of ending the test
+// messages, sounds and words said to a screen reader, a record of the exit status instead of ending the test
 // program, and a state folder for drafts (its own, unless one is given).
 struct TestSeams
 {
     FakeClock *clock = nullptr;
     RecordingMessages *messages = nullptr;
     RecordingSound *sound = nullptr;
+    SpokenWords spoken;
     std::shared_ptr<QList<int>> exits = std::make_shared<QList<int>>();
     std::shared_ptr<QTemporaryDir> ownState = std::make_shared<QTemporaryDir>();
     // The settings file, for windows that must share one; their own, unless given.
@@ -40,6 +42,7 @@ struct TestSeams
         auto recordingSound = std::make_unique<RecordingSound>();
         sound = recordingSound.get();
         seams.sound = std::move(recordingSound);
+        seams.accessibilityEvent = spoken.recorder();
         seams.endProgram = [exits = exits](int status) { exits->append(status); };
         seams.savePause = [pause = savePause](NoteCommands::SavePoint point) {
             if (*pause)

@@ -25,6 +25,8 @@ private slots:
     void findSelectsAndSaysWhatItFound();
     void replaceAllIsOneEdit();
     void escapeStopsALongSearch();
+    void whatASearchSaysIsSpokenWhereTheFocusIs_data();
+    void whatASearchSaysIsSpokenWhereTheFocusIs();
 
 private:
     QString selected() const { return m_window->noteEdit().textCursor().selectedText(); }
@@ -54,6 +56,7 @@ QLineEdit *field(FindDialog &box, const QString &name)
 
 void TestFind::init()
 {
+    m_test = TestSeams(); // no drafts left by the test before to restore
     m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
     m_window->show();
     m_window->activateWindow();
@@ -171,6 +174,63 @@ void TestFind::escapeStopsALongSearch()
     QTest::keyClick(&notes, Qt::Key_Escape);
     QCOMPARE(notes.viewport()->cursor().shape(), Qt::IBeamCursor);
     QVERIFY(!notes.textCursor().hasSelection());
+}
+
+// A screen reader hears what a search says, in the box or after F3, and the focus
+// stays where it was.
+void TestFind::whatASearchSaysIsSpokenWhereTheFocusIs_data()
+{
+    QTest::addColumn<bool>("inTheBox");
+    QTest::addColumn<bool>("replaceAll");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("keyModifiers");
+    QTest::addColumn<QString>("said");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("the box, nothing found") << true << false << "plum" << none << "Cannot find \"plum\".";
+    QTest::newRow("the box, past the end")
+        << true << false << "apple" << none << "Passed the end of the note; found again from its start.";
+    QTest::newRow("the box, Replace All") << true << true << "apple" << none << "Replaced 2 occurrence(s).";
+    QTest::newRow("F3, nothing found") << false << false << "plum" << none << "Cannot find \"plum\".";
+    QTest::newRow("F3, past the end") << false << false << "apple" << none
+                                      << "Passed the end of the note; found again from its start.";
+    QTest::newRow("Shift+F3, past the start") << false << false << "apple" << int(Qt::ShiftModifier)
+                                              << "Passed the start of the note; found again from its end.";
+}
+
+void TestFind::whatASearchSaysIsSpokenWhereTheFocusIs()
+{
+    QFETCH(bool, inTheBox);
+    QFETCH(bool, replaceAll);
+    QFETCH(QString, what);
+    QFETCH(int, keyModifiers);
+    QFETCH(QString, said);
+
+    TextBox &notes = m_window->noteEdit();
+    FindDialog &box = m_window->findDialog();
+    // From the end of the note going down, and from its start going up, the search goes round.
+    notes.moveCursor(keyModifiers == Qt::ShiftModifier ? QTextCursor::Start : QTextCursor::End);
+    QTest::keyClick(&notes, replaceAll ? Qt::Key_H : Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(box.isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() == field(box, "Find what"));
+    field(box, "Find what")->setText(what);
+    QWidget *focus = field(box, "Find what");
+    if (!inTheBox) {
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), &notes);
+        focus = &notes;
+    }
+    m_test.spoken.said->clear();
+    if (replaceAll) {
+        for (QPushButton *button : box.findChildren<QPushButton *>())
+            if (button->accessibleName() == QLatin1String("Replace All"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        focus = QApplication::focusWidget();
+    } else {
+        QTest::keyClick(focus, inTheBox ? Qt::Key_Return : Qt::Key_F3, Qt::KeyboardModifiers(keyModifiers));
+    }
+    QTRY_COMPARE(*m_test.spoken.said, QStringList{said});
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 QTEST_MAIN(TestFind)

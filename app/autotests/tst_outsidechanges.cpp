@@ -108,6 +108,7 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     QCOMPARE(notes().textCursor().positionInBlock(), 7);
     QCOMPARE(QApplication::focusWidget(), &notes());
     QCOMPARE(m_window->test.messages->questions, QStringList());
+    QCOMPARE(*m_window->test.spoken.said, QStringList()); // nothing to tell
     // Their version is now what a save replaces without asking.
     QTest::keyClicks(&notes(), QStringLiteral("ours "));
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
@@ -141,6 +142,8 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     // Told, over the text area, without the focus leaving it; the text stays.
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains("changed by another program"), qPrintable(QToolTip::text()));
+    // And said to a screen reader, where the focus is.
+    QCOMPARE(*m_window->test.spoken.said, QStringList{QToolTip::text()});
     QCOMPARE(QApplication::focusWidget(), &notes());
     QCOMPARE(notes().text(), QString::fromUtf8("edited " + Ours));
     // The next key sends the notice away.
@@ -152,6 +155,9 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     QCOMPARE(m_window->test.messages->questions.size(), 1);
     QVERIFY(m_window->test.messages->theirsOffered);
     QCOMPARE(NoteFiles::read(notesPath()), file);
+    // "Saved" is said only when the save went ahead.
+    QCOMPARE(m_window->test.spoken.said->contains(QStringLiteral("Saved")),
+             answer == UserMessages::ReplaceAnswer::Replace);
     QCOMPARE(notes().text(), QString::fromUtf8(shown));
     if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
         // The window's draft starts over theirs, which is then unsaved in nothing; the
@@ -178,6 +184,7 @@ void TestOutsideChanges::deletedOutsideTheTextIsWrittenAgain()
     QTRY_VERIFY(notes().document()->isModified());
     QCOMPARE(notes().text(), QString::fromUtf8(Ours));
     QVERIFY(QToolTip::text().contains("deleted by another program"));
+    QCOMPARE(*m_window->test.spoken.said, QStringList{QToolTip::text()});
     // The save asks, as for any change made outside; there is no version of theirs.
     m_window->test.messages->replace = UserMessages::ReplaceAnswer::Replace;
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);

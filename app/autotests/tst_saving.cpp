@@ -223,6 +223,7 @@ void TestSaving::failedSaveLosesNothing()
     QCOMPARE(window.saveButton().text(), QStringLiteral("Save Changes"));
     QVERIFY(loaded.test.exits->isEmpty());
     QCOMPARE(loaded.test.sound->played, QStringList());
+    QVERIFY(!loaded.test.spoken.said->contains(QStringLiteral("Saved")));
 }
 
 void TestSaving::unreadableNoteIsNotReplaced()
@@ -268,12 +269,15 @@ void TestSaving::animationAndSound()
     QCOMPARE(shown, (QList<int>{50, 100, 0}));
     QCOMPARE(loaded.window.saveProgress().exactValue(), 0.0f);
     QVERIFY(!loaded.window.saveTimer().isEnabled());
+    // A screen reader hears it once, in a word.
+    QCOMPARE(*loaded.test.spoken.said, QStringList{"Saved"});
 
     // Each save starts again from an empty bar.
     shown.clear();
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QTRY_COMPARE(loaded.test.sound->played.size(), 2);
     QCOMPARE(shown, (QList<int>{50, 100, 0}));
+    QCOMPARE(*loaded.test.spoken.said, (QStringList{"Saved", "Saved"}));
 }
 
 void TestSaving::saveWhileTheBarShowsHalf()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/progressbar.h"
 
+#include <QAccessible>
 #include <QTest>
 
 // The progress bar's Value, between its Min and Max.
@@ -12,6 +13,7 @@ class TestProgressBar : public QObject
 private slots:
     void progressBarRange_data();
     void progressBarRange();
+    void screenReaderGetsNoValue();
 };
 
 void TestProgressBar::progressBarRange_data()
@@ -33,6 +35,20 @@ void TestProgressBar::progressBarRange()
     bar.setExactValue(value);
     QCOMPARE(bar.exactValue(), value);
     QCOMPARE(bar.value(), qRound(value));
+}
+
+// The accessibility bridge passes a value change on only from an accessible with a
+// value, which Orca reads out as percentages: the bar is a named progress bar without one.
+void TestProgressBar::screenReaderGetsNoValue()
+{
+    ProgressBar bar(0, 100);
+    bar.setAccessibleName(QStringLiteral("Save progress"));
+    bar.setExactValue(50);
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::ProgressBar);
+    QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Save progress"));
+    QVERIFY(!seen->valueInterface());
 }
 
 QTEST_MAIN(TestProgressBar)
