@@ -60,8 +60,10 @@ public:
     Running(const QString &bus, const QString &notesPath) : m_start(std::make_unique<OneWindow>(bus, notesPath, 3000))
     {
         m_start->setBringForward([this] {
-            if (closing)
+            if (closing) {
+                ++refused;
                 return false;
+            }
             ++broughtForward;
             return true;
         });
@@ -104,6 +106,7 @@ public:
 
     std::atomic<int> broughtForward = 0;
     std::atomic<bool> closing = false;
+    std::atomic<int> refused = 0; // asked while closing
 
 private:
     QThread m_thread;
@@ -247,7 +250,7 @@ void TestOneWindow::closingWindowLeavesTheNameToTheNextStart()
 
     Running next(m_bus, notesIn(root, "a"));
     next.claimSoon();
-    QTest::qWait(200);
+    QTRY_VERIFY(closing->refused > 0);
     closing->release();
     QVERIFY(next.wait());
     QCOMPARE(next.result(), OneWindow::Start::Own);
