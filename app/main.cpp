@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/mainwindow.h"
+#include "app/onewindow.h"
 #include "app/seams.h"
 #include "translations/translations.h"
 
@@ -22,7 +23,15 @@ int main(int argc, char *argv[])
     const DisplayCheck::Guard noDisplay(translations);
     Application app(argc, argv, translations);
     noDisplay.connected();
+    // A note already open in another window: that window comes forward instead.
+    OneWindow oneWindow(OneWindow::sessionBusAddress(), AppPath().notesPath());
+    if (oneWindow.claim() == OneWindow::Start::Forwarded)
+        return 0;
     MainWindow window(Seams::system());
+    oneWindow.setBringForward([&window] { return OneWindow::bringForward(window); });
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // Before the drafts are written out: a start from here on opens a window of its own.
+    oneWindow.release();
+    return status;
 }

@@ -116,6 +116,7 @@ void MainWindow::createControls()
     m_noteEdit->setFocus();
 
     m_saveShortcut = new QShortcut(QKeySequence::Save, this);
+    m_quitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     m_undoShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     // Escape stops a long search started with F3; enabled only while one runs.
     m_stopSearchShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -61,6 +61,8 @@ public:
     FocusWatch &saveButtonFocus() const { return *m_saveButtonFocus; }
     // Ctrl+S anywhere in the window.
     QShortcut &saveShortcut() const { return *m_saveShortcut; }
+    // Ctrl+Q anywhere in the window: the window closes as its close box closes it.
+    QShortcut &quitShortcut() const { return *m_quitShortcut; }
     // Undo (Ctrl+Z) and redo (Ctrl+Shift+Z, Ctrl+Y) of the text area's edits while
     // the focus is elsewhere in the window: the text area takes them itself.
     QShortcut &undoShortcut() const { return *m_undoShortcut; }
@@ -116,6 +118,7 @@ private:
     QLabel *m_clockLabel = nullptr;
     FocusWatch *m_saveButtonFocus = nullptr;
     QShortcut *m_saveShortcut = nullptr;
+    QShortcut *m_quitShortcut = nullptr;
     QShortcut *m_undoShortcut = nullptr;
     QShortcut *m_redoShortcut = nullptr;
     QShortcut *m_stopSearchShortcut = nullptr;

@@ -60,6 +60,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
+    route(&window.quitShortcut(), &QShortcut::activated, [this] { m_window.close(); });
     route(&window.clearButton(), &QPushButton::clicked, [this] { m_note.clear(); });
     // Not while Replace All edits the text: its edit is not whole yet.
     route(&window.undoShortcut(), &QShortcut::activated, [this] {

@@ -8,6 +8,7 @@
 #include "files/textdecoding.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -194,6 +195,13 @@ void TextBox::keyPressEvent(QKeyEvent *event)
                         event->isAutoRepeat(), ushort(event->count()));
         QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
+        return;
+    }
+    // Shift+F10 asks for the context menu as the Menu key does, by keyboard, which
+    // the text area opens at its text cursor.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), mapToGlobal(QPoint()), event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

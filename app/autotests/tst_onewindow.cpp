@@ -1,0 +1,413 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/onewindow.h"
+
+#include <QApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QXmlStreamReader>
+
+#include <signal.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+// One window a note, over a private session bus of the test's own.
+class TestOneWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void nameIsOneANote_data();
+    void nameIsOneANote();
+    void nameIsValidForAnyPath_data();
+    void nameIsValidForAnyPath();
+    void secondStartBringsTheFirstForward();
+    void twoStartsAtOnceMakeOneWindow();
+    void closingWindowLeavesTheNameToTheNextStart();
+    void windowThatCannotAnswerGetsASecond_data();
+    void windowThatCannotAnswerGetsASecond();
+    void withoutABusEachStartRunsOnItsOwn_data();
+    void withoutABusEachStartRunsOnItsOwn();
+    void busMayOnlyBringTheWindowForward_data();
+    void busMayOnlyBringTheWindowForward();
+    void broughtForwardOnlyWhileShown();
+
+private:
+    QString m_bus;
+    qint64 m_busPid = 0;
+};
+
+namespace {
+
+// A start whose window runs: its own thread answers the bus as a window's event loop
+// does, while the test's thread makes other starts.
+class Running
+{
+public:
+    Running(const QString &bus, const QString &notesPath) : m_start(std::make_unique<OneWindow>(bus, notesPath, 3000))
+    {
+        m_start->setBringForward([this] {
+            if (closing) {
+                ++refused;
+                return false;
+            }
+            ++broughtForward;
+            return true;
+        });
+        m_start->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Running()
+    {
+        QMetaObject::invokeMethod(
+            m_start.get(), [this] { m_start->release(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // Claims in the start's own thread; wait() tells when it is done.
+    void claimSoon()
+    {
+        QMetaObject::invokeMethod(m_start.get(), [this] {
+            m_result = m_start->claim();
+            m_done = true;
+        });
+    }
+    bool wait()
+    {
+        return QTest::qWaitFor([this] { return m_done.load(); });
+    }
+    // Nothing when the claim never ended.
+    std::optional<OneWindow::Start> claim()
+    {
+        claimSoon();
+        return wait() ? std::optional(m_result.load()) : std::nullopt;
+    }
+    OneWindow::Start result() const { return m_result; }
+    bool holdsName() const { return m_start->holdsName(); }
+    void release()
+    {
+        QMetaObject::invokeMethod(
+            m_start.get(), [this] { m_start->release(); }, Qt::BlockingQueuedConnection);
+    }
+
+    std::atomic<int> broughtForward = 0;
+    std::atomic<bool> closing = false;
+    std::atomic<int> refused = 0; // asked while closing
+
+private:
+    QThread m_thread;
+    std::unique_ptr<OneWindow> m_start;
+    std::atomic<bool> m_done = false;
+    std::atomic<OneWindow::Start> m_result = OneWindow::Start::Own;
+};
+
+QString notesIn(const QTemporaryDir &folder, const QString &name)
+{
+    return QDir(folder.filePath(name)).filePath(QStringLiteral("Notes.txt"));
+}
+
+} // namespace
+
+void TestOneWindow::initTestCase()
+{
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--fork"),
+                                                 QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
+    QVERIFY2(daemon.waitForFinished(10000) && daemon.exitCode() == 0, "dbus-daemon (Debian's dbus) did not start");
+    const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    m_bus = lines[0];
+    m_busPid = lines[1].toLongLong();
+    QVERIFY(m_busPid > 0);
+}
+
+void TestOneWindow::cleanupTestCase()
+{
+    if (m_busPid > 0)
+        ::kill(pid_t(m_busPid), SIGTERM);
+}
+
+void TestOneWindow::nameIsOneANote_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same path") << "real/Notes.txt"
+                                   << "real/Notes.txt" << true;
+    QTest::newRow("its folder through a link") << "link/Notes.txt"
+                                               << "real/Notes.txt" << true;
+    QTest::newRow("a folder not made yet, through a link") << "link/new/Notes.txt"
+                                                           << "real/new/Notes.txt" << true;
+    QTest::newRow("dots in the path") << "real/./sub/../Notes.txt"
+                                      << "real/Notes.txt" << true;
+    QTest::newRow("another folder") << "real/Notes.txt"
+                                    << "other/Notes.txt" << false;
+    QTest::newRow("a folder named in another case") << "real/Notes.txt"
+                                                    << "Real/Notes.txt" << false;
+    // Another program folder is another note, even where its note is a link to this one.
+    QTest::newRow("a note that links to it") << "linked/Notes.txt"
+                                             << "real/Notes.txt" << false;
+}
+
+void TestOneWindow::nameIsOneANote()
+{
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("real") && QDir(root.path()).mkpath("other") && QDir(root.path()).mkpath("Real")
+            && QDir(root.path()).mkpath("linked") && QDir(root.path()).mkpath("real/sub"));
+    QVERIFY(QFile::link(root.filePath("real"), root.filePath("link")));
+    QVERIFY(QFile::link(root.filePath("real/Notes.txt"), root.filePath("linked/Notes.txt")));
+    const QString name = OneWindow::busName(root.filePath(one));
+    QCOMPARE(OneWindow::busName(root.filePath(one)), name); // stable
+    QCOMPARE(name == OneWindow::busName(root.filePath(other)), same);
+}
+
+void TestOneWindow::nameIsValidForAnyPath_data()
+{
+    QTest::addColumn<QString>("notesPath");
+    QTest::newRow("spaces and quotes") << "/tmp/my notes/it's \"here\"/Notes.txt";
+    QTest::newRow("a line break") << "/tmp/one\ntwo/Notes.txt";
+    QTest::newRow("other scripts") << QStringLiteral(u"/tmp/Заметки/ノート/😀/Notes.txt");
+    QTest::newRow("digits, dots and dashes") << "/1/.-/../2-3.4/Notes.txt";
+    QTest::newRow("the root folder") << "/Notes.txt";
+    QTest::newRow("a long path") << QStringLiteral("/") + QString(4000, u'x') + QStringLiteral("/Notes.txt");
+}
+
+// The bus itself judges the name: it refuses to give out one that is not valid.
+void TestOneWindow::nameIsValidForAnyPath()
+{
+    QFETCH(QString, notesPath);
+    Running start(m_bus, notesPath);
+    QCOMPARE(start.claim(), std::optional(OneWindow::Start::Own));
+    QVERIFY(start.holdsName());
+}
+
+void TestOneWindow::secondStartBringsTheFirstForward()
+{
+    QTemporaryDir root;
+    Running first(m_bus, notesIn(root, "a"));
+    QCOMPARE(first.claim(), std::optional(OneWindow::Start::Own));
+    QVERIFY(first.holdsName());
+
+    Running second(m_bus, notesIn(root, "a"));
+    QCOMPARE(second.claim(), std::optional(OneWindow::Start::Forwarded));
+    QCOMPARE(first.broughtForward.load(), 1);
+    QVERIFY(!second.holdsName());
+    QVERIFY(first.holdsName());
+
+    // Another note has a window of its own, which later starts on it bring forward.
+    Running other(m_bus, notesIn(root, "b"));
+    QCOMPARE(other.claim(), std::optional(OneWindow::Start::Own));
+    QVERIFY(other.holdsName());
+    Running third(m_bus, notesIn(root, "b"));
+    QCOMPARE(third.claim(), std::optional(OneWindow::Start::Forwarded));
+    QCOMPARE(other.broughtForward.load(), 1);
+    QCOMPARE(first.broughtForward.load(), 1);
+}
+
+void TestOneWindow::twoStartsAtOnceMakeOneWindow()
+{
+    QTemporaryDir root;
+    for (int round = 0; round < 5; ++round) {
+        const QString notes = notesIn(root, QString::number(round));
+        Running one(m_bus, notes);
+        Running other(m_bus, notes);
+        one.claimSoon();
+        other.claimSoon();
+        QVERIFY(one.wait() && other.wait());
+        QCOMPARE(int(one.result() == OneWindow::Start::Own) + int(other.result() == OneWindow::Start::Own), 1);
+        Running &shown = one.result() == OneWindow::Start::Own ? one : other;
+        QVERIFY(shown.holdsName());
+        QCOMPARE(shown.broughtForward.load(), 1);
+    }
+}
+
+// A window that is closing answers that it cannot come forward and gives its name up
+// soon after: the start that asked waits, then holds the name itself, so that the
+// next start finds it.
+void TestOneWindow::closingWindowLeavesTheNameToTheNextStart()
+{
+    QTemporaryDir root;
+    auto closing = std::make_unique<Running>(m_bus, notesIn(root, "a"));
+    QCOMPARE(closing->claim(), OneWindow::Start::Own);
+    closing->closing = true;
+
+    Running next(m_bus, notesIn(root, "a"));
+    next.claimSoon();
+    QTRY_VERIFY(closing->refused > 0);
+    closing->release();
+    QVERIFY(next.wait());
+    QCOMPARE(next.result(), OneWindow::Start::Own);
+    QVERIFY(next.holdsName());
+    QCOMPARE(closing->broughtForward.load(), 0);
+
+    Running later(m_bus, notesIn(root, "a"));
+    QCOMPARE(later.claim(), std::optional(OneWindow::Start::Forwarded));
+    QCOMPARE(next.broughtForward.load(), 1);
+}
+
+void TestOneWindow::windowThatCannotAnswerGetsASecond_data()
+{
+    QTest::addColumn<bool>("squatter");
+    // Its thread busy (here: this one, blocked in the second start's call).
+    QTest::newRow("a window that does not answer") << false;
+    // A program that is no Quillet holds the name and serves no window.
+    QTest::newRow("another program holds the name") << true;
+}
+
+void TestOneWindow::windowThatCannotAnswerGetsASecond()
+{
+    QFETCH(bool, squatter);
+    QTemporaryDir root;
+    const QString notes = notesIn(root, "a");
+    const QString connection = QStringLiteral("squatter");
+    std::unique_ptr<OneWindow> busy;
+    if (squatter) {
+        QDBusConnection other = QDBusConnection::connectToBus(m_bus, connection);
+        QCOMPARE(other.interface()->registerService(OneWindow::busName(notes)).value(),
+                 QDBusConnectionInterface::ServiceRegistered);
+    } else {
+        busy = std::make_unique<OneWindow>(m_bus, notes);
+        busy->setBringForward([] { return true; });
+        QCOMPARE(busy->claim(), OneWindow::Start::Own);
+    }
+    OneWindow second(m_bus, notes, 300);
+    QCOMPARE(second.claim(), OneWindow::Start::Own);
+    QVERIFY(!second.holdsName());
+    QDBusConnection::disconnectFromBus(connection);
+}
+
+void TestOneWindow::withoutABusEachStartRunsOnItsOwn_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("none given") << QString();
+    QTest::newRow("one that does not answer") << QStringLiteral("unix:path=/nonexistent");
+}
+
+void TestOneWindow::withoutABusEachStartRunsOnItsOwn()
+{
+    QFETCH(QString, address);
+    QTemporaryDir root;
+    OneWindow first(address, notesIn(root, "a"));
+    OneWindow second(address, notesIn(root, "a"));
+    QCOMPARE(first.claim(), OneWindow::Start::Own);
+    QCOMPARE(second.claim(), OneWindow::Start::Own);
+    QVERIFY(!first.holdsName() && !second.holdsName());
+}
+
+void TestOneWindow::busMayOnlyBringTheWindowForward_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<bool>("answered");
+    const QString application = QStringLiteral("org.freedesktop.Application");
+    const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    QTest::newRow("Activate") << application << "Activate" << QVariantList{QVariantMap()} << true;
+    QTest::newRow("Activate with other arguments") << application << "Activate" << QVariantList{QString("x")} << false;
+    QTest::newRow("Open") << application << "Open" << QVariantList{QStringList{"file:///etc/passwd"}, QVariantMap()}
+                          << false;
+    QTest::newRow("ActivateAction") << application << "ActivateAction"
+                                    << QVariantList{QString("quit"), QVariantList(), QVariantMap()} << false;
+    QTest::newRow("a slot of Qt's") << application << "deleteLater" << QVariantList() << false;
+    QTest::newRow("a property read") << properties << "Get" << QVariantList{application, QString("objectName")}
+                                     << false;
+    QTest::newRow("a property set") << properties << "Set"
+                                    << QVariantList{application, QString("objectName"),
+                                                    QVariant::fromValue(QDBusVariant(QString("x")))}
+                                    << false;
+}
+
+void TestOneWindow::busMayOnlyBringTheWindowForward()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(bool, answered);
+    QTemporaryDir root;
+    Running window(m_bus, notesIn(root, "a"));
+    QCOMPARE(window.claim(), std::optional(OneWindow::Start::Own));
+    const QString connection = QStringLiteral("caller");
+    QDBusConnection caller = QDBusConnection::connectToBus(m_bus, connection);
+    QDBusMessage call = QDBusMessage::createMethodCall(OneWindow::busName(notesIn(root, "a")),
+                                                       QString::fromLatin1(OneWindow::ObjectPath), interface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = caller.call(call, QDBus::Block, 5000);
+    QCOMPARE(reply.type() == QDBusMessage::ReplyMessage, answered);
+    QCOMPARE(window.broughtForward.load(), answered ? 1 : 0);
+    QVERIFY(window.holdsName());
+
+    // What the window tells the bus it serves: Activate, and nothing else of its own.
+    const QDBusMessage introspection = caller.call(QDBusMessage::createMethodCall(
+        OneWindow::busName(notesIn(root, "a")), QString::fromLatin1(OneWindow::ObjectPath),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect")));
+    QXmlStreamReader xml(introspection.arguments().value(0).toString());
+    QStringList served;
+    QString interfaceName;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.attributes().value("name").toString();
+        if (xml.name() == u"interface")
+            interfaceName = name;
+        else if (xml.name() != u"node" && xml.name() != u"arg" && xml.name() != u"annotation"
+                 && !interfaceName.startsWith("org.freedesktop.DBus."))
+            served << interfaceName + u' ' + xml.name().toString() + u' ' + name;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(served, QStringList{"org.freedesktop.Application method Activate"});
+    QDBusConnection::disconnectFromBus(connection);
+}
+
+// What brings the real window forward: while it is shown, it or the question open
+// over it becomes the active window; a closed window does not come back.
+void TestOneWindow::broughtForwardOnlyWhileShown()
+{
+    QWidget window;
+    QWidget other;
+    window.show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(OneWindow::bringForward(window));
+    QTRY_VERIFY(window.isActiveWindow());
+
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    QVERIFY(OneWindow::bringForward(window));
+    QTRY_VERIFY(!window.isMinimized() && window.isActiveWindow());
+
+    QDialog question(&window);
+    question.setWindowModality(Qt::WindowModal);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(OneWindow::bringForward(window));
+    QTRY_VERIFY(question.isActiveWindow());
+    question.close();
+
+    window.close();
+    QVERIFY(!OneWindow::bringForward(window));
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestOneWindow)
+#include "tst_onewindow.moc"

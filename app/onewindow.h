@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QWidget;
+
+// One window a note. The start that shows a note's window holds a name on the user's
+// session bus made from the note's path (busName()); a later start on the same note
+// finds the name held, asks that window to come forward and ends. Another note has
+// another name, and so a window of its own. Without a session bus every start runs
+// on its own.
+//
+// The bus frees a name when the process holding it ends, however it ends, so no
+// name outlives its window; of two starts at once the bus gives the name to one.
+// The bus may call nothing here but Activate, of org.freedesktop.Application, and
+// all it does is bring the window forward.
+class OneWindow : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    enum class Start {
+        Own,       // this start shows a window of its own
+        Forwarded, // the note's window, in another process, came forward: this start ends
+    };
+
+    // `busAddress`: the session bus's; empty, there is none. A start waits at most
+    // `answerWithinMs` for the note's window to answer (it may be busy, or closing),
+    // and then shows a window of its own.
+    OneWindow(const QString &busAddress, const QString &notesPath, int answerWithinMs = 5000);
+    ~OneWindow() override;
+
+    // The session bus's address, from the environment; empty when none is given,
+    // so that none is started for the program.
+    static QString sessionBusAddress();
+    // The name a window on the note at `notesPath` holds: the same for one note
+    // however its folder is reached, another for another note, valid on the bus
+    // whatever characters the path holds.
+    static QString busName(const QString &notesPath);
+    static constexpr const char *ObjectPath = "/io/github/quillet/Quillet";
+    // What a window answers while it cannot come forward (it is closing): the start
+    // that asked waits for the name to be free.
+    static constexpr const char *UnavailableError = "io.github.quillet.Quillet.Error.Unavailable";
+
+    Start claim();
+    bool holdsName() const { return m_holdsName; }
+    // What brings the window forward; false when it cannot (it is closing).
+    void setBringForward(std::function<bool()> bringForward) { m_bringForward = std::move(bringForward); }
+    // Brings `window` forward, or its open modal box over it, while it is shown.
+    static bool bringForward(QWidget &window);
+    // The window is closed: later starts on the note show their own.
+    void release();
+
+public slots:
+    // The only call the bus may make (named as D-Bus names methods); the platform's
+    // data is not used.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+
+private:
+    enum class Answer { Came, NotNow, Refused };
+    Answer askToComeForward(int timeoutMs);
+
+    QDBusConnection m_bus;
+    QString m_name;
+    int m_answerWithinMs;
+    bool m_holdsName = false;
+    bool m_registered = false;
+    std::function<bool()> m_bringForward;
+};

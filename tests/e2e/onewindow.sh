@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillet developers
+# SPDX-License-Identifier: MIT
+# One window a note, over a private session bus: a second start on a note brings its
+# window forward and ends; another note gets a window of its own; two starts at once
+# make one window; a closed or killed window leaves its note to the next start; and
+# without a bus every start opens its own window, as it always did.
+#
+#   onewindow.sh BUILD_FOLDER OUTPUT_FOLDER
+set -uo pipefail
+
+build=$(realpath "$1")
+out=$2
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || die "dbus-daemon did not start"
+pids+=("$(sed -n 2p "$work/bus")")
+bus=$(sed -n 1p "$work/bus")
+no_bus=$DBUS_SESSION_BUS_ADDRESS
+
+# The program's windows for the note (its title), of the given processes.
+windows_of() { # pid...
+  local pid
+  for pid in "$@"; do xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null; done | wc -l
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]; }
+# Starts the program in FOLDER in the background, as start_program does, without
+# waiting for a window; sets started to its PID.
+start_in_background() { # folder, log name
+  (cd "$work/elsewhere" && exec "$1/quillet") >"$out/$2.log" 2>&1 &
+  started=$!
+  pids+=("$started")
+}
+# Waits for the process to end, at most SECONDS; sets status to its exit status, or
+# to "running".
+status_within() { # seconds, pid
+  if wait_for "$1" bash -c "! kill -0 $2"; then
+    wait "$2"
+    status=$?
+  else
+    status=running
+  fi
+}
+
+one=$(new_program_folder one)
+other=$(new_program_folder other)
+printf 'the first note\n' >"$one/Notes.txt"
+printf 'another note\n' >"$other/Notes.txt"
+mkdir -p "$work/elsewhere" && chmod 777 "$work/elsewhere"
+
+log "# a second start on the same note, over the session bus"
+export DBUS_SESSION_BUS_ADDRESS=$bus
+start_program "$one"
+first_window=$window first_pid=$program_pid
+help=$("$one/quillet" --help 2>&1)
+help_status=$?
+check "--help while the note's window is open prints and exits" "0 usage" \
+  "$help_status $(grep -qi usage <<<"$help" && echo usage || echo "[$help]")"
+check "--version while the note's window is open" "Quillet 1.0" "$("$one/quillet" --version 2>&1)"
+
+start_program "$other"
+other_window=$window other_pid=$program_pid
+check "another note gets a window of its own" "2" "$(windows_of "$first_pid" "$other_pid")"
+check_true "the other note's window is the active one" "$(xdotool getactivewindow)" active_is "$other_window"
+
+start_in_background "$one" second-start
+status_within 10 "$started"
+check "a second start on the note ends, with status 0" "0" "$status"
+check "and opens no window" "2" "$(windows_of "$first_pid" "$other_pid")"
+check_true "the note's window comes forward, active" "$(xdotool getactivewindow 2>/dev/null)" \
+  wait_for 5 active_is "$first_window"
+shot brought-forward
+# The keys go to it: what is typed now lands in its note.
+xdotool type --delay 15 -- "typed "
+xdotool key ctrl+s
+xdotool keyup Control_L
+wait_for 5 grep -q typed "$one/Notes.txt"
+check "typing reaches the window brought forward" "typed the first note" "$(cat "$one/Notes.txt")"
+
+log "# Ctrl+Q ends the window, and the next start on the note opens its own"
+window=$first_window program_pid=$first_pid
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+xdotool key ctrl+q
+xdotool keyup Control_L
+status_within 5 "$first_pid"
+check "Ctrl+Q ends the program with status 0" "0" "$status"
+start_program "$one"
+check "a start after the window closed opens a window" "1" "$(windows_of "$program_pid")"
+
+log "# a window killed leaves no name behind"
+kill -9 "$program_pid"
+wait "$program_pid" 2>/dev/null
+start_program "$one"
+check "a start after the window was killed opens a window" "1" "$(windows_of "$program_pid")"
+close_and_wait
+
+log "# two starts at once on one note"
+race=$(new_program_folder race)
+printf 'raced\n' >"$race/Notes.txt"
+start_in_background "$race" race-1
+racer1=$started
+start_in_background "$race" race-2
+racer2=$started
+wait_for 15 bash -c "! kill -0 $racer1 || ! kill -0 $racer2"
+if kill -0 "$racer1" 2>/dev/null; then shown=$racer1 ended=$racer2; else shown=$racer2 ended=$racer1; fi
+status_within 5 "$ended"
+check "one of them ends, with status 0" "0" "$status"
+check_true "the other shows the note's window" "$(windows_of "$shown") window" \
+  wait_for 15 bash -c "[ \$(xdotool search --all --onlyvisible --pid $shown --name '^$title\$' | wc -l) == 1 ]"
+check "one window in all" "1" "$(windows_of "$racer1" "$racer2")"
+kill "$shown"
+wait "$shown" 2>/dev/null
+
+log "# without a session bus, each start runs on its own"
+export DBUS_SESSION_BUS_ADDRESS=$no_bus
+start_program "$one"
+alone_pid=$program_pid
+start_program "$one"
+check "two starts on one note make two windows" "2" "$(windows_of "$alone_pid" "$program_pid")"
+close_and_wait
+window=$(xdotool search --all --onlyvisible --pid "$alone_pid" --name "^$title\$" | head -1) program_pid=$alone_pid
+close_and_wait
+kill "$other_pid"
+
+log "# $failures failed"
+[ "$failures" -eq 0 ]
