@@ -19,7 +19,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs),
+      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs,
+             seams.historyFolder),
       m_draftStore(seams.stateFolder, m_notesPath),
       m_draftJournal(
           window.noteEdit(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
@@ -146,6 +147,7 @@ void WindowBehaviour::onSaveClick()
             m_saveButtonLook.onGotFocus();
         if (!outcome.message.isEmpty())
             tell(outcome.message);
+        tellHistoryProblem();
         return;
     }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
@@ -153,6 +155,14 @@ void WindowBehaviour::onSaveClick()
     m_saveButtonLook.onLostFocus();
     if (outcome.status == NoteCommands::SaveOutcome::Failed)
         tell(outcome.message);
+    tellHistoryProblem();
+}
+
+// Once a run: versions are not being kept, and why; the saves go on.
+void WindowBehaviour::tellHistoryProblem()
+{
+    if (const std::optional<QString> problem = m_note.history().takeProblem())
+        tell(*problem);
 }
 
 void WindowBehaviour::whenOnScreen(std::function<void()> step)

@@ -49,6 +49,7 @@ private:
     // Runs `step` once the window is on screen: at once, or when it gets there.
     void whenOnScreen(std::function<void()> step);
     void tell(const QString &message);
+    void tellHistoryProblem();
     void openFind(bool replacing);
     void find(bool backwards);
     void replace();
