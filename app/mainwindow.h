@@ -12,6 +12,7 @@ class CommandButton;
 class DocumentView;
 class WindowBehaviour;
 class FindDialog;
+class HistoryDialog;
 class FocusWatch;
 class Frame;
 class ProgressBar;
@@ -77,6 +78,10 @@ public:
     QAction &findPreviousAction() const { return *m_findPreviousAction; }
     QAction &reloadAction() const { return *m_reloadAction; }
     FindDialog &findDialog() const { return *m_findDialog; }
+    // History… (Ctrl+Shift+H, and in the text area's context menu) opens the box of
+    // the note's earlier versions.
+    QAction &historyAction() const { return *m_historyAction; }
+    HistoryDialog &historyDialog() const { return *m_historyDialog; }
 
     void setVisible(bool visible) override;
 
@@ -121,6 +126,8 @@ private:
     QAction *m_findPreviousAction = nullptr;
     QAction *m_reloadAction = nullptr;
     FindDialog *m_findDialog = nullptr;
+    QAction *m_historyAction = nullptr;
+    HistoryDialog *m_historyDialog = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
     bool m_shownOnScreen = false;

@@ -8,6 +8,7 @@
 #include "controls/documentview.h"
 #include "controls/finddialog.h"
 #include "controls/focuswatch.h"
+#include "controls/historydialog.h"
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
 
@@ -32,7 +33,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut()),
-      m_outsideNotice(window.noteEdit())
+      m_outsideNotice(window.noteEdit()), m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -112,6 +113,16 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&m_note.watch(), &NoteWatch::deleted, [this] { onDeletedOutside(); });
     route(&m_note.watch(), &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
     route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
+    route(&window.historyAction(), &QAction::triggered, [this] { m_historyBox.open(); });
+    route(&window.historyDialog(), &HistoryDialog::restoreClicked, [this] {
+        m_noteSearch.cancel();
+        if (const std::optional<QString> problem = m_historyBox.restore())
+            tell(*problem);
+    });
+    route(&window.historyDialog(), &QDialog::finished, [this] {
+        m_window.activateWindow();
+        m_window.noteEdit().setFocus();
+    });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
     route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });

@@ -104,15 +104,15 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         if (m_pause)
             m_pause(SavePoint::Written);
         stream->targetNow();
-        const bool changed = m_fileState.changedSince(file);
-        if (stopAtChanges && changed)
+        if (stopAtChanges && m_fileState.changedSince(file))
             return {SaveOutcome::ChangedOutside, changedOutsideQuestion(file)};
         if (m_pause)
             m_pause(SavePoint::Checked);
         // Linked into the history before the commit, so that the old file stays
         // where the link is; nothing is lost when the file already held these bytes.
         NoteHistory::Keeping replaced;
-        if (m_history && (changed || m_fileState.contentHash() != written.result()))
+        const bool theirs = !stopAtChanges && m_fileState.changedSince(file);
+        if (m_history && (theirs || m_fileState.contentHash() != written.result()))
             replaced = m_history->beforeReplace(stream->seenDescriptor());
         kept = stream->close();
         replaced.commit();

@@ -250,6 +250,7 @@ void TestNoteHistory::theSizeBound()
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept.last().replaced, now.addSecs(-3600));
     QCOMPARE(NoteHistory::thinned(versions, now, 270 * MB).size(), 3);
+    QCOMPARE(NoteHistory::thinned(versions, now, 100 * MB).size(), 2);
 }
 
 void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce_data()
