@@ -273,7 +273,7 @@ QString NoteHistory::linkIn(int fd, const QDateTime &at, int *error)
 {
     const QByteArray from = procPath(fd);
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const QString path = newVersionPath(at, attempt);
+        QString path = newVersionPath(at, attempt);
         if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
             return path;
         if (errno != EEXIST)
@@ -415,7 +415,7 @@ void NoteHistory::keepFile(const QString &path)
 
 NoteHistory::Keeping::Keeping(Keeping &&other) noexcept
     : m_history(std::exchange(other.m_history, nullptr)), m_path(std::exchange(other.m_path, QString())),
-      m_copyFrom(std::exchange(other.m_copyFrom, -1)), m_at(other.m_at)
+      m_copyFrom(std::exchange(other.m_copyFrom, -1)), m_at(std::move(other.m_at))
 {
 }
 
