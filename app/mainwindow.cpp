@@ -10,11 +10,13 @@
 #include "controls/finddialog.h"
 #include "controls/focuswatch.h"
 #include "controls/frame.h"
+#include "controls/historydialog.h"
 #include "controls/palettecolor.h"
 #include "controls/progressbar.h"
 #include "controls/scaledlayout.h"
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
+#include "history/notehistory.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -142,10 +144,12 @@ void MainWindow::createControls()
     m_findNextAction = action(tr("Find Next"), {QKeySequence(Qt::Key_F3)});
     m_findPreviousAction = action(tr("Find Previous"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
     m_reloadAction = action(tr("Reload from Disk"), {});
+    m_historyAction = action(tr("History…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
     m_noteEdit->setMenuActions({m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction,
-                                m_zoomResetAction, nullptr, m_reloadAction});
+                                m_zoomResetAction, nullptr, m_reloadAction, m_historyAction});
     m_findDialog = new FindDialog(this);
     m_announcer = std::make_unique<Announcer>(*this, m_seams.accessibilityEvent);
+    m_historyDialog = new HistoryDialog([](const QString &path) { return NoteHistory::firstLine(path); }, this);
 }
 
 void MainWindow::setVisible(bool visible)

@@ -13,6 +13,7 @@ class CommandButton;
 class DocumentView;
 class WindowBehaviour;
 class FindDialog;
+class HistoryDialog;
 class FocusWatch;
 class Frame;
 class ProgressBar;
@@ -85,6 +86,10 @@ public:
     ScaledLayout &layout() const { return *m_layout; }
     // Says a message to a screen reader without moving the focus.
     Announcer &announcer() const { return *m_announcer; }
+    // History… (Ctrl+Shift+H, and in the text area's context menu) opens the box of
+    // the note's earlier versions.
+    QAction &historyAction() const { return *m_historyAction; }
+    HistoryDialog &historyDialog() const { return *m_historyDialog; }
 
     void setVisible(bool visible) override;
 
@@ -132,6 +137,8 @@ private:
     QAction *m_reloadAction = nullptr;
     FindDialog *m_findDialog = nullptr;
     std::unique_ptr<Announcer> m_announcer;
+    QAction *m_historyAction = nullptr;
+    HistoryDialog *m_historyDialog = nullptr;
     std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
     bool m_shownOnScreen = false;

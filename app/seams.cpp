@@ -5,6 +5,7 @@
 #include "app/widgetmessages.h"
 #include "files/programsettings.h"
 #include "files/statefolder.h"
+#include "history/notehistory.h"
 #include "sound/pluginsoundplayer.h"
 
 #include <unistd.h>
@@ -31,5 +32,6 @@ Seams Seams::system()
     if (StateFolder::claim(stateFolder, ::geteuid(), seams.startUpNotice))
         seams.stateFolder = stateFolder;
     seams.settingsPath = ProgramSettings::standardPath();
+    seams.historyFolder = NoteHistory::standardRoot();
     return seams;
 }

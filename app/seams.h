@@ -25,6 +25,8 @@ struct Seams
     std::unique_ptr<SoundPlayer> sound;
     // Where drafts of unsaved text are kept; empty, none are.
     QString stateFolder;
+    // Where the versions saves replace are kept; empty, none are.
+    QString historyFolder;
     // Told once the window is on screen (why no drafts are kept); empty, nothing is.
     QString startUpNotice;
     // The file of what the program keeps between runs; empty, nothing is kept.

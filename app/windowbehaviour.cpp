@@ -8,6 +8,7 @@
 #include "controls/documentview.h"
 #include "controls/finddialog.h"
 #include "controls/focuswatch.h"
+#include "controls/historydialog.h"
 #include "controls/textbox.h"
 #include "controls/toolkittimer.h"
 
@@ -19,7 +20,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
       m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs),
+      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs,
+             seams.historyFolder),
       m_draftStore(seams.stateFolder, m_notesPath),
       m_draftJournal(
           window.noteEdit(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
@@ -31,7 +33,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
-      m_outsideNotice(window.noteEdit(), window.announcer())
+      m_outsideNotice(window.noteEdit(), window.announcer()),
+      m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history())
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -112,6 +115,16 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&m_note.watch(), &NoteWatch::deleted, [this] { onDeletedOutside(); });
     route(&m_note.watch(), &NoteWatch::cannotWatch, [this] { onCannotWatch(); });
     route(&window.reloadAction(), &QAction::triggered, [this] { loadTheirs(); });
+    route(&window.historyAction(), &QAction::triggered, [this] { m_historyBox.open(); });
+    route(&window.historyDialog(), &HistoryDialog::restoreClicked, [this] {
+        m_noteSearch.cancel();
+        if (const std::optional<QString> problem = m_historyBox.restore())
+            tell(*problem);
+    });
+    route(&window.historyDialog(), &QDialog::finished, [this] {
+        m_window.activateWindow();
+        m_window.noteEdit().setFocus();
+    });
 
     route(&window.saveButtonFocus(), &FocusWatch::gotFocus, [this] { m_saveButtonLook.onGotFocus(); });
     route(&window.saveButtonFocus(), &FocusWatch::lostFocus, [this] { m_saveButtonLook.onLostFocus(); });
@@ -147,6 +160,7 @@ void WindowBehaviour::onSaveClick()
             m_saveButtonLook.onGotFocus();
         if (!outcome.message.isEmpty())
             tell(outcome.message);
+        tellHistoryProblem();
         return;
     }
     // "Saved!!" must not stand over a note that was not saved; the button takes its
@@ -154,6 +168,14 @@ void WindowBehaviour::onSaveClick()
     m_saveButtonLook.onLostFocus();
     if (outcome.status == NoteCommands::SaveOutcome::Failed)
         tell(outcome.message);
+    tellHistoryProblem();
+}
+
+// Once a run: versions are not being kept, and why; the saves go on.
+void WindowBehaviour::tellHistoryProblem()
+{
+    if (const std::optional<QString> problem = m_note.history().takeProblem())
+        tell(*problem);
 }
 
 void WindowBehaviour::whenOnScreen(std::function<void()> step)

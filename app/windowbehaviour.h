@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/findfeedback.h"
+#include "app/historybox.h"
 #include "app/outsidenotice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
@@ -49,6 +50,7 @@ private:
     // Runs `step` once the window is on screen: at once, or when it gets there.
     void whenOnScreen(std::function<void()> step);
     void tell(const QString &message);
+    void tellHistoryProblem();
     void openFind(bool replacing);
     void find(bool backwards);
     void replace();
@@ -77,6 +79,7 @@ private:
     NoteSearch m_noteSearch;
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;
+    HistoryBox m_historyBox;
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

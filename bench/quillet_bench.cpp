@@ -9,6 +9,7 @@
 //   build/bench/quillet_bench typing                               only the typing
 //   build/bench/quillet_bench find                                 only find and replace
 //   build/bench/quillet_bench case load 50                         one case
+//   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
 //   build/bench/quillet_bench note one-line FILE                   of 2 MB on one line
 //   build/bench/quillet_bench note small FILE                      of a few lines
@@ -25,6 +26,7 @@
 #include "notegenerator.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
+#include "notes/notewatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +45,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,13 +100,15 @@ struct Loading
     DocumentView view{QStringLiteral("http:///"), &host};
     TextBox notes{&host};
     AppPath appPath;
-    NoteSession note{host, appPath, view, notes};
+    QString historyFolder; // where the versions saves replace go; empty, nowhere
+    NoteSession note{host, appPath, view, notes, {}, NoteWatch::SettleMs, historyFolder};
     QTemporaryDir state;
     DraftJournal journal{notes, [this] { return note.draftBase(); }, appPath.notesPath(),
                          DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
 
-    explicit Loading(const QString &folder) : appPath(folder)
+    explicit Loading(const QString &folder, const QString &history = QString())
+        : appPath(folder), historyFolder(history)
     {
         host.resize(438, 414);
         notes.setGeometry(16, 24, 410, 321);
@@ -178,6 +183,56 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     row(qPrintable(QStringLiteral("reload %1 MB changed elsewhere, against a load").arg(megabytes)), reload, load);
     row(qPrintable(QStringLiteral("save %1 MB, against plain Qt").arg(megabytes)), save, savePlainQt);
     row(qPrintable(QStringLiteral("save %1 MB, against ready bytes").arg(megabytes)), save, saveFloor);
+}
+
+// A save of a large note that keeps the version it replaces, against the same save
+// keeping none, in one run: the note edited before each save (so that every save
+// replaces a version worth keeping), the history's own thread done between them.
+// With the history on another file system the version is copied on that thread,
+// after the save.
+void benchHistory(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    writeFile(notesPath, ordinaryNote(megabytes * Megabyte));
+    const auto saves = [&](const QString &history) {
+        Loading real(folder, history);
+        real.load();
+        double best = 1e300;
+        for (int i = 0; i < Runs + 1; ++i) {
+            QTextCursor start(real.notes.document());
+            start.insertText(QStringLiteral("x"));
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            if (real.note.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
+                qFatal("the save failed");
+            const double ms = timer.nsecsElapsed() / 1e6;
+            real.note.history().waitForDone();
+            if (i > 0) // the first save of a run pays for what the load left
+                best = std::min(best, ms);
+        }
+        return std::pair{best, real.note.history().versions().size()};
+    };
+    QTemporaryDir history;
+    // Alternated, so that neither runs on a machine the other left warmer.
+    double without = 1e300, linked = 1e300, copied = 0;
+    qsizetype kept = 0;
+    for (int round = 0; round < 2; ++round) {
+        without = std::min(without, saves(QString()).first);
+        const auto [ms, versions] = saves(history.filePath(QStringLiteral("h%1").arg(round)));
+        linked = std::min(linked, ms);
+        kept = versions;
+    }
+    if (kept < Runs)
+        qFatal("the history kept %lld versions, not %d", static_cast<long long>(kept), Runs);
+    row(qPrintable(QStringLiteral("save %1 MB, history linked").arg(megabytes)), linked, without);
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/quillet_bench-XXXXXX"));
+    struct stat a = {}, b = {};
+    if (elsewhere.isValid() && ::stat(QFile::encodeName(folder).constData(), &a) == 0
+        && ::stat(QFile::encodeName(elsewhere.path()).constData(), &b) == 0 && a.st_dev != b.st_dev) {
+        copied = saves(elsewhere.filePath(QStringLiteral("h"))).first;
+        row(qPrintable(QStringLiteral("save %1 MB, history copied").arg(megabytes)), copied, without);
+    }
 }
 
 // The time of one keystroke at the end of the note, until the window is painted.
@@ -341,6 +396,8 @@ int runOneCase(const QStringList &arguments)
                     ordinaryNote(megabytes * Megabyte));
     } else if (what == QLatin1String("find")) {
         benchFind(folder.path());
+    } else if (what == QLatin1String("history")) {
+        benchHistory(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
         benchTyping(folder.path(), "keystroke, 2 MB on one line", oneLineNote());
     } else {
@@ -394,14 +451,22 @@ int main(int argc, char *argv[])
         runCase({QStringLiteral("find")});
         return 0;
     }
+    if (arguments.value(0) == QLatin1String("history")) {
+        std::printf("%-34s %13s %13s %9s\n", "", "with", "without", "ratio");
+        std::fflush(stdout);
+        runCase({QStringLiteral("history"), QStringLiteral("200")});
+        return 0;
+    }
     if (arguments.value(0) != QLatin1String("typing")) {
         std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
         std::fflush(stdout);
         for (const char *megabytes : {"1", "10", "50", "200"})
             runCase({QStringLiteral("load"), QString::fromLatin1(megabytes)});
     }
-    if (arguments.value(0) != QLatin1String("typing"))
+    if (arguments.value(0) != QLatin1String("typing")) {
         runCase({QStringLiteral("find")});
+        runCase({QStringLiteral("history"), QStringLiteral("200")});
+    }
     runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("10")});
     runCase({QStringLiteral("typing"), QStringLiteral("lines"), QStringLiteral("50")});
     runCase({QStringLiteral("typing"), QStringLiteral("one-line")});

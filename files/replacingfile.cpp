@@ -118,6 +118,11 @@ void ReplacingFile::write(const char *data, qsizetype size)
 FileVersion ReplacingFile::targetNow()
 {
     m_expected = FileVersion::ofEntry(m_folder, m_name.constData());
+    if (m_seen >= 0)
+        ::close(m_seen);
+#ifdef O_PATH
+    m_seen = ::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+#endif
     return m_expected;
 }
 
@@ -228,7 +233,7 @@ void ReplacingFile::discard()
 
 void ReplacingFile::closeAll()
 {
-    for (int *fd : {&m_new, &m_target, &m_folder}) {
+    for (int *fd : {&m_new, &m_seen, &m_target, &m_folder}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;

@@ -32,6 +32,10 @@ public:
     // What stands at the file's name now, links not followed. A version that takes
     // its place after this is kept by commit(), not replaced unseen.
     FileVersion targetNow();
+    // A descriptor (O_PATH, links not followed) of what stood at the file's name at
+    // targetNow(), or at open() before it; -1 when nothing did. Valid until the
+    // commit, so that the version about to be replaced can be linked elsewhere first.
+    int seenDescriptor() const { return m_seen >= 0 ? m_seen : m_target; }
     // Puts the new version in place, with the owner (as far as this process may set
     // it) and mode of the file opened, or as a new file would have them. Returns the
     // path of the version kept aside, when another took the file's place since
@@ -54,6 +58,7 @@ private:
     int m_folder = -1;
     int m_target = -1; // the file replaced, opened without following a link; -1 when missing
     int m_new = -1;
+    int m_seen = -1;      // what stood at the name at targetNow()
     QByteArray m_newName; // the new version's own name, when it has one
     uint m_newMode = 0600;
     FileVersion m_expected; // what the commit expects to replace

@@ -27,6 +27,8 @@ public:
     // What stands at the file's name now; a version put there after this is kept
     // aside by close().
     FileVersion targetNow() { return m_file.targetNow(); }
+    // See ReplacingFile::seenDescriptor().
+    int seenDescriptor() const { return m_file.seenDescriptor(); }
     // Puts the written file in the target's place, with the target's permissions,
     // and its owner and group as far as this process may set them. Returns where a
     // version that took the target's place since targetNow() was kept; empty when

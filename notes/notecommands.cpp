@@ -10,6 +10,7 @@
 #include "files/regularfile.h"
 #include "files/statefolder.h"
 #include "files/textfilewriter.h"
+#include "history/notehistory.h"
 #include "notes/notefilestate.h"
 
 #include <QCoreApplication>
@@ -67,8 +68,9 @@ QString changedOutsideQuestion(const QString &file)
 
 } // namespace
 
-NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause)
-    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState), m_pause(std::move(pause))
+NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause,
+                           NoteHistory *history)
+    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState), m_pause(std::move(pause)), m_history(history)
 {
 }
 
@@ -106,7 +108,16 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
             return {SaveOutcome::ChangedOutside, changedOutsideQuestion(file)};
         if (m_pause)
             m_pause(SavePoint::Checked);
+        // Linked into the history before the commit, so that the old file stays
+        // where the link is; nothing is lost when the file already held these bytes.
+        NoteHistory::Keeping replaced;
+        const bool theirs = !stopAtChanges && m_fileState.changedSince(file);
+        if (m_history && (theirs || m_fileState.contentHash() != written.result()))
+            replaced = m_history->beforeReplace(stream->seenDescriptor());
         kept = stream->close();
+        replaced.commit();
+        if (m_history && !kept.isEmpty())
+            m_history->keepFile(kept);
         m_fileState.saved(stream->written(), written.result());
         m_noteEdit.document()->setModified(false); // the text is now what the file holds
     } catch (const FileWriteError &error) {

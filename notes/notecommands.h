@@ -8,6 +8,7 @@
 
 class AppPath;
 class NoteFileState;
+class NoteHistory;
 class TextBox;
 
 // What "Save Changes" and "Clear All" do to the note.
@@ -33,7 +34,9 @@ public:
     enum class SavePoint { Written, Checked };
     using SavePause = std::function<void(SavePoint)>;
 
-    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause = {});
+    // `history`, when given, keeps each version a save replaces.
+    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause = {},
+                 NoteHistory *history = nullptr);
 
     // Writes the whole note to the notes file beside the program, creating it when
     // it is missing; on return the file is in place. Nothing is written when the
@@ -42,7 +45,9 @@ public:
     // reached through a symbolic link this window did not load it through or that
     // another user owns, or, with StopAtOutsideChanges, when someone else has
     // written it since, checked again just before the new version takes its place:
-    // the old file and the text on screen stay as they were.
+    // the old file and the text on screen stay as they were. The version replaced
+    // (this window's, or another program's put in place before or during the save)
+    // goes into the history, unless it held the very bytes saved.
     [[nodiscard]] SaveOutcome save(OutsideChanges outsideChanges);
 
     // Empties the text area in one edit that undo takes back; the file is left
@@ -54,4 +59,5 @@ private:
     TextBox &m_noteEdit;
     NoteFileState &m_fileState;
     SavePause m_pause;
+    NoteHistory *m_history;
 };

@@ -9,11 +9,12 @@
 #include <QRandomGenerator>
 
 NoteSession::NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
-                         NoteCommands::SavePause savePause, int watchSettleMs)
+                         NoteCommands::SavePause savePause, int watchSettleMs, const QString &historyFolder)
     : m_notesPath(appPath.notesPath()), m_notes(notes),
-      m_fileState(QRandomGenerator::system()->generate64(), m_notesPath),
+      m_fileState(QRandomGenerator::system()->generate64(), m_notesPath), m_history(historyFolder, m_notesPath),
       m_loader(window, appPath, view, notes, m_fileState),
-      m_commands(appPath, notes, m_fileState, std::move(savePause)), m_watch(m_notesPath, m_fileState, watchSettleMs)
+      m_commands(appPath, notes, m_fileState, std::move(savePause), &m_history),
+      m_watch(m_notesPath, m_fileState, watchSettleMs)
 {
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drafts/draftbase.h"
+#include "history/notehistory.h"
 #include "notes/notecommands.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
@@ -27,7 +28,8 @@ class NoteSession
 {
 public:
     NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
-                NoteCommands::SavePause savePause = {}, int watchSettleMs = NoteWatch::SettleMs);
+                NoteCommands::SavePause savePause = {}, int watchSettleMs = NoteWatch::SettleMs,
+                const QString &historyFolder = QString());
 
     QString notesPath() const { return m_notesPath; }
 
@@ -52,6 +54,9 @@ public:
     }
     void clear() { m_commands.clear(); }
 
+    // The versions saves replaced; it keeps nothing when no history folder was given.
+    NoteHistory &history() { return m_history; }
+
     // Changes made elsewhere are told from now on (changed(), deleted(), cannotWatch()).
     void startWatching() { m_watch.start(); }
     const NoteWatch &watch() const { return m_watch; }
@@ -68,6 +73,7 @@ private:
     const QString m_notesPath;
     TextBox &m_notes;
     NoteFileState m_fileState;
+    NoteHistory m_history;
     NoteLoader m_loader;
     NoteCommands m_commands;
     NoteWatch m_watch;

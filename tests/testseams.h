@@ -12,8 +12,9 @@
 #include <QTemporaryDir>
 
 // Seams for a window under test: a fixed program folder, a fake clock, recorded
-// messages, sounds and words said to a screen reader, a record of the exit status instead of ending the test
-// program, and a state folder for drafts (its own, unless one is given).
+// messages, sounds and words said to a screen reader, a record of the exit status
+// instead of ending the test program, and a state folder for drafts (its own, unless
+// one is given) and the note's history.
 struct TestSeams
 {
     FakeClock *clock = nullptr;
@@ -32,6 +33,7 @@ struct TestSeams
         Seams seams;
         seams.appPath = AppPath(folder);
         seams.stateFolder = stateFolder.isEmpty() ? ownState->filePath(QStringLiteral("quillet")) : stateFolder;
+        seams.historyFolder = ownState->filePath(QStringLiteral("history"));
         seams.settingsPath = settingsPath.isEmpty() ? ownState->filePath(QStringLiteral("quillet.conf")) : settingsPath;
         auto fakeClock = std::make_unique<FakeClock>();
         clock = fakeClock.get();

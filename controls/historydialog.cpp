@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/historydialog.h"
+
+#include "controls/textbox.h"
+#include "files/textdecoding.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+HistoryDialog::HistoryDialog(VersionList::FirstLine firstLine, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HistoryDialog"));
+    setWindowTitle(tr("History"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    m_versions = new VersionList(std::move(firstLine), this);
+    m_list = new QTreeView(this);
+    m_list->setModel(m_versions);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true); // thousands of rows at once
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->header()->setStretchLastSection(true);
+    m_view = new TextBox(this);
+    m_view->setReadOnly(true);
+    m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_view->setTabChangesFocus(true);
+    m_empty = new QLabel(tr("No earlier versions of the note have been kept yet: each save keeps the version it "
+                            "replaces."),
+                         this);
+    m_empty->setWordWrap(true);
+    m_restore = new QPushButton(tr("&Restore"), this);
+    m_close = new QPushButton(tr("Close"), this);
+
+    // What a screen reader says of each control.
+    m_list->setAccessibleName(tr("Earlier versions"));
+    m_view->setAccessibleName(tr("Selected version"));
+    m_empty->setAccessibleName(tr("No versions"));
+    m_restore->setAccessibleName(tr("Restore"));
+    m_restore->setAccessibleDescription(tr("Puts the selected version into the text area, one undo away"));
+    m_close->setAccessibleName(tr("Close"));
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_list);
+    split->addWidget(m_view);
+    split->setStretchFactor(1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_restore);
+    buttons->addWidget(m_close);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(m_empty);
+    all->addWidget(split);
+    all->addLayout(buttons);
+    resize(640, 480);
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showSelected(); });
+    connect(m_restore, &QPushButton::clicked, this, &HistoryDialog::restoreClicked);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void HistoryDialog::showVersions(const QList<VersionList::Entry> &newestFirst, const QDateTime &now)
+{
+    m_versions->setEntries(newestFirst, now);
+    m_empty->setVisible(newestFirst.isEmpty());
+    m_list->resizeColumnToContents(VersionList::When);
+    m_list->resizeColumnToContents(VersionList::Size);
+    if (!newestFirst.isEmpty())
+        m_list->setCurrentIndex(m_versions->index(0, 0));
+    showSelected();
+    show();
+    raise();
+    activateWindow();
+    m_list->setFocus();
+}
+
+QString HistoryDialog::selectedPath() const
+{
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? m_versions->entry(current.row()).path : QString();
+}
+
+std::optional<QString> HistoryDialog::textOf(const QString &path, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError) {
+        if (problem)
+            *problem = file.errorString();
+        return std::nullopt;
+    }
+    return TextDecoding::decodeFileBytes(bytes);
+}
+
+void HistoryDialog::showSelected()
+{
+    const QString path = selectedPath();
+    m_restore->setEnabled(!path.isEmpty());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        m_view->setText(QString());
+        return;
+    }
+    // As the text area takes a large note: in pieces, never whole as text.
+    const QByteArray bytes = file.readAll();
+    m_view->setTextInPieces(
+        [&bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); });
+}

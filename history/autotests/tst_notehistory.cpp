@@ -1,0 +1,291 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
+#include "history/notehistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The versions a save replaces, kept in the note's history.
+class TestNoteHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsTheReplacedBytes_data();
+    void keepsTheReplacedBytes();
+    void aSaveThatFailsKeepsNothing();
+    void theSameBytesAreNotKeptTwice();
+    void keepsFromAnOpenDescriptorAfterTheFact();
+    void listsNewestFirstWithFirstLines();
+    void thinning_data();
+    void thinning();
+    void theSizeBound();
+    void aHistoryThatCannotBeWrittenIsToldOnce_data();
+    void aHistoryThatCannotBeWrittenIsToldOnce();
+};
+
+namespace {
+
+const QByteArray Windows1252 = QByteArray("caf\xe9 \x80 line\r\nNUL:\0:end\r\n", 24);
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_ino = 0;
+    return info;
+}
+
+int openPath(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// What a save does to the note: a new file renamed over it.
+void replace(const QString &note, const QByteArray &bytes)
+{
+    const QString fresh = note + QStringLiteral(".new");
+    write(fresh, bytes);
+    QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(note).constData()), 0);
+}
+
+// Keeps the note's version, as a save does, then replaces it with `bytes`.
+void save(NoteHistory &history, const QString &note, const QByteArray &bytes)
+{
+    const int fd = openPath(note);
+    QVERIFY(fd >= 0);
+    NoteHistory::Keeping keeping = history.beforeReplace(fd);
+    replace(note, bytes);
+    keeping.commit();
+    ::close(fd);
+    history.waitForDone();
+}
+
+NoteHistory::Version at(const QDateTime &when, qint64 size = 1)
+{
+    return {when.toString(Qt::ISODateWithMs), when, size};
+}
+
+} // namespace
+
+void TestNoteHistory::keepsTheReplacedBytes_data()
+{
+    QTest::addColumn<bool>("elsewhere"); // the history on another file system: copied
+    QTest::newRow("same file system: the old note linked") << false;
+    QTest::newRow("another file system: copied after the save") << true;
+}
+
+void TestNoteHistory::keepsTheReplacedBytes()
+{
+    QFETCH(bool, elsewhere);
+    QTemporaryDir notes;
+    std::unique_ptr<QTemporaryDir> other;
+    if (elsewhere) {
+        other = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tst_notehistory-XXXXXX"));
+        if (!other->isValid() || statOf(other->path()).st_dev == statOf(notes.path()).st_dev)
+            QSKIP("no second file system to keep the history on");
+    }
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, Windows1252);
+    QCOMPARE(::chmod(QFile::encodeName(note).constData(), 0644), 0);
+    const struct stat old = statOf(note);
+    const QString root = elsewhere ? other->filePath(QStringLiteral("history")) : notes.filePath(QStringLiteral("h"));
+    NoteHistory history(root, note);
+
+    save(history, note, "second\r\n");
+    save(history, note, "third\r\n");
+
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 2);
+    QCOMPARE(read(versions[0].path), QByteArray("second\r\n"));
+    QCOMPARE(read(versions[1].path), Windows1252);
+    QCOMPARE(read(note), QByteArray("third\r\n"));
+    QCOMPARE(versions[1].size, Windows1252.size());
+    const struct stat kept = statOf(versions[1].path);
+    QCOMPARE(kept.st_ino == old.st_ino && kept.st_dev == old.st_dev, !elsewhere);
+    QCOMPARE(int(kept.st_mode & 07777), 0600);
+    QCOMPARE(int(statOf(history.folder()).st_mode & 07777), 0700);
+    QCOMPARE(int(statOf(note).st_nlink), 1);
+    QVERIFY(!history.takeProblem());
+}
+
+void TestNoteHistory::aSaveThatFailsKeepsNothing()
+{
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, "only");
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note);
+    const int fd = openPath(note);
+    {
+        const NoteHistory::Keeping keeping = history.beforeReplace(fd);
+        QCOMPARE(history.versions().size(), 1); // linked before the commit
+    }
+    ::close(fd);
+    history.waitForDone();
+    QVERIFY(history.versions().isEmpty());
+    QCOMPARE(int(statOf(note).st_nlink), 1);
+}
+
+void TestNoteHistory::theSameBytesAreNotKeptTwice()
+{
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, "one");
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note);
+    save(history, note, "two");
+    save(history, note, "one"); // "two" kept
+    save(history, note, "one"); // another "one", not the newest kept: kept
+    save(history, note, "two"); // "one" again, the newest kept: not kept
+    QList<QByteArray> kept;
+    for (const NoteHistory::Version &version : history.versions())
+        kept << read(version.path);
+    QCOMPARE(kept, (QList<QByteArray>{"one", "two", "one"}));
+}
+
+// As when another program replaced the note this window had loaded: the descriptor
+// kept since then is all that reaches it, and a file no longer named anywhere
+// cannot be linked, so it is copied.
+void TestNoteHistory::keepsFromAnOpenDescriptorAfterTheFact()
+{
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, Windows1252);
+    const int loaded = ::open(QFile::encodeName(note).constData(), O_RDONLY | O_CLOEXEC);
+    replace(note, "theirs");
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note);
+    history.keep(loaded);
+    ::close(loaded);
+    history.waitForDone();
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(read(versions[0].path), Windows1252);
+    QCOMPARE(int(statOf(versions[0].path).st_mode & 07777), 0600);
+}
+
+void TestNoteHistory::listsNewestFirstWithFirstLines()
+{
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, Windows1252);
+    QDateTime now(QDate(2026, 12, 25), QTime(3, 14, 7, 123), QTimeZone::utc());
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note, [&now] { return now; });
+    save(history, note, QByteArray("\xe2\x82\xac first line of many\nsecond"));
+    save(history, note, QByteArray(5000, 'x')); // the same millisecond
+    now = now.addSecs(1);
+    save(history, note, "last");
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 3);
+    QCOMPARE(versions[0].replaced, now);
+    QVERIFY(versions[1].path.endsWith(QStringLiteral("/20261225-031407-123-2.txt")));
+    QVERIFY(versions[2].path.endsWith(QStringLiteral("/20261225-031407-123.txt")));
+    QCOMPARE(NoteHistory::firstLine(versions[2].path), QStringLiteral("café € line"));
+    QCOMPARE(NoteHistory::firstLine(versions[1].path), QStringLiteral("€ first line of many"));
+    QCOMPARE(NoteHistory::firstLine(versions[0].path, 10), QString(10, u'x'));
+}
+
+void TestNoteHistory::thinning_data()
+{
+    // Ages in seconds, newest first; which of them stay.
+    QTest::addColumn<QList<qint64>>("ages");
+    QTest::addColumn<QList<qint64>>("staying");
+    constexpr qint64 H = 3600;
+    constexpr qint64 D = 24 * H;
+    QTest::newRow("all of the last day") << QList<qint64>{0, 1, H, D - 1} << QList<qint64>{0, 1, H, D - 1};
+    QTest::newRow("a day old: the oldest of that day")
+        << QList<qint64>{D - 1, D, D + H, 2 * D - 1} << QList<qint64>{D - 1, 2 * D - 1};
+    QTest::newRow("one a day for a month")
+        << QList<qint64>{2 * D, 2 * D + 1, 3 * D, 29 * D, 30 * D - 1} << QList<qint64>{2 * D + 1, 3 * D, 30 * D - 1};
+    QTest::newRow("then one a month") << QList<qint64>{30 * D - 1, 30 * D, 45 * D, 60 * D - 1, 60 * D}
+                                      << QList<qint64>{30 * D - 1, 60 * D - 1, 60 * D};
+    QTest::newRow("a year old: one a year") << QList<qint64>{364 * D, 365 * D, 500 * D, 730 * D - 1, 730 * D}
+                                            << QList<qint64>{364 * D, 730 * D - 1, 730 * D};
+    QTest::newRow("a clock set back: kept") << QList<qint64>{-D, -1, 2 * D} << QList<qint64>{-D, -1, 2 * D};
+}
+
+void TestNoteHistory::thinning()
+{
+    QFETCH(QList<qint64>, ages);
+    QFETCH(QList<qint64>, staying);
+    const QDateTime now(QDate(2026, 12, 25), QTime(3, 0), QTimeZone::utc());
+    QList<NoteHistory::Version> versions;
+    for (const qint64 age : std::as_const(ages))
+        versions << at(now.addSecs(-age));
+    QList<qint64> stayed;
+    for (const NoteHistory::Version &version : NoteHistory::thinned(versions, now, NoteHistory::boundFor(0)))
+        stayed << version.replaced.secsTo(now);
+    QCOMPARE(stayed, staying);
+}
+
+void TestNoteHistory::theSizeBound()
+{
+    const QDateTime now(QDate(2026, 12, 25), QTime(3, 0), QTimeZone::utc());
+    constexpr qint64 MB = 1024 * 1024;
+    QCOMPARE(NoteHistory::boundFor(1 * MB), 200 * MB);
+    QCOMPARE(NoteHistory::boundFor(30 * MB), 300 * MB);
+    // Oldest first out, but never one of the last day.
+    const QList<NoteHistory::Version> versions{at(now, 90 * MB), at(now.addSecs(-3600), 90 * MB),
+                                               at(now.addDays(-2), 90 * MB), at(now.addDays(-3), 90 * MB)};
+    const QList<NoteHistory::Version> kept = NoteHistory::thinned(versions, now, 200 * MB);
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.last().replaced, now.addSecs(-3600));
+    QCOMPARE(NoteHistory::thinned(versions, now, 270 * MB).size(), 3);
+    QCOMPARE(NoteHistory::thinned(versions, now, 100 * MB).size(), 2);
+}
+
+void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a file where the history folder should be") << "file";
+    QTest::newRow("a history folder that cannot be written") << "read-only";
+}
+
+void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir notes;
+    QVERIFY(::chmod(QFile::encodeName(notes.path()).constData(), 0777) == 0);
+    const QString root = notes.filePath(QStringLiteral("h"));
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    const ActingAsNobody nobody;
+    write(note, "old");
+    if (fault == "file") {
+        write(root, "in the way");
+    } else {
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0500) == 0);
+    }
+    NoteHistory history(root, note);
+    save(history, note, "new");
+    QCOMPARE(read(note), QByteArray("new"));
+    const std::optional<QString> problem = history.takeProblem();
+    QVERIFY(problem);
+    QVERIFY2(problem->contains(root), qPrintable(*problem));
+    save(history, note, "newer");
+    QCOMPARE(read(note), QByteArray("newer"));
+    QVERIFY(!history.takeProblem());
+    QVERIFY(history.versions().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestNoteHistory)
+#include "tst_notehistory.moc"

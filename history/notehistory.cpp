@@ -1,0 +1,546 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "history/notehistory.h"
+
+#include "files/statefolder.h"
+#include "files/textdecoding.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <map>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcHistory, "quillet.history")
+
+namespace {
+
+constexpr qint64 Day = qint64(24) * 60 * 60 * 1000;
+const QString NameTime = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+constexpr qsizetype NameTimeLength = 19;
+
+QByteArray procPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Whether the link failed for a reason a copy can get past (another file system,
+// hard links not allowed here); otherwise the history folder itself is at fault.
+bool linkCannotServe(int error)
+{
+    return error == EXDEV || error == EPERM || error == EMLINK || error == ENOENT || error == EINVAL
+           || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// A fresh file in `folder`, unnamed until it is whole where the system allows.
+int newFile(const QByteArray &folder, QByteArray &named, int &error)
+{
+    named.clear();
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+        error = errno;
+        return fd;
+    }
+#endif
+    named = folder + "/.partial-" + QByteArray::number(qint64(::getpid())) + '-'
+            + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    const int fd2 = ::open(named.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    error = errno;
+    if (fd2 < 0)
+        named.clear();
+    return fd2;
+}
+
+bool copyAll(int from, int to)
+{
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::copy_file_range(from, &offset, to, nullptr, size_t(1) << 30, 0);
+        if (got == 0)
+            return true;
+        if (got > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return false;
+        break;
+    }
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::pread(from, block.data(), size_t(block.size()), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, block.constData() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+        offset += got;
+    }
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    constexpr qint64 Block = qint64(1) << 20;
+    while (!first.atEnd()) {
+        const QByteArray x = first.read(Block);
+        if (x.isEmpty() || x != second.read(Block))
+            return false;
+    }
+    return true;
+}
+
+// Only the history's own link to a version is closed to others: a file that keeps
+// other names (a note with links of its own) keeps its mode there too.
+void closeToOthers(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
+        && (info.st_mode & 07777) != 0600)
+        (void)::chmod(name.constData(), 0600);
+}
+
+std::optional<NoteHistory::Version> versionOf(const QString &folder, const char *name, int dirFd)
+{
+    const QString text = QFile::decodeName(name);
+    if (!text.endsWith(QStringLiteral(".txt")) || text.size() < NameTimeLength + 4)
+        return std::nullopt;
+    QDateTime at = QDateTime::fromString(text.left(NameTimeLength), NameTime);
+    if (!at.isValid())
+        return std::nullopt;
+    at.setTimeZone(QTimeZone::utc());
+    struct stat info = {};
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return NoteHistory::Version{folder + u'/' + text, at, qint64(info.st_size)};
+}
+
+// The counter after the time (`-2` in `...-123-2.txt`), so that versions of one
+// millisecond keep their order.
+int attemptOf(const QString &path)
+{
+    const QString name = path.section(u'/', -1);
+    const QStringView rest = QStringView(name).mid(NameTimeLength).chopped(4);
+    return rest.startsWith(u'-') ? rest.mid(1).toInt() : 1;
+}
+
+bool newerFirst(const NoteHistory::Version &a, const NoteHistory::Version &b)
+{
+    if (a.replaced != b.replaced)
+        return a.replaced > b.replaced;
+    return attemptOf(a.path) > attemptOf(b.path);
+}
+
+QList<NoteHistory::Version> listFolder(const QString &folder)
+{
+    QList<NoteHistory::Version> found;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return found;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (std::optional<NoteHistory::Version> version = versionOf(folder, entry->d_name, dirFd))
+            found.append(*version);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), newerFirst);
+    return found;
+}
+
+// After a version is kept: the same bytes as the one before it are not kept twice,
+// and the history is thinned.
+void tidy(const QString &folder, const QDateTime &now)
+{
+    QList<NoteHistory::Version> versions = listFolder(folder);
+    if (versions.size() >= 2 && versions[0].size == versions[1].size) {
+        struct stat a = {};
+        struct stat b = {};
+        const bool sameFile = ::stat(QFile::encodeName(versions[0].path).constData(), &a) == 0
+                              && ::stat(QFile::encodeName(versions[1].path).constData(), &b) == 0
+                              && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+        if (sameFile || sameBytes(versions[0].path, versions[1].path)) {
+            QFile::remove(versions[0].path);
+            versions.removeFirst();
+        }
+    }
+    if (versions.isEmpty())
+        return;
+    const QList<NoteHistory::Version> kept
+        = NoteHistory::thinned(versions, now, NoteHistory::boundFor(versions.first().size));
+    for (const NoteHistory::Version &version : std::as_const(versions)) {
+        const bool stays = std::any_of(kept.cbegin(), kept.cend(),
+                                       [&](const NoteHistory::Version &k) { return k.path == version.path; });
+        if (!stays && !QFile::remove(version.path))
+            qCWarning(lcHistory, "An old version could not be removed: %s", qPrintable(version.path));
+    }
+}
+
+} // namespace
+
+NoteHistory::NoteHistory(const QString &root, const QString &notesPath, Now now) : m_root(root), m_now(std::move(now))
+{
+    if (!m_now)
+        m_now = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!root.isEmpty() && !notesPath.isEmpty()) {
+        const QByteArray digest = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256);
+        m_folder = QDir::cleanPath(root + u'/' + QString::fromLatin1(digest.toHex().left(32)));
+    }
+    m_thread.setMaxThreadCount(1);
+}
+
+NoteHistory::~NoteHistory()
+{
+    waitForDone();
+}
+
+QString NoteHistory::standardRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/history");
+}
+
+void NoteHistory::waitForDone()
+{
+    m_thread.waitForDone();
+}
+
+bool NoteHistory::ready()
+{
+    if (m_folder.isEmpty())
+        return false;
+    if (!StateFolder::make(m_folder)) {
+        failed(errno);
+        return false;
+    }
+    // Only a folder of the user's own: another's could read the versions, or plant some.
+    struct stat info = {};
+    const QByteArray path = QFile::encodeName(m_folder);
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        failed(QCoreApplication::translate("NoteHistory", "its folder is not a folder of your own"));
+        return false;
+    }
+    if ((info.st_mode & 07777) != 0700)
+        (void)::chmod(path.constData(), 0700);
+    return true;
+}
+
+QString NoteHistory::newVersionPath(const QDateTime &at, int attempt) const
+{
+    QString name = at.toUTC().toString(NameTime);
+    if (attempt > 1)
+        name += u'-' + QString::number(attempt);
+    return m_folder + u'/' + name + QStringLiteral(".txt");
+}
+
+// The file itself under a new name in the history: its inode, no byte copied.
+QString NoteHistory::linkIn(int fd, const QDateTime &at, int *error)
+{
+    const QByteArray from = procPath(fd);
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        QString path = newVersionPath(at, attempt);
+        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    *error = errno;
+    return QString();
+}
+
+// A fresh file sharing the old one's blocks; empty with `*error` 0 when the file
+// system cannot share them (the file is then for a copy: see copyLater()).
+QString NoteHistory::cloneIn(int readFd, const QDateTime &at, int *error)
+{
+    QByteArray named;
+    int fd = newFile(QFile::encodeName(m_folder), named, *error);
+    if (fd < 0)
+        return QString();
+    *error = 0;
+    if (::ioctl(fd, FICLONE, readFd) != 0) {
+        closeFd(fd);
+        if (!named.isEmpty())
+            (void)::unlink(named.constData());
+        return QString();
+    }
+    QString path;
+    for (int attempt = 1; attempt < 1000 && path.isEmpty(); ++attempt) {
+        const QString candidate = newVersionPath(at, attempt);
+        const QByteArray to = QFile::encodeName(candidate);
+        const bool done
+            = named.isEmpty()
+                  ? ::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
+                  : ::renameat2(AT_FDCWD, named.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+        if (done)
+            path = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (path.isEmpty())
+        *error = errno;
+    closeFd(fd);
+    return path;
+}
+
+// The bytes of `readFd` copied into a new version on the history's thread.
+void NoteHistory::copyLater(int readFd, const QDateTime &at)
+{
+    m_thread.start([this, readFd, at] {
+        int from = readFd;
+        int error = 0;
+        QByteArray named;
+        const QByteArray folder = QFile::encodeName(m_folder);
+        int fd = newFile(folder, named, error);
+        bool done = fd >= 0 && copyAll(from, fd) && ::fdatasync(fd) == 0;
+        if (!done && fd >= 0)
+            error = errno;
+        QString path;
+        for (int attempt = 1; done && attempt < 1000 && path.isEmpty(); ++attempt) {
+            const QString candidate = newVersionPath(at, attempt);
+            const QByteArray to = QFile::encodeName(candidate);
+            const bool linked
+                = named.isEmpty()
+                      ? ::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
+                      : ::renameat2(AT_FDCWD, named.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+            if (linked) {
+                path = candidate;
+                named.clear();
+            } else if (errno != EEXIST) {
+                error = errno;
+                done = false;
+            }
+        }
+        if (!named.isEmpty())
+            (void)::unlink(named.constData());
+        closeFd(fd);
+        closeFd(from);
+        if (path.isEmpty()) {
+            failed(error);
+            return;
+        }
+        tidy(m_folder, m_now());
+    });
+}
+
+void NoteHistory::tidyLater()
+{
+    m_thread.start([this] { tidy(m_folder, m_now()); });
+}
+
+NoteHistory::Keeping NoteHistory::beforeReplace(int fd)
+{
+    Keeping keeping;
+    struct stat info = {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ready())
+        return keeping;
+    keeping.m_history = this;
+    keeping.m_at = m_now();
+    int error = 0;
+    keeping.m_path = linkIn(fd, keeping.m_at, &error);
+    if (!keeping.m_path.isEmpty())
+        return keeping;
+    if (!linkCannotServe(error)) {
+        failed(error);
+        keeping.m_history = nullptr;
+        return keeping;
+    }
+    const int readFd = ::open(procPath(fd).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (readFd < 0) {
+        failed(errno);
+        keeping.m_history = nullptr;
+        return keeping;
+    }
+    keeping.m_path = cloneIn(readFd, keeping.m_at, &error);
+    if (!keeping.m_path.isEmpty() || error != 0) {
+        ::close(readFd);
+        if (error != 0) {
+            failed(error);
+            keeping.m_history = nullptr;
+        }
+        return keeping;
+    }
+    keeping.m_copyFrom = readFd;
+    return keeping;
+}
+
+void NoteHistory::keep(int fd)
+{
+    Keeping keeping = beforeReplace(fd);
+    keeping.commit();
+}
+
+void NoteHistory::keepFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    keep(fd);
+    ::close(fd);
+}
+
+NoteHistory::Keeping::Keeping(Keeping &&other) noexcept
+    : m_history(std::exchange(other.m_history, nullptr)), m_path(std::exchange(other.m_path, QString())),
+      m_copyFrom(std::exchange(other.m_copyFrom, -1)), m_at(std::move(other.m_at))
+{
+}
+
+NoteHistory::Keeping &NoteHistory::Keeping::operator=(Keeping &&other) noexcept
+{
+    std::swap(m_history, other.m_history);
+    std::swap(m_path, other.m_path);
+    std::swap(m_copyFrom, other.m_copyFrom);
+    std::swap(m_at, other.m_at);
+    return *this;
+}
+
+NoteHistory::Keeping::~Keeping()
+{
+    if (!m_history)
+        return;
+    // The save did not replace it: it is still the note, not a version.
+    if (!m_path.isEmpty())
+        (void)::unlink(QFile::encodeName(m_path).constData());
+    closeFd(m_copyFrom);
+}
+
+void NoteHistory::Keeping::commit()
+{
+    NoteHistory *history = std::exchange(m_history, nullptr);
+    if (!history)
+        return;
+    if (m_copyFrom >= 0) {
+        history->copyLater(std::exchange(m_copyFrom, -1), m_at);
+        return;
+    }
+    closeToOthers(m_path);
+    history->tidyLater();
+}
+
+void NoteHistory::failed(int error)
+{
+    failed(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+void NoteHistory::failed(const QString &reason)
+{
+    qCWarning(lcHistory, "A replaced version of the note was not kept in %s: %s", qPrintable(m_folder),
+              qPrintable(reason));
+    const QMutexLocker lock(&m_problemLock);
+    if (m_told || m_problem)
+        return;
+    m_problem = QCoreApplication::translate("NoteHistory",
+                                            "Earlier versions of the note are not being kept: the history folder, "
+                                            "%1, cannot be written (%2).\n\nYour saves are not affected.")
+                    .arg(m_folder, reason);
+}
+
+std::optional<QString> NoteHistory::takeProblem()
+{
+    const QMutexLocker lock(&m_problemLock);
+    if (!m_problem)
+        return std::nullopt;
+    m_told = true;
+    return std::exchange(m_problem, std::nullopt);
+}
+
+QList<NoteHistory::Version> NoteHistory::versions() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return listFolder(m_folder);
+}
+
+QString NoteHistory::firstLine(const QString &path, int limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.read(4096);
+    qsizetype end = bytes.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            end = i;
+            break;
+        }
+    }
+    if (end == bytes.size() && file.bytesAvailable() > 0) {
+        // Not a character cut in two at the end of what was read.
+        qsizetype back = 0;
+        while (back < 3 && end - back > 0 && (uchar(bytes[end - back - 1]) & 0x80))
+            ++back;
+        end -= back;
+    }
+    bytes.truncate(end);
+    return TextDecoding::decodeFileBytes(bytes).left(limit);
+}
+
+qint64 NoteHistory::boundFor(qint64 noteSize)
+{
+    return std::max(noteSize * 10, qint64(200) * 1024 * 1024);
+}
+
+QList<NoteHistory::Version> NoteHistory::thinned(const QList<Version> &newestFirst, const QDateTime &now, qint64 bound)
+{
+    // Oldest first, the first in each span is its oldest.
+    std::map<std::pair<int, qint64>, bool> taken;
+    QList<Version> kept;
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        const qint64 age = it->replaced.msecsTo(now);
+        if (age < Day) {
+            kept.prepend(*it);
+            continue;
+        }
+        std::pair<int, qint64> span;
+        if (age < 30 * Day)
+            span = {0, age / Day};
+        else if (age < 365 * Day)
+            span = {1, age / (30 * Day)};
+        else
+            span = {2, age / (365 * Day)};
+        if (taken.emplace(span, true).second)
+            kept.prepend(*it);
+    }
+    qint64 total = 0;
+    for (const Version &version : std::as_const(kept))
+        total += version.size;
+    while (total > bound && !kept.isEmpty() && kept.last().replaced.msecsTo(now) >= Day) {
+        total -= kept.last().size;
+        kept.removeLast();
+    }
+    return kept;
+}

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The versions of one note that saves (or other programs) replaced, each a plain
+// file with exactly the old bytes, in a folder of the note's own under the history
+// folder (named after a hash of the note's path, as its drafts are), readable by the
+// user alone. A version is named by the time (UTC) it was replaced, so that names
+// sort by age: `20261225-031407-123.txt`, with `-2`, `-3`... should two share a
+// millisecond.
+//
+// A version is kept without copying where the system allows: a hard link to the
+// replaced file itself, made before the save's commit, so that the rename of the new
+// note leaves the old file where the link is; else a reflink; else a copy, made on a
+// thread of the history's own after the save, from a descriptor opened before it.
+// After each version kept, on that thread, a version holding the same bytes as the
+// one before it is dropped, and the history is thinned (see thinned()).
+//
+// Nothing here ever fails a save: a history that cannot be written is told once
+// through takeProblem(), and the save goes on.
+class NoteHistory
+{
+public:
+    using Now = std::function<QDateTime()>;
+
+    // `root` is the history folder (empty: nothing is kept); `now` the clock, the
+    // system's when empty.
+    NoteHistory(const QString &root, const QString &notesPath, Now now = {});
+    // Waits for the copies and the thinning still running.
+    ~NoteHistory();
+    NoteHistory(const NoteHistory &) = delete;
+    NoteHistory &operator=(const NoteHistory &) = delete;
+
+    // $XDG_DATA_HOME/quillet/history, by default ~/.local/share/quillet/history.
+    static QString standardRoot();
+    // This note's folder; empty when nothing is kept.
+    QString folder() const { return m_folder; }
+
+    // A version about to be replaced by a save, kept already (linked or cloned) or
+    // ready to be copied. commit() once the save is in place: a copy then starts on
+    // the history's thread. Dropped without commit() (the save failed), the version
+    // is taken out of the history again.
+    class Keeping
+    {
+    public:
+        Keeping() = default;
+        Keeping(Keeping &&other) noexcept;
+        Keeping &operator=(Keeping &&other) noexcept;
+        ~Keeping();
+        void commit();
+
+    private:
+        friend class NoteHistory;
+        NoteHistory *m_history = nullptr;
+        QString m_path;      // the version, when linked or cloned
+        int m_copyFrom = -1; // read descriptor of the old note, when it must be copied
+        QDateTime m_at;
+    };
+
+    // Before a save's commit: keeps the file open as `fd` (any descriptor, O_PATH
+    // included; it stays open) as the version the save replaces. Nothing is kept
+    // for -1 or anything but a regular file.
+    [[nodiscard]] Keeping beforeReplace(int fd);
+
+    // Keeps the file open as `fd` as a version replaced now, from outside this
+    // window's saves (another program, a sync engine): a hard link through
+    // /proc/self/fd/N, else a reflink, else a copy on the history's thread (the
+    // descriptor is duplicated; the caller may close its own at once). For any
+    // descriptor of a regular file, O_PATH included. Returns at once.
+    void keep(int fd);
+    // The same for the file at `path` (a link not followed): a version another
+    // program put in place during a save, kept aside beside the note.
+    void keepFile(const QString &path);
+
+    // Why versions are not being kept, the first time they could not be (the
+    // folder cannot be made or written); afterwards nothing until the program runs
+    // again. For the user, translated.
+    std::optional<QString> takeProblem();
+
+    struct Version
+    {
+        QString path;
+        QDateTime replaced; // UTC
+        qint64 size = 0;
+    };
+    // Newest first, from the folder's names and one stat each: fast for thousands.
+    QList<Version> versions() const;
+    // The version's first line of text (at most `limit` characters), read from its
+    // first bytes only.
+    static QString firstLine(const QString &path, int limit = 80);
+
+    // The versions thinning keeps, given them newest first: every version younger
+    // than a day; of those between a day and a month old, the oldest of each day
+    // (counted back from `now`); then the oldest of each 30 days up to a year; then
+    // the oldest of each year. Then, oldest first, versions go while the total
+    // size is over `bound`, never one younger than a day.
+    static QList<Version> thinned(const QList<Version> &newestFirst, const QDateTime &now, qint64 bound);
+    // The size a note's history is kept under: the larger of 10 times the note and
+    // 200 MB.
+    static qint64 boundFor(qint64 noteSize);
+
+    // Blocks until the copies and thinning started so far are done (tests, the end).
+    void waitForDone();
+
+private:
+    bool ready();
+    QString newVersionPath(const QDateTime &at, int attempt) const;
+    QString linkIn(int fd, const QDateTime &at, int *error);
+    QString cloneIn(int readFd, const QDateTime &at, int *error);
+    void copyLater(int readFd, const QDateTime &at);
+    void tidyLater();
+    void failed(int error);
+    void failed(const QString &reason);
+
+    QString m_root;
+    QString m_folder;
+    Now m_now;
+    QMutex m_problemLock;
+    std::optional<QString> m_problem; // not yet told
+    bool m_told = false;
+    QThreadPool m_thread;
+};
