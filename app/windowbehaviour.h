@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/findfeedback.h"
+#include "app/leavingversions.h"
 #include "app/outsidenotice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
@@ -16,6 +17,7 @@
 #include "files/programsettings.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
+#include "versions/folderkeeper.h"
 
 #include <QObject>
 
@@ -77,6 +79,8 @@ private:
     NoteSearch m_noteSearch;
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;
+    FolderKeeper m_keeper;
+    LeavingVersions m_leaving;
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };
