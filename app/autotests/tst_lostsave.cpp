@@ -33,7 +33,7 @@ private:
     {
         return m_folder->filePath(QStringLiteral("Notes.sync-conflict-20261225-031500-%1.txt").arg(device));
     }
-    void openAndSave(bool save);
+    void openAndSave(bool save, const QString &typed = QStringLiteral("A at once"));
     TextBox &notes() { return m_window->window.noteEdit(); }
     // The bytes of every version the window kept, by path.
     QMap<QString, QByteArray> kept() const
@@ -66,7 +66,7 @@ void TestLostSave::init()
     QVERIFY(NoteFiles::write(notesPath(), Loaded));
 }
 
-void TestLostSave::openAndSave(bool save)
+void TestLostSave::openAndSave(bool save, const QString &typed)
 {
     m_window = std::make_unique<LoadedWindow>(m_folder->path());
     QVERIFY(m_window->waitForNote());
@@ -74,9 +74,14 @@ void TestLostSave::openAndSave(bool save)
     if (!save)
         return;
     notes().moveCursor(QTextCursor::End);
-    QTest::keyClicks(&notes(), QStringLiteral("A at once"));
+    const QStringList lines = typed.split(u'\n');
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            QTest::keyClick(&notes(), Qt::Key_Return);
+        QTest::keyClicks(&notes(), lines[line]);
+    }
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(NoteFiles::read(notesPath()), Mine);
+    QCOMPARE(NoteFiles::read(notesPath()), Loaded + typed.toUtf8());
 }
 
 void TestLostSave::followingAVersionThatDroppedTheSave_data()
@@ -102,7 +107,8 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
     QFETCH(QString, copy);
     QFETCH(QByteArray, was);
     openAndSave(saved);
-    const QByteArray theirs = how == "appended" ? Mine + "\nB later\n" : Theirs;
+    // Theirs drops a line of what the window last had, but for the appended row.
+    const QByteArray theirs = how == "appended" ? Mine + "\nB later\n" : saved ? Theirs : QByteArray("B at once\n");
     if (how == "copy before") // the engine moves this machine's save aside, then puts theirs in
         QVERIFY(QFile::rename(notesPath(), copyPath("AAAAAAA")));
     QVERIFY(NoteFiles::replaceByRename(notesPath(), theirs));
@@ -141,15 +147,16 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
 
 void TestLostSave::putBackIsOneEdit()
 {
-    openAndSave(true);
+    // Their version holds one of the two lines saved: the other is put back.
+    openAndSave(true, QStringLiteral("A at once\nA again\nA last"));
     m_window->test.messages->putBack = UserMessages::PutBackAnswer::PutBack;
-    QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs));
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs + "A at once\n"));
     QTRY_COMPARE(m_window->test.messages->offers.size(), 1);
-    const QString both = QString::fromUtf8(Theirs + "A at once");
+    const QString both = QString::fromUtf8(Theirs + "A at once\nA again\nA last");
     QCOMPARE(notes().text(), both);
     QVERIFY(notes().document()->isModified());
     notes().undo();
-    QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QCOMPARE(notes().text(), QString::fromUtf8(Theirs + "A at once\n"));
     QVERIFY(!notes().document()->isModified());
     notes().redo();
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
