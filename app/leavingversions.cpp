@@ -40,17 +40,28 @@ void LeavingVersions::hold(const NoteFileState &state, bool bySave)
 
 void LeavingVersions::onReplacedOutside()
 {
-    // Written in place, the file holds nothing of the version any more.
-    if (m_heldKept || !m_held.intact())
+    if (m_heldKept || !m_held.held())
         return;
-    m_kept = m_keeper.keep(m_held.descriptor(), m_held.version());
+    if (m_held.intact()) {
+        m_kept = m_keeper.keep(m_held.descriptor(), m_held.version());
+    } else if (!m_notes.document()->isModified()) {
+        // Written over in place, the file holds nothing of the version any more; the
+        // window's unedited text is it, as a save would write it.
+        QByteArray bytes;
+        m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
+        m_kept = m_keeper.keepBytes(bytes, m_held.version());
+    } else {
+        m_kept.clear();
+    }
     m_heldKept = true;
 }
 
 LeavingVersions::Before LeavingVersions::beforeFollowing() const
 {
     const FileVersion held = m_held.version();
-    return {m_notes.document()->toRawText(), m_heldBySave && m_held.held(), held.size(), held.modifiedNs(), m_heldHash};
+    const bool bySave = m_heldBySave && m_held.held();
+    // Only a save can lose anything to the version followed.
+    return {bySave ? m_notes.document()->toRawText() : QString(), bySave, held.size(), held.modifiedNs(), m_heldHash};
 }
 
 void LeavingVersions::onFollowed(const Before &before, const NoteFileState &state)

@@ -43,7 +43,7 @@ UserMessages::PutBackAnswer WidgetMessages::offerPutBack(QWidget *parent, const 
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     QPushButton *putBack = box.addButton(tr("&Put Back"), QMessageBox::AcceptRole);
-    QPushButton *close = box.addButton(tr("C&lose"), QMessageBox::RejectRole);
+    QPushButton *close = box.addButton(tr("&Close"), QMessageBox::RejectRole);
     box.setDefaultButton(putBack);
     box.setEscapeButton(close);
     box.exec();

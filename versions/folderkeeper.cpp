@@ -9,24 +9,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// Reads `from` from its start, whatever its offset, into a new file that takes the
-// name `name` in `folder` once it is whole. Owns and closes `from` and `folder`.
-void copyInto(int from, int folder, const QByteArray &name)
+// Writes what `read` gives (a piece into the buffer at each call, 0 at the end, -1
+// on an error) into a new file that takes the name `name` in `folder` once it is
+// whole. Closes `folder`.
+template<typename Read>
+void writeInto(int folder, const QByteArray &name, Read read)
 {
     const QByteArray part = '.' + name + ".part";
     const int to = ::openat(folder, part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool whole = to >= 0;
     char block[64 * 1024];
-    for (off_t at = 0; whole;) {
-        const ssize_t got = ::pread(from, block, sizeof block, at);
-        if (got < 0 && errno == EINTR)
-            continue;
+    while (whole) {
+        const ssize_t got = read(block, sizeof block);
         if (got <= 0) {
             whole = got == 0;
             break;
@@ -38,15 +39,37 @@ void copyInto(int from, int folder, const QByteArray &name)
             whole = put > 0;
             done += put;
         }
-        at += got;
     }
     whole = whole && ::fdatasync(to) == 0 && ::renameat(folder, part.constData(), folder, name.constData()) == 0;
     if (to >= 0)
         ::close(to);
     if (!whole)
         (void)::unlinkat(folder, part.constData(), 0);
-    ::close(from);
     ::close(folder);
+}
+
+// The file open as `from`, from its start whatever its offset; closes it.
+void copyInto(int from, int folder, const QByteArray &name)
+{
+    off_t at = 0;
+    writeInto(folder, name, [from, &at](char *block, size_t size) {
+        ssize_t got;
+        while ((got = ::pread(from, block, size, at)) < 0 && errno == EINTR) { }
+        at += std::max<ssize_t>(got, 0);
+        return got;
+    });
+    ::close(from);
+}
+
+void bytesInto(const QByteArray &bytes, int folder, const QByteArray &name)
+{
+    qsizetype at = 0;
+    writeInto(folder, name, [&bytes, &at](char *block, size_t size) {
+        const qsizetype got = std::min(qsizetype(size), bytes.size() - at);
+        std::copy_n(bytes.constData() + at, got, block);
+        at += got;
+        return ssize_t(got);
+    });
 }
 
 } // namespace
@@ -62,9 +85,25 @@ FolderKeeper::~FolderKeeper()
 
 void FolderKeeper::finishCopies()
 {
-    for (std::thread &copy : m_copies)
-        copy.join();
+    for (Copy &copy : m_copies)
+        copy.thread.join();
     m_copies.clear();
+}
+
+void FolderKeeper::start(std::function<void()> copy)
+{
+    std::erase_if(m_copies, [](Copy &earlier) {
+        if (!earlier.done->load())
+            return false;
+        earlier.thread.join();
+        return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_copies.push_back({std::thread([copy = std::move(copy), done] {
+                            copy();
+                            done->store(true);
+                        }),
+                        done});
 }
 
 QString FolderKeeper::nameFor(qint64 modifiedNs) const
@@ -82,13 +121,20 @@ QString FolderKeeper::keptAt(qint64 modifiedNs) const
     return QFileInfo::exists(path) ? path : QString();
 }
 
+int FolderKeeper::openFolder(const FileVersion &version, QString &path, QByteArray &name) const
+{
+    if (m_folder.isEmpty() || version.kind() != FileVersion::Regular || !StateFolder::make(m_folder))
+        return -1;
+    path = QDir(m_folder).filePath(nameFor(version.modifiedNs()));
+    name = QFile::encodeName(QFileInfo(path).fileName());
+    return ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 QString FolderKeeper::keep(int fd, const FileVersion &version)
 {
-    if (m_folder.isEmpty() || fd < 0 || version.kind() != FileVersion::Regular || !StateFolder::make(m_folder))
-        return QString();
-    const QString path = QDir(m_folder).filePath(nameFor(version.modifiedNs()));
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QString path;
+    QByteArray name;
+    const int folder = fd < 0 ? -1 : openFolder(version, path, name);
     if (folder < 0)
         return QString();
     // The file itself under a second name. A file with no name left cannot be given
@@ -103,6 +149,17 @@ QString FolderKeeper::keep(int fd, const FileVersion &version)
         ::close(folder);
         return QString();
     }
-    m_copies.emplace_back(copyInto, from, folder, name);
+    start([from, folder, name] { copyInto(from, folder, name); });
+    return path;
+}
+
+QString FolderKeeper::keepBytes(const QByteArray &bytes, const FileVersion &version)
+{
+    QString path;
+    QByteArray name;
+    const int folder = openFolder(version, path, name);
+    if (folder < 0)
+        return QString();
+    start([bytes, folder, name] { bytesInto(bytes, folder, name); });
     return path;
 }

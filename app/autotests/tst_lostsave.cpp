@@ -94,6 +94,8 @@ void TestLostSave::followingAVersionThatDroppedTheSave_data()
     QTest::newRow("copy made after the rename") << "copy after" << true << "AAAAAAA" << Mine;
     QTest::newRow("only another machine's copy") << "their copy" << true << QString() << Mine;
     QTest::newRow("no copy") << "no copy" << true << QString() << Mine;
+    // Nothing of the save is left in the file: the window's own copy is kept.
+    QTest::newRow("written over in place") << "in place" << true << QString() << Mine;
     // Nothing of the save is lost: nothing is said.
     QTest::newRow("theirs appended to the save") << "appended" << true << QString() << Mine;
     // A version loaded, not saved, is no save that lost.
@@ -111,7 +113,8 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
     const QByteArray theirs = how == "appended" ? Mine + "\nB later\n" : saved ? Theirs : QByteArray("B at once\n");
     if (how == "copy before") // the engine moves this machine's save aside, then puts theirs in
         QVERIFY(QFile::rename(notesPath(), copyPath("AAAAAAA")));
-    QVERIFY(NoteFiles::replaceByRename(notesPath(), theirs));
+    QVERIFY(how == "in place" ? NoteFiles::write(notesPath(), theirs)
+                              : NoteFiles::replaceByRename(notesPath(), theirs));
     QTRY_COMPARE(notes().text(), QString::fromUtf8(theirs));
     if (how == "copy after") {
         QTest::qWait(300);
