@@ -34,7 +34,8 @@ void LeavingVersions::hold(const NoteFileState &state, bool bySave)
 {
     m_held.hold(state.way().file(), state.version());
     m_heldBySave = bySave;
-    m_heldHash = state.contentHash();
+    m_last = state.version();
+    m_lastHash = state.contentHash();
     m_heldKept = false;
 }
 
@@ -58,10 +59,11 @@ void LeavingVersions::onReplacedOutside()
 
 LeavingVersions::Before LeavingVersions::beforeFollowing() const
 {
-    const FileVersion held = m_held.version();
-    const bool bySave = m_heldBySave && m_held.held();
+    // The save counts even when its file could not be held (another user's).
+    const bool bySave = m_heldBySave && m_last.kind() == FileVersion::Regular;
     // Only a save can lose anything to the version followed.
-    return {bySave ? m_notes.document()->toRawText() : QString(), bySave, held.size(), held.modifiedNs(), m_heldHash};
+    return {bySave ? m_notes.document()->toRawText() : QString(), bySave, m_last.size(), m_last.modifiedNs(),
+            m_lastHash};
 }
 
 void LeavingVersions::onFollowed(const Before &before, const NoteFileState &state)

@@ -75,7 +75,9 @@ private:
     const int m_copyWaitMs;
     HeldVersion m_held;
     bool m_heldBySave = false;
-    quint64 m_heldHash = 0;
+    // The version last loaded or saved, and its content hash.
+    FileVersion m_last;
+    quint64 m_lastHash = 0;
     bool m_heldKept = false;
     QString m_kept;
     // The save that lost, while its conflict copy is looked for.
