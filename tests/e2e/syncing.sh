@@ -184,8 +184,12 @@ seen_since() { (($(sequence "$1") > $2)); } # side, sequence: the engine has sca
 for side in a b; do
   wait_for 30 seen_since "$side" "${before[$side]}" || log "FAIL - the engine of $side did not see its save"
 done
-post a "system/resume?device=${device_id[b]}"
+# One side at a time: two engines dialling each other at the same instant may both
+# wait out their greeting and try again only minutes later.
 post b "system/resume?device=${device_id[a]}"
+sleep 2
+post a "system/resume?device=${device_id[b]}"
+{ wait_for 60 connected a && wait_for 30 connected b; } || log "FAIL - the engines did not talk to each other again"
 conflicts="$work/machine-*/shared/Notes.sync-conflict-*"
 wait_for 60 compgen -G "$conflicts" >/dev/null
 found=$(cat "$work"/machine-*/shared/Notes*.txt)
