@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/leavingversions.h"
 #include "controls/usermessages.h"
 #include "feedback/clock.h"
 #include "files/apppath.h"
@@ -35,6 +36,9 @@ struct Seams
     NoteSearch::Pace searchPace;
     // How long the notes file must hold still before a change made outside is read.
     int watchSettleMs = NoteWatch::SettleMs;
+    // How long a save that another version replaced waits for the sync engine's
+    // conflict copy of it to appear beside the note.
+    int conflictCopyWaitMs = LeavingVersions::CopyWaitMs;
     // Called at points of a save, for tests that change the note right then.
     NoteCommands::SavePause savePause;
     // Where what the window says to a screen reader goes (the event that its

@@ -38,3 +38,14 @@ UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, cons
         return RestoreAnswer::Restore;
     return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Unanswered;
 }
+
+UserMessages::PutBackAnswer WidgetMessages::offerPutBack(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *putBack = box.addButton(tr("&Put Back"), QMessageBox::AcceptRole);
+    QPushButton *close = box.addButton(tr("&Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(putBack);
+    box.setEscapeButton(close);
+    box.exec();
+    return box.clickedButton() == putBack ? PutBackAnswer::PutBack : PutBackAnswer::Close;
+}

@@ -14,4 +14,5 @@ public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
     ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs) override;
     RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
+    PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) override;
 };

@@ -14,7 +14,24 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The versions of each note that left its window, in a folder of the note's own.
+QString keptVersionsFolder(const QString &stateFolder, const QString &notesPath)
+{
+    if (stateFolder.isEmpty() || notesPath.isEmpty())
+        return QString();
+    const QByteArray key = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return stateFolder + u"/versions/"_s + QString::fromLatin1(key);
+}
+
+} // namespace
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
@@ -34,7 +51,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
       m_outsideNotice(window.noteEdit(), window.announcer()),
-      m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history())
+      m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()),
+      m_keeper(keptVersionsFolder(seams.stateFolder, m_notesPath), QFileInfo(m_notesPath).fileName()),
+      m_leaving(window, window.noteEdit(), *seams.messages, m_keeper, seams.conflictCopyWaitMs)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -155,6 +174,7 @@ void WindowBehaviour::onSaveClick()
         // Only once the note is in place.
         m_saveAnimation.start();
         m_draftJournal.restart();
+        m_leaving.onSaved(m_note.fileState());
         removeSetAside();
         if (m_window.saveButton().hasFocus())
             m_saveButtonLook.onGotFocus();
@@ -206,6 +226,7 @@ void WindowBehaviour::onNoteShown()
         }
     }
     // From here on, what others do to the note is seen as it happens.
+    m_leaving.onLoaded(m_note.fileState());
     m_note.startWatching();
 }
 
@@ -247,17 +268,22 @@ void WindowBehaviour::replaceAll()
 // never replaced, and the user is told once.
 void WindowBehaviour::onChangedOutside()
 {
+    m_leaving.onReplacedOutside();
     if (m_window.noteEdit().document()->isModified()) {
         m_outsideNotice.tellChanged();
         return;
     }
-    if (!m_note.reload(NoteSession::Reload::Follow, [this] { m_noteSearch.cancel(); }))
+    const LeavingVersions::Before before = m_leaving.beforeFollowing();
+    if (!m_note.reload(NoteSession::Reload::Follow, [this] { m_noteSearch.cancel(); })) {
         m_draftJournal.restart();
+        m_leaving.onFollowed(before, m_note.fileState());
+    }
 }
 
 // The text stays, and a save writes it again.
 void WindowBehaviour::onDeletedOutside()
 {
+    m_leaving.onReplacedOutside();
     m_window.noteEdit().document()->setModified(true);
     m_outsideNotice.tellDeleted();
 }
@@ -286,6 +312,7 @@ bool WindowBehaviour::loadTheirs()
     // unless it is all that still holds the text taken out.
     if (keptOnDisk)
         m_draftJournal.restart();
+    m_leaving.onLoaded(m_note.fileState());
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/findfeedback.h"
 #include "app/historybox.h"
+#include "app/leavingversions.h"
 #include "app/outsidenotice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
@@ -17,6 +18,7 @@
 #include "files/programsettings.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
+#include "versions/folderkeeper.h"
 
 #include <QObject>
 
@@ -80,6 +82,8 @@ private:
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;
     HistoryBox m_historyBox;
+    FolderKeeper m_keeper;
+    LeavingVersions m_leaving;
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

@@ -23,4 +23,8 @@ public:
     // unasked.
     enum class RestoreAnswer { Restore, Discard, Unanswered };
     virtual RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Tells of a save that another version replaced, and offers "Put Back" (the
+    // default) or "Close".
+    enum class PutBackAnswer { PutBack, Close };
+    virtual PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) = 0;
 };

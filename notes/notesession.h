@@ -60,6 +60,8 @@ public:
     // Changes made elsewhere are told from now on (changed(), deleted(), cannotWatch()).
     void startWatching() { m_watch.start(); }
     const NoteWatch &watch() const { return m_watch; }
+    // What the file held at the last load or save.
+    const NoteFileState &fileState() const { return m_fileState; }
 
     // What a draft of the text on screen is made over.
     DraftBase draftBase() const;

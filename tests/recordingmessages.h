@@ -19,6 +19,8 @@ public:
     ReplaceAnswer replace = ReplaceAnswer::Cancel;  // the answer to "Replace", "Cancel" or "Load Theirs"
     bool theirsOffered = false;                     // whether the last of those offered "Load Theirs"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
+    QStringList offers;                             // what a save that lost was told
+    PutBackAnswer putBack = PutBackAnswer::Close;   // the answer to "Put Back" or "Close"
     int awayFromTheWindow = 0;                      // how many were shown before their window was on screen
     std::function<void()> whileAsking;              // called while the save's question is open
 
@@ -48,5 +50,11 @@ public:
         record(parent);
         questions << title + QLatin1Char('|') + text;
         return restore;
+    }
+    PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) override
+    {
+        record(parent);
+        offers << title + QLatin1Char('|') + text;
+        return putBack;
     }
 };

@@ -27,6 +27,8 @@ struct TestSeams
     QString settingsPath;
     // Called at points of each save; may be set once the window is made.
     std::shared_ptr<NoteCommands::SavePause> savePause = std::make_shared<NoteCommands::SavePause>();
+    // How long a save that lost waits for its conflict copy.
+    int conflictCopyWaitMs = 1000;
 
     Seams make(const QString &folder, const QString &stateFolder = QString())
     {
@@ -45,6 +47,7 @@ struct TestSeams
         sound = recordingSound.get();
         seams.sound = std::move(recordingSound);
         seams.accessibilityEvent = spoken.recorder();
+        seams.conflictCopyWaitMs = conflictCopyWaitMs;
         seams.endProgram = [exits = exits](int status) { exits->append(status); };
         seams.savePause = [pause = savePause](NoteCommands::SavePoint point) {
             if (*pause)

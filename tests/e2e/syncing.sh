@@ -5,8 +5,10 @@
 # One note on two machines: two Syncthing instances on this machine, each with its
 # own home, keys and copy of a shared folder, keep the folder in step over
 # 127.0.0.1 only. A Quillet on each side opens the note through a link from its
-# program folder into its copy. Every wait is bounded; everything started is ended
-# by its PID when the script ends.
+# program folder into its copy. When both save while the engines are kept apart,
+# the window whose save lost says so (read as a screen reader reads it), keeps its
+# text whatever the engines then delete, and puts it back. Every wait is bounded;
+# everything started is ended by its PID when the script ends.
 #
 # Usage: syncing.sh BUILD_DIR OUTPUT_DIR
 set -uo pipefail
@@ -57,6 +59,9 @@ printf 'Shopping list' >"$note_a"
 wait_for 30 bash -c "[ \"\$(cat '$note_b' 2>/dev/null)\" == 'Shopping list' ]" || die "the note did not reach B"
 
 # --- a Quillet on each side ---------------------------------------------------------
+# Started on the accessibility bus, so that what a window says is read as a screen
+# reader hears it.
+start_accessibility_bus
 declare -A win pid
 for side in a b; do
   folder=$(new_program_folder "quillet-$side")
@@ -96,6 +101,11 @@ shows() { # side, text: the window shows exactly that
   use "$1"
   [ "$(read_text_area)" == "$2" ]
 }
+# What a screen reader reads of the window and its box, one accessible a line.
+box_text() { timeout 60 "$python" "$atspi" "$program_pid" tree 2>>"$out/atspi.err"; }
+# The versions the Quillets kept of what left their windows.
+kept_versions=$XDG_STATE_HOME/quillet/versions
+in_kept_versions() { grep -rqF -- "$1" "$kept_versions" 2>/dev/null; } # text
 
 log "# A saves; B's window, unedited, shows A's text"
 text=$'Shopping list'
@@ -142,6 +152,18 @@ save b
 check_true "B's save asks again; Replace" "answered" answer_message_box b-replaces alt+r
 check "B's note holds B's text" "$mine" "$(cat "$note_b")"
 check_true "synced back, A's window shows B's text" "shown" wait_for 30 shows a "$mine"
+# B's Replace dropped the lines A had saved: A's window says so, and keeps them.
+use a
+if wait_for 30 has_message_box; then
+  told=$(box_text)
+  check "A is told B's version replaced its save" "yes" \
+    "$(grep -q "replaced by another machine's" <<<"$told" && echo yes || echo "no: $told")"
+  check_true "A's window says so" "closed" answer_message_box a-told-replaced Escape
+else
+  log "FAIL - A's window did not say its save was replaced"
+  failures=$((failures + 1))
+fi
+check_true "A's save that B replaced is kept" "kept" in_kept_versions "A again"
 
 log "# both save different texts at once"
 # As two machines apart save before either save is carried across: the engines are
@@ -162,8 +184,12 @@ seen_since() { (($(sequence "$1") > $2)); } # side, sequence: the engine has sca
 for side in a b; do
   wait_for 30 seen_since "$side" "${before[$side]}" || log "FAIL - the engine of $side did not see its save"
 done
-post a "system/resume?device=${device_id[b]}"
+# One side at a time: two engines dialling each other at the same instant may both
+# wait out their greeting and try again only minutes later.
 post b "system/resume?device=${device_id[a]}"
+sleep 2
+post a "system/resume?device=${device_id[b]}"
+{ wait_for 60 connected a && wait_for 30 connected b; } || log "FAIL - the engines did not talk to each other again"
 conflicts="$work/machine-*/shared/Notes.sync-conflict-*"
 wait_for 60 compgen -G "$conflicts" >/dev/null
 found=$(cat "$work"/machine-*/shared/Notes*.txt)
@@ -177,6 +203,44 @@ found+=$(read_text_area)
 log "# a conflict copy: $(compgen -G "$conflicts" >/dev/null && echo kept || echo 'none this time')"
 check "A's text is on disk or in a window" "yes" "$(grep -q 'A at once' <<<"$found" && echo yes || echo no)"
 check "B's text is on disk or in a window" "yes" "$(grep -q 'B at once' <<<"$found" && echo yes || echo no)"
+
+log "# the window whose save lost says so, keeps it and puts it back"
+# Once the engines agree, the note holds one side's line: the other side lost.
+agreed() { [ -f "$note_a" ] && cmp -s "$note_a" "$note_b"; }
+check_true "the two notes come to the same version" "agreed" wait_for 60 agreed
+if grep -q 'A at once' "$note_a"; then loser=b lost='B at once'; else loser=a lost='A at once'; fi
+log "# $loser lost"
+use "$loser"
+if wait_for 40 has_message_box; then
+  told=$(box_text)
+  printf '%s\n' "$told" >"$out/lost-save-told.txt"
+  # The copy the engine kept of the lost save, on the loser's side, is named.
+  copy=$(grep -lF -- "$lost" "$work/machine-$loser/shared/"Notes.sync-conflict-* 2>/dev/null | head -1)
+  said="Another machine's save won"
+  [ -n "$copy" ] || said="replaced by another machine's"
+  check "the losing window says another machine's save won" "yes" \
+    "$(grep -qF "$said" <<<"$told" && grep -qF -- "$copy" <<<"$told" && echo yes || echo "no: $told")"
+else
+  log "FAIL - the losing window said nothing"
+  failures=$((failures + 1))
+fi
+check_true "the lost save is in the window's kept versions" "kept" in_kept_versions "$lost"
+# The engines delete conflict copies (beyond maxConflicts): deleted on both sides,
+# each saved line is still somewhere.
+rm -f "$work"/machine-*/shared/Notes.sync-conflict-*
+for line in 'A at once' 'B at once'; do
+  check "with every conflict copy deleted, \"$line\" is kept" "yes" \
+    "$( (grep -qF "$line" "$note_a" || in_kept_versions "$line") && echo yes || echo no)"
+done
+check_true "Put Back" "answered" answer_message_box lost-save-put-back Return
+use "$loser"
+after=$(read_text_area)
+check "Put Back adds the lost line to the note's end" "yes" \
+  "$( [ "$(tail -n1 <<<"$after")" == "$lost" ] && [ "$(head -n -1 <<<"$after")" == "$(cat "$note_a")" ] && echo yes ||
+    echo "no: $after")"
+save "$loser"
+check_true "saved, both notes hold both lines" "both" wait_for 30 bash -c \
+  "grep -q 'A at once' '$note_a' && grep -q 'B at once' '$note_a' && cmp -s '$note_a' '$note_b'"
 ls -l "$work"/machine-*/shared/ >"$out/shared-folders.txt"
 cp "$work/machine-a/config/config.xml" "$out/syncthing-a-config.xml"
 

@@ -5,9 +5,10 @@
     syncthing_config.py HOME LISTEN_PORT GUI_PORT API_KEY FOLDER OTHER_ID OTHER_PORT
 
 Listens and serves its API on 127.0.0.1 only; discovery, relays, NAT traversal,
-usage reports, crash reports and upgrades off; the other device at a static
-127.0.0.1 address; one folder "notes" at FOLDER shared with it, watched with a
-one-second delay, and conflict copies kept (an element left out here would turn them off).
+usage reports, crash reports and upgrades off; a lost connection tried again every
+five seconds; the other device at a static 127.0.0.1 address; one folder "notes"
+at FOLDER shared with it, watched with a one-second delay, and conflict copies kept
+(an element left out here would turn them off).
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -39,7 +40,7 @@ def main():
     for tag, value in (("globalAnnounceEnabled", "false"), ("localAnnounceEnabled", "false"),
                        ("relaysEnabled", "false"), ("natEnabled", "false"), ("urAccepted", "-1"),
                        ("urSeen", "3"), ("autoUpgradeIntervalH", "0"), ("startBrowser", "false"),
-                       ("crashReportingEnabled", "false")):
+                       ("crashReportingEnabled", "false"), ("reconnectionIntervalS", "5")):
         set_text(options, tag, value)
 
     other = ElementTree.SubElement(root, "device", id=other_id, name="other", compression="metadata",

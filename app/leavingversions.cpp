@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "app/leavingversions.h"
+
+#include "controls/textbox.h"
+#include "controls/usermessages.h"
+#include "notes/notefilestate.h"
+#include "versions/conflictcopies.h"
+#include "versions/lostlines.h"
+#include "versions/versionkeeper.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int PollMs = 250;
+
+} // namespace
+
+LeavingVersions::LeavingVersions(QWidget &window, TextBox &notes, UserMessages &messages, VersionKeeper &keeper,
+                                 int copyWaitMs)
+    : m_window(window), m_notes(notes), m_messages(messages), m_keeper(keeper), m_copyWaitMs(copyWaitMs)
+{
+    m_poll.setSingleShot(true);
+    m_poll.setInterval(PollMs);
+    connect(&m_poll, &QTimer::timeout, this, &LeavingVersions::lookForCopy);
+}
+
+void LeavingVersions::hold(const NoteFileState &state, bool bySave)
+{
+    m_held.hold(state.way().file(), state.version());
+    m_heldBySave = bySave;
+    m_last = state.version();
+    m_lastHash = state.contentHash();
+    m_heldKept = false;
+}
+
+void LeavingVersions::onReplacedOutside()
+{
+    if (m_heldKept || !m_held.held())
+        return;
+    if (m_held.intact()) {
+        m_kept = m_keeper.keep(m_held.descriptor(), m_held.version());
+    } else if (!m_notes.document()->isModified()) {
+        // Written over in place, the file holds nothing of the version any more; the
+        // window's unedited text is it, as a save would write it.
+        QByteArray bytes;
+        m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
+        m_kept = m_keeper.keepBytes(bytes, m_held.version());
+    } else {
+        m_kept.clear();
+    }
+    m_heldKept = true;
+}
+
+LeavingVersions::Before LeavingVersions::beforeFollowing() const
+{
+    // The save counts even when its file could not be held (another user's).
+    const bool bySave = m_heldBySave && m_last.kind() == FileVersion::Regular;
+    // Only a save can lose anything to the version followed.
+    return {bySave ? m_notes.document()->toRawText() : QString(), bySave, m_last.size(), m_last.modifiedNs(),
+            m_lastHash};
+}
+
+void LeavingVersions::onFollowed(const Before &before, const NoteFileState &state)
+{
+    const QString kept = m_heldKept ? m_kept : QString();
+    hold(state, false);
+    m_lost.reset();
+    m_poll.stop();
+    if (!before.bySave)
+        return;
+    // Unedited since its save (or the window would not follow), the text replaced
+    // is the one saved.
+    const QStringList lines = LostLines::of(before.raw, m_notes.document()->toRawText(), QChar::ParagraphSeparator);
+    if (lines.isEmpty())
+        return;
+    m_lost = Lost{lines, state.way().file(), before, state.hashKey(), kept, 0};
+    lookForCopy();
+}
+
+void LeavingVersions::lookForCopy()
+{
+    if (!m_lost)
+        return;
+    const QString copy = ConflictCopies::holding(m_lost->file, m_lost->saved.size, m_lost->saved.hash, m_lost->hashKey);
+    if (copy.isEmpty() && m_lost->waitedMs < m_copyWaitMs) {
+        m_lost->waitedMs += PollMs;
+        m_poll.start();
+        return;
+    }
+    tell(copy);
+}
+
+void LeavingVersions::tell(const QString &copy)
+{
+    const Lost lost = *std::exchange(m_lost, std::nullopt);
+    const QString at
+        = QLocale().toString(QDateTime::fromMSecsSinceEpoch(lost.saved.writtenNs / 1'000'000).time(), u"HH:mm");
+    QString words;
+    if (!copy.isEmpty() && !lost.kept.isEmpty())
+        words = tr("Another machine's save won: the note now holds its version. Your save of %1 is kept in the "
+                   "conflict copy and in the note's history.\n\nConflict copy: %2\nHistory: %3")
+                    .arg(at, copy, lost.kept);
+    else if (!copy.isEmpty())
+        words = tr("Another machine's save won: the note now holds its version. Your save of %1 is kept in the "
+                   "conflict copy.\n\nConflict copy: %2")
+                    .arg(at, copy);
+    else if (!lost.kept.isEmpty())
+        words = tr("The text you saved at %1 was replaced by another machine's. Your save is kept in the note's "
+                   "history.\n\nHistory: %2")
+                    .arg(at, lost.kept);
+    else
+        words = tr("The text you saved at %1 was replaced by another machine's.").arg(at);
+    words += QStringLiteral("\n\n")
+             + tr("Put Back adds the lines your save had and this version lacks to the end of the note, as one edit "
+                  "that Ctrl+Z takes back; Save Changes then keeps them in the note.");
+    emit said(words);
+    if (m_messages.offerPutBack(&m_window, QCoreApplication::applicationName(), words)
+        == UserMessages::PutBackAnswer::PutBack)
+        putBack(lost.lines);
+}
+
+// At the note's end, each on a line of its own, in one edit.
+void LeavingVersions::putBack(const QStringList &lines)
+{
+    QTextCursor cursor(m_notes.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const QString &line : lines) {
+        if (!first || !cursor.block().text().isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(line);
+        first = false;
+    }
+    cursor.endEditBlock();
+    m_notes.setTextCursor(cursor);
+    m_notes.ensureCursorVisible();
+}

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "files/contenthash.h"
+#include "notefiles.h"
+#include "versions/conflictcopies.h"
+#include "versions/folderkeeper.h"
+#include "versions/heldversion.h"
+#include "versions/lostlines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The versions that leave the window: what a replacing version dropped, a sync
+// engine's conflict copy found by its bytes, and the version held open kept once it
+// is replaced from outside.
+class TestVersions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lostLines_data();
+    void lostLines();
+    void conflictCopyMatchedByItsBytes();
+    void replacedVersionKeptFromItsDescriptor_data();
+    void replacedVersionKeptFromItsDescriptor();
+    void onlyTheVersionLoadedOfOwnRegularFileIsHeld();
+};
+
+namespace {
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+void TestVersions::lostLines_data()
+{
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QStringList>("lost");
+    QTest::newRow("theirs appended") << "list\nmilk"
+                                     << "list\nmilk\neggs\n"
+                                     << QStringList();
+    QTest::newRow("theirs put a line between") << "list\nmilk"
+                                               << "list\neggs\nmilk" << QStringList();
+    QTest::newRow("theirs moved lines") << "a\nb\nc"
+                                        << "c\na\nb" << QStringList();
+    QTest::newRow("their line in place of mine") << "list\nA at once\n"
+                                                 << "list\nB at once\n"
+                                                 << QStringList{"A at once"};
+    QTest::newRow("a line twice, theirs once") << "x\nx\ny"
+                                               << "y\nx" << QStringList{"x"};
+    QTest::newRow("in my order") << "k\nz\na"
+                                 << "k" << QStringList{"z", "a"};
+    QTest::newRow("blank lines are nothing lost") << "list\n\n   \nmilk"
+                                                  << "list\nmilk" << QStringList();
+}
+
+void TestVersions::lostLines()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, theirs);
+    QFETCH(QStringList, lost);
+    QCOMPARE(LostLines::of(mine, theirs, u'\n'), lost);
+}
+
+void TestVersions::conflictCopyMatchedByItsBytes()
+{
+    QTemporaryDir folder;
+    const QString note = folder.filePath("Notes.txt");
+    const QByteArray mine = "list\nA at once\n";
+    QVERIFY(NoteFiles::write(note, "list\nB at once\n"));
+    constexpr quint64 Key = 0x5eed;
+    ContentHash hash(Key);
+    hash.addData(mine);
+    // Only the engine's names count, and only those with this save's very bytes: one
+    // of the same size but another machine's text is not this window's.
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.sync-conflict-20261225-031500-BBBBBBB.txt"), "list\nB at ance\n"));
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.conflict-20261225-031500"), mine));
+    QVERIFY(NoteFiles::write(folder.filePath("Other.sync-conflict-20261225-031500-AAAAAAA.txt"), mine));
+    QVERIFY(NoteFiles::write(folder.filePath("Notes.sync-conflict-2026-031500-AAAAAAA.txt"), mine));
+    QCOMPARE(ConflictCopies::holding(note, mine.size(), hash.result(), Key), QString());
+    const QString copy = folder.filePath("Notes.sync-conflict-20261225-031501-AAAAAAA.txt");
+    QVERIFY(NoteFiles::write(copy, mine));
+    QCOMPARE(ConflictCopies::holding(note, mine.size(), hash.result(), Key), copy);
+    QCOMPARE(ConflictCopies::beside(note).size(), 2);
+    // Under another key the hash is another: the match is by the bytes, not a name.
+    QCOMPARE(ConflictCopies::holding(note, mine.size(), hash.result(), Key + 1), QString());
+}
+
+void TestVersions::replacedVersionKeptFromItsDescriptor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("sameFile"); // kept as a second name of the file replaced
+    // A sync engine moving it aside as a conflict copy leaves it a name: linked.
+    QTest::newRow("renamed away") << "rename away" << true;
+    // Nothing left of it but the descriptor: copied from it.
+    QTest::newRow("another file renamed over it") << "rename over" << false;
+    QTest::newRow("deleted") << "delete" << false;
+}
+
+void TestVersions::replacedVersionKeptFromItsDescriptor()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, sameFile);
+    QTemporaryDir folder;
+    const QString note = folder.filePath("Notes.txt");
+    const QByteArray mine = "list\nA at once\r\n\xff";
+    QVERIFY(NoteFiles::write(note, mine));
+    const ino_t replaced = inodeOf(note);
+    HeldVersion held;
+    QVERIFY(held.hold(note, FileVersion::of(note)));
+    if (how == "rename away")
+        QVERIFY(QFile::rename(note, folder.filePath("Notes.sync-conflict-20261225-031500-AAAAAAA.txt")));
+    else if (how == "rename over")
+        QVERIFY(NoteFiles::replaceByRename(note, "list\nB at once\n"));
+    else
+        QVERIFY(QFile::remove(note));
+    QVERIFY(held.intact());
+
+    const QString kept = folder.filePath("history");
+    FolderKeeper keeper(kept, "Notes.txt");
+    const QString path = keeper.keep(held.descriptor(), held.version());
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(QFileInfo(path).path(), kept);
+    keeper.finishCopies();
+    QCOMPARE(NoteFiles::read(path), mine);
+    QCOMPARE(inodeOf(path) == replaced, sameFile);
+    QCOMPARE(keeper.keptAt(held.version().modifiedNs()), path);
+    // A second name of the file has its mode; the folder is closed to everyone else.
+    QCOMPARE(QFileInfo(kept).permissions() & (QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+    // The copy appears whole or not at all: nothing else is left in the folder.
+    QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // Kept once, however often it is told.
+    QCOMPARE(keeper.keep(held.descriptor(), held.version()), path);
+    keeper.finishCopies();
+    QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestVersions::onlyTheVersionLoadedOfOwnRegularFileIsHeld()
+{
+    QTemporaryDir folder;
+    const QString note = folder.filePath("Notes.txt");
+    QVERIFY(NoteFiles::write(note, "loaded\n"));
+    const FileVersion loaded = FileVersion::of(note);
+    HeldVersion held;
+    // Written since it was loaded: another version, not the one to keep.
+    QVERIFY(NoteFiles::write(note, "written since\n"));
+    QVERIFY(!held.hold(note, loaded));
+    QVERIFY(!held.held());
+    QVERIFY(held.hold(note, FileVersion::of(note)));
+    // Written in place once held: nothing of the version is left to keep.
+    QVERIFY(NoteFiles::write(note, "in place\n"));
+    QVERIFY(!held.intact());
+
+    const QString fifo = folder.filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(!held.hold(fifo, FileVersion::of(fifo)));
+    QVERIFY(!held.held());
+    if (::geteuid() == 0) {
+        // Another user's file, which root may read, is not this user's to keep.
+        QVERIFY(::chown(QFile::encodeName(note).constData(), 65534, 65534) == 0);
+        QVERIFY(!held.hold(note, FileVersion::of(note)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestVersions)
+#include "tst_versions.moc"
