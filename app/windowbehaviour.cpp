@@ -14,24 +14,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFileInfo>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The versions of each note that left its window, in a folder of the note's own.
-QString keptVersionsFolder(const QString &stateFolder, const QString &notesPath)
-{
-    if (stateFolder.isEmpty() || notesPath.isEmpty())
-        return QString();
-    const QByteArray key = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return stateFolder + u"/versions/"_s + QString::fromLatin1(key);
-}
-
-} // namespace
 
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
@@ -51,8 +36,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
       m_outsideNotice(window.noteEdit(), window.announcer()),
-      m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()),
-      m_keeper(keptVersionsFolder(seams.stateFolder, m_notesPath), QFileInfo(m_notesPath).fileName()),
+      m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()), m_keeper(m_note.history()),
       m_leaving(window, window.noteEdit(), *seams.messages, m_keeper, seams.conflictCopyWaitMs)
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });

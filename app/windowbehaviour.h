@@ -18,7 +18,7 @@
 #include "files/programsettings.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
-#include "versions/folderkeeper.h"
+#include "versions/historykeeper.h"
 
 #include <QObject>
 
@@ -82,7 +82,7 @@ private:
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;
     HistoryBox m_historyBox;
-    FolderKeeper m_keeper;
+    HistoryKeeper m_keeper;
     LeavingVersions m_leaving;
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area

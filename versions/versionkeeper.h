@@ -21,6 +21,4 @@ public:
     // Keeps `bytes` as the version `version` describes, whose file no longer holds
     // it (written over in place): the window's own copy of it.
     virtual QString keepBytes(const QByteArray &bytes, const FileVersion &version) = 0;
-    // Where the version last written at `modifiedNs` is kept; empty when it is not.
-    virtual QString keptAt(qint64 modifiedNs) const = 0;
 };

@@ -6,7 +6,6 @@
 #include "notefiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,17 +34,18 @@ private:
     }
     void openAndSave(bool save, const QString &typed = QStringLiteral("A at once"));
     TextBox &notes() { return m_window->window.noteEdit(); }
-    // The bytes of every version the window kept, by path.
-    QMap<QString, QByteArray> kept() const
+    // The note's history, and the bytes of the newest version in it.
+    QString historyFolder() const
     {
-        QMap<QString, QByteArray> versions;
-        QDirIterator it(m_window->test.ownState->filePath("quillet/versions"), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            versions[path] = NoteFiles::read(path);
-        }
-        return versions;
+        const QDir root(m_window->test.ownState->filePath("history"));
+        const QStringList notes = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return notes.size() == 1 ? root.filePath(notes[0]) : QString();
+    }
+    QByteArray newestKept() const
+    {
+        const QDir folder(historyFolder());
+        const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+        return names.isEmpty() ? QByteArray() : NoteFiles::read(folder.filePath(names.last()));
     }
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<LoadedWindow> m_window;
@@ -129,9 +129,8 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
     QTRY_COMPARE_WITH_TIMEOUT(offers.size(), told ? 1 : 0, 5000);
     QTest::qWait(m_window->test.conflictCopyWaitMs + 500);
     QCOMPARE(offers.size(), told ? 1 : 0);
-    // The version replaced is kept, byte for byte, in the window's own keeping.
-    const QMap<QString, QByteArray> versions = kept();
-    QCOMPARE(versions.values(), QList<QByteArray>{was});
+    // The version replaced is kept, byte for byte, in the note's history.
+    QTRY_COMPARE(newestKept(), was);
     if (!told)
         return;
     const QString &words = offers[0];
@@ -142,7 +141,7 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
         QVERIFY2(words.contains("Another machine's save won") && words.contains(copyPath("AAAAAAA")),
                  qPrintable(words));
     }
-    QVERIFY2(words.contains("History: " + versions.firstKey()), qPrintable(words));
+    QVERIFY2(words.contains("History: " + historyFolder()), qPrintable(words));
     // The window is as it was: their version, unedited.
     QCOMPARE(notes().text(), QString::fromUtf8(theirs));
     QVERIFY(!notes().document()->isModified());

@@ -104,7 +104,7 @@ shows() { # side, text: the window shows exactly that
 # What a screen reader reads of the window and its box, one accessible a line.
 box_text() { timeout 60 "$python" "$atspi" "$program_pid" tree 2>>"$out/atspi.err"; }
 # The versions the Quillets kept of what left their windows.
-kept_versions=$XDG_STATE_HOME/quillet/versions
+kept_versions=$XDG_DATA_HOME/quillet/history
 in_kept_versions() { grep -rqF -- "$1" "$kept_versions" 2>/dev/null; } # text
 
 log "# A saves; B's window, unedited, shows A's text"

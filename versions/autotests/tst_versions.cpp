@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "files/contenthash.h"
+#include "history/notehistory.h"
 #include "notefiles.h"
 #include "versions/conflictcopies.h"
-#include "versions/folderkeeper.h"
 #include "versions/heldversion.h"
+#include "versions/historykeeper.h"
 #include "versions/lostlines.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ private slots:
     void conflictCopyMatchedByItsBytes();
     void replacedVersionKeptFromItsDescriptor_data();
     void replacedVersionKeptFromItsDescriptor();
+    void bytesKeptAsAVersion();
     void onlyTheVersionLoadedOfOwnRegularFileIsHeld();
 };
 
@@ -126,23 +128,38 @@ void TestVersions::replacedVersionKeptFromItsDescriptor()
         QVERIFY(QFile::remove(note));
     QVERIFY(held.intact());
 
-    const QString kept = folder.filePath("history");
-    FolderKeeper keeper(kept, "Notes.txt");
-    const QString path = keeper.keep(held.descriptor(), held.version());
-    QVERIFY(!path.isEmpty());
-    QCOMPARE(QFileInfo(path).path(), kept);
-    keeper.finishCopies();
-    QCOMPARE(NoteFiles::read(path), mine);
-    QCOMPARE(inodeOf(path) == replaced, sameFile);
-    QCOMPARE(keeper.keptAt(held.version().modifiedNs()), path);
-    // A second name of the file has its mode; the folder is closed to everyone else.
+    NoteHistory history(folder.filePath("history"), note);
+    HistoryKeeper keeper(history);
+    const QString kept = keeper.keep(held.descriptor(), held.version());
+    QCOMPARE(kept, history.folder());
+    history.waitForDone();
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(NoteFiles::read(versions[0].path), mine);
+    QCOMPARE(inodeOf(versions[0].path) == replaced, sameFile);
     QCOMPARE(QFileInfo(kept).permissions() & (QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
     // The copy appears whole or not at all: nothing else is left in the folder.
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // Kept once, however often it is told.
-    QCOMPARE(keeper.keep(held.descriptor(), held.version()), path);
-    keeper.finishCopies();
+    QCOMPARE(keeper.keep(held.descriptor(), held.version()), kept);
+    history.waitForDone();
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A version written over in place is kept from the window's own copy of it.
+void TestVersions::bytesKeptAsAVersion()
+{
+    QTemporaryDir folder;
+    const QString note = folder.filePath("Notes.txt");
+    QVERIFY(NoteFiles::write(note, "on disk\n"));
+    NoteHistory history(folder.filePath("history"), note);
+    HistoryKeeper keeper(history);
+    const QByteArray mine("the window's text\r\n\0after a NUL", 31);
+    QCOMPARE(keeper.keepBytes(mine, FileVersion::of(note)), history.folder());
+    history.waitForDone();
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(NoteFiles::read(versions[0].path), mine);
 }
 
 void TestVersions::onlyTheVersionLoadedOfOwnRegularFileIsHeld()
