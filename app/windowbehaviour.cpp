@@ -31,7 +31,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut()),
-      m_outsideNotice(window.noteEdit())
+      m_outsideNotice(window.noteEdit()),
+      m_placeKeeper(window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileVersion(); })
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -182,6 +183,8 @@ void WindowBehaviour::onNoteShown()
             return; // the program is ending: the drafts stay for the next start
         }
     }
+    // Over the text as it now stands, the restored text included.
+    m_placeKeeper.putBack();
     // From here on, what others do to the note is seen as it happens.
     m_note.startWatching();
 }

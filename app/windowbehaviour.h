@@ -4,6 +4,7 @@
 
 #include "app/findfeedback.h"
 #include "app/outsidenotice.h"
+#include "app/placekeeper.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
 #include "controls/toplevelerrorpath.h"
@@ -77,6 +78,7 @@ private:
     NoteSearch m_noteSearch;
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;
+    PlaceKeeper m_placeKeeper; // after the note and the settings, which it uses as the window ends
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };
