@@ -51,8 +51,7 @@ void PlaceKeeper::putBack()
         return position;
     };
     QTextCursor cursor(&document);
-    cursor.setPosition(nearest(kept->anchor));
-    cursor.setPosition(nearest(kept->position), QTextCursor::KeepAnchor);
+    cursor.setPosition(nearest(kept->position));
     m_notes.setTextCursor(cursor);
     scrollToTop(nearest(kept->top));
 }
@@ -64,9 +63,8 @@ void PlaceKeeper::keep()
     const FileVersion version = m_noteVersion();
     if (version.kind() != FileVersion::Regular)
         return;
-    const QTextCursor cursor = m_notes.textCursor();
     m_settings.keepNotePlace(m_notesPath,
-                             {version.size(), version.modifiedNs(), cursor.anchor(), cursor.position(), topPosition()});
+                             {version.size(), version.modifiedNs(), m_notes.textCursor().position(), topPosition()});
 }
 
 // The vertical scroll bar counts the lines shown, wrapped lines each: the first

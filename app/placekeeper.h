@@ -12,8 +12,10 @@
 class ProgramSettings;
 class TextBox;
 
-// The place in the note kept between runs: the cursor, with the other end of its
-// selection, and the line at the top of the view. It is kept when the window ends
+// The place in the note kept between runs: the cursor and the line at the top of the
+// view. A selection is not kept: typing at the next start would replace text the
+// user may no longer know is selected (a whole note selected to copy it, say), and
+// out of view at that. It is kept when the window ends
 // (closed, or the program told to end) and put back at the next start when the note
 // file is the very version it was then, by its size and modification time; a note
 // changed elsewhere meanwhile starts at the top. Positions past the end of the text

@@ -5,14 +5,12 @@
 #include <QtGlobal>
 
 // Where the user was in a note when its window closed, and which version of the note
-// file the text area then stood for (its size and modification time): the cursor,
-// the other end of its selection, and the first character in view, each a position
-// in the text area's text.
+// file the text area then stood for (its size and modification time): the cursor and
+// the first character in view, each a position in the text area's text.
 struct NotePlace
 {
     qint64 size = 0;
     qint64 modifiedNs = 0; // since the epoch
-    int anchor = 0;
     int position = 0;
     int top = 0;
 

@@ -11,7 +11,7 @@
 namespace {
 
 const QByteArray Header = QByteArrayLiteral("[Places]");
-constexpr int FieldCount = 5;
+constexpr int FieldCount = 4;
 
 QByteArray keyOf(const QString &notesPath)
 {
@@ -58,14 +58,13 @@ std::optional<NotePlace> placeOf(const QByteArray &value)
     for (int i = 2; i < FieldCount; ++i)
         if (*numbers[i] > std::numeric_limits<int>::max())
             return std::nullopt;
-    return NotePlace{*numbers[0], *numbers[1], int(*numbers[2]), int(*numbers[3]), int(*numbers[4])};
+    return NotePlace{*numbers[0], *numbers[1], int(*numbers[2]), int(*numbers[3])};
 }
 
 QByteArray lineOf(const QByteArray &key, const NotePlace &place)
 {
     return key + '=' + QByteArray::number(place.size) + ' ' + QByteArray::number(place.modifiedNs) + ' '
-           + QByteArray::number(place.anchor) + ' ' + QByteArray::number(place.position) + ' '
-           + QByteArray::number(place.top) + '\n';
+           + QByteArray::number(place.position) + ' ' + QByteArray::number(place.top) + '\n';
 }
 
 struct Entry

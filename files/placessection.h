@@ -12,7 +12,7 @@
 // The notes' places in the settings file: a `[Places]` section of one line a note,
 // the most recent first, keyed by the note's path as percent-encoded UTF-8 (so that
 // no path can break the line or the file), each holding
-// `size modifiedNs anchor position top` in decimal. A line that is not exactly that
+// `size modifiedNs position top` in decimal. A line that is not exactly that
 // is no place and is dropped at the next write. At most MostNotes notes are kept,
 // in at most LargestSection bytes, so that the file never grows without bound.
 class PlacesSection

@@ -135,6 +135,13 @@ char *toString(const Place &place)
 
 const Place AtTheTop = {0, 0, 0, 0};
 
+// What comes back of a place: the cursor without its selection, and the view.
+Place unselected(Place place)
+{
+    place.anchor = place.position;
+    return place;
+}
+
 } // namespace
 
 // Changes field `field` (-1: the path, before its last part) of the first place kept
@@ -168,7 +175,8 @@ void TestPlace::init()
 }
 
 // Down in a long note, with a selection, and the view scrolled away from it into the
-// middle of a wrapped paragraph: the next start shows the same.
+// middle of a wrapped paragraph: the next start shows the same, the cursor where the
+// selection ended and nothing selected.
 void TestPlace::placeComesBackOverTheSameNote()
 {
     Place left;
@@ -182,7 +190,7 @@ void TestPlace::placeComesBackOverTheSameNote()
     QVERIFY(left.scrolled > 120 && left.top > 0 && left.anchor < left.position);
     Run second(m_program->path(), stateFolder(), settingsPath());
     QVERIFY(second.waitForNote());
-    QCOMPARE(placeOf(second), left);
+    QCOMPARE(placeOf(second), unselected(left));
     QVERIFY(!second.notes().document()->isModified());
 }
 
@@ -296,11 +304,11 @@ void TestPlace::eachNoteKeepsItsOwnPlace()
     {
         Run there(other.path(), stateFolder(), settingsPath());
         QVERIFY(there.waitForNote());
-        QCOMPARE(placeOf(there), leftThere);
+        QCOMPARE(placeOf(there), unselected(leftThere));
     }
     Run here(m_program->path(), stateFolder(), settingsPath());
     QVERIFY(here.waitForNote());
-    QCOMPARE(placeOf(here), leftHere);
+    QCOMPARE(placeOf(here), unselected(leftHere));
 }
 
 // The note's own line in the settings, damaged in one field (field -1: its path):
@@ -309,11 +317,11 @@ void TestPlace::aDamagedPlaceStartsAtTheTop_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QByteArray>("value"); // empty: the field taken out
-    QTest::newRow("a negative cursor") << 3 << QByteArray("-40");
-    QTest::newRow("a cursor past 64 bits") << 3 << QByteArray("99999999999999999999999");
-    QTest::newRow("a top past the largest position") << 4 << QByteArray("2147483648");
+    QTest::newRow("a negative cursor") << 2 << QByteArray("-40");
+    QTest::newRow("a cursor past 64 bits") << 2 << QByteArray("99999999999999999999999");
+    QTest::newRow("a top past the largest position") << 3 << QByteArray("2147483648");
     QTest::newRow("a size past 64 bits") << 0 << QByteArray("99999999999999999999999");
-    QTest::newRow("a field missing") << 4 << QByteArray();
+    QTest::newRow("a field missing") << 3 << QByteArray();
     QTest::newRow("a path that is no UTF-8") << -1 << QByteArray("%FF");
     QTest::newRow("a path not in its one form") << -1 << QByteArray("%2F");
 }
@@ -340,7 +348,7 @@ void TestPlace::aDamagedPlaceStartsAtTheTop()
     }
     Run third(m_program->path(), stateFolder(), settingsPath());
     QVERIFY(third.waitForNote());
-    QCOMPARE(placeOf(third), left);
+    QCOMPARE(placeOf(third), unselected(left));
 }
 
 // A cursor kept between the halves of a surrogate pair (a setting edited by hand)
@@ -354,7 +362,7 @@ void TestPlace::aPlaceInsideACharacterGoesToItsStart()
         QVERIFY(first.waitForNote());
         first.notes().moveCursor(QTextCursor::End);
     }
-    QVERIFY(changeKeptPlace(2, "3") && changeKeptPlace(3, "3"));
+    QVERIFY(changeKeptPlace(2, "3"));
     Run second(m_program->path(), stateFolder(), settingsPath());
     QVERIFY(second.waitForNote());
     QCOMPARE(second.notes().textCursor().anchor(), 2);

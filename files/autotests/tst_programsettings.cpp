@@ -193,8 +193,8 @@ void TestProgramSettings::placesAreKeptForAnyPath()
     const QString path = folder.filePath("quillet.conf");
     ProgramSettings settings(path);
     settings.setTextPointSize(18);
-    const NotePlace place{1234, -5'000'000'000, 7, 9, 3};
-    const NotePlace other{99, 1'700'000'000'123'456'789, 0, 2147483647, 2147483647};
+    const NotePlace place{1234, -5'000'000'000, 9, 3};
+    const NotePlace other{99, 1'700'000'000'123'456'789, 2147483647, 2147483647};
     settings.keepNotePlace(notesPath, place);
     settings.keepNotePlace(notesPath + u'2', other);
     QCOMPARE(settings.notePlace(notesPath), std::optional<NotePlace>(place));
@@ -217,7 +217,7 @@ void TestProgramSettings::placesAreBoundedTheMostRecentKept()
     QTemporaryDir folder;
     ProgramSettings settings(folder.filePath("quillet.conf"));
     const auto note = [](int i) { return QStringLiteral("/notes/%1/Notes.txt").arg(i); };
-    const auto placeOf = [](int i) { return NotePlace{i, i, i, i, i}; };
+    const auto placeOf = [](int i) { return NotePlace{i, i, i, i}; };
     const int kept = PlacesSection::MostNotes;
     for (int i = 0; i < kept + 3; ++i)
         settings.keepNotePlace(note(i), placeOf(i));
@@ -242,19 +242,19 @@ void TestProgramSettings::placesNeverOutgrowTheFile()
     // Near the longest path the system takes, each character nine bytes encoded.
     const QString longest = QString(1300, QChar(0x30CE));
     for (int i = 0; i < PlacesSection::MostNotes; ++i)
-        settings.keepNotePlace(longest + QString::number(i), {i, i, i, i, i});
+        settings.keepNotePlace(longest + QString::number(i), {i, i, i, i});
     // The places take a quarter of what the file may hold, at most, and leave the
     // rest to the other settings.
     QVERIFY(QFileInfo(path).size() <= PlacesSection::LargestSection + 100);
     QCOMPARE(settings.textPointSize(), std::optional<qreal>(30));
     QCOMPARE(settings.notePlace(longest + QString::number(PlacesSection::MostNotes - 1)),
-             std::optional<NotePlace>({15, 15, 15, 15, 15}));
+             std::optional<NotePlace>({15, 15, 15, 15}));
     QCOMPARE(settings.notePlace(longest + QString::number(0)), std::nullopt);
 
     // Another section that all but fills the file leaves no room: nothing is written.
     const QByteArray full = "[Other]\nFiller=" + QByteArray(64 * 1024 - 36, 'x') + '\n';
     QVERIFY(NoteFiles::write(path, full));
-    settings.keepNotePlace(QStringLiteral("/notes/Notes.txt"), {1, 2, 3, 4, 5});
+    settings.keepNotePlace(QStringLiteral("/notes/Notes.txt"), {1, 2, 3, 4});
     QCOMPARE(NoteFiles::read(path), full);
 }
 
@@ -266,30 +266,30 @@ void TestProgramSettings::aDamagedPlacesSectionIsDropped()
     const QString path = folder.filePath("quillet.conf");
     const QString note = QStringLiteral("/n/Notes.txt");
     const QByteArray damaged[] = {
-        "/n/Notes.txt=10 20 30 40",                            // a field missing
-        "/n/Notes.txt=10 20 30 40 50 60",                      // a field too many
-        "/n/Notes.txt=10  20 30 40 50",                        // two spaces
-        "/n/Notes.txt=-10 20 30 40 50",                        // a negative size
-        "/n/Notes.txt=10 20 -30 40 50",                        // a negative position
-        "/n/Notes.txt=10 20 30 +40 50",                        // a sign
-        "/n/Notes.txt=10 20 30 40 2147483648",                 // past the largest position
-        "/n/Notes.txt=10 99999999999999999999 30 40 50",       // past 64 bits
-        "/n/Notes.txt=0x10 20 30 40 50",                       // not decimal
-        "/n/Notes.txt=10 20 30 40 5e1",                        // not a whole number
-        "%2Fn%2FNotes.txt=10 20 30 40 50",                     // not in its one form
-        "/n/Notes%2etxt=10 20 30 40 50",                       // a lower-case escape
-        "/n/Note%FF.txt=10 20 30 40 50",                       // no UTF-8
-        "/n/Note%C3.txt=10 20 30 40 50",                       // half a character
-        "/n/Note%Zs.txt=10 20 30 40 50",                       // no escape
-        "/n/Notes.txt",                                        // no value
-        "=10 20 30 40 50",                                     // no path
-        QByteArray("/n/Notes.txt=10 20 30") + '\0' + " 40 50", // a NUL
+        "/n/Notes.txt=10 20 30",                            // a field missing
+        "/n/Notes.txt=10 20 30 40 50",                      // a field too many
+        "/n/Notes.txt=10  20 30 40",                        // two spaces
+        "/n/Notes.txt=-10 20 30 40",                        // a negative size
+        "/n/Notes.txt=10 20 -30 40",                        // a negative position
+        "/n/Notes.txt=10 20 +30 40",                        // a sign
+        "/n/Notes.txt=10 20 30 2147483648",                 // past the largest position
+        "/n/Notes.txt=10 99999999999999999999 30 40",       // past 64 bits
+        "/n/Notes.txt=0x10 20 30 40",                       // not decimal
+        "/n/Notes.txt=10 20 30 4e1",                        // not a whole number
+        "%2Fn%2FNotes.txt=10 20 30 40",                     // not in its one form
+        "/n/Notes%2etxt=10 20 30 40",                       // a lower-case escape
+        "/n/Note%FF.txt=10 20 30 40",                       // no UTF-8
+        "/n/Note%C3.txt=10 20 30 40",                       // half a character
+        "/n/Note%Zs.txt=10 20 30 40",                       // no escape
+        "/n/Notes.txt",                                     // no value
+        "=10 20 30 40",                                     // no path
+        QByteArray("/n/Notes.txt=10 20") + '\0' + " 30 40", // a NUL
     };
     QByteArray file = "[TextArea]\nPointSize=12\n[Places]\n; a comment\n";
     for (const QByteArray &line : damaged)
         file += line + '\n';
     // A note's first line is its place; another line for it is none.
-    file += "/o/Notes.txt=1 1 1 1 1\n/o/Notes.txt=2 2 2 2 2\n[Other]\nKey=value\n";
+    file += "/o/Notes.txt=1 1 1 1\n/o/Notes.txt=2 2 2 2\n[Other]\nKey=value\n";
     QVERIFY(NoteFiles::write(path, file));
     ProgramSettings settings(path);
     for (const QByteArray &line : damaged) {
@@ -298,10 +298,10 @@ void TestProgramSettings::aDamagedPlacesSectionIsDropped()
     }
     QVERIFY(NoteFiles::write(path, file));
     QCOMPARE(settings.notePlace(note), std::nullopt);
-    QCOMPARE(settings.notePlace(QStringLiteral("/o/Notes.txt")), std::optional<NotePlace>({1, 1, 1, 1, 1}));
-    settings.keepNotePlace(QStringLiteral("/m/Notes.txt"), {1, 2, 3, 4, 5});
+    QCOMPARE(settings.notePlace(QStringLiteral("/o/Notes.txt")), std::optional<NotePlace>({1, 1, 1, 1}));
+    settings.keepNotePlace(QStringLiteral("/m/Notes.txt"), {1, 2, 3, 4});
     QCOMPARE(NoteFiles::read(path), QByteArray("[TextArea]\nPointSize=12\n[Other]\nKey=value\n\n[Places]\n"
-                                               "/m/Notes.txt=1 2 3 4 5\n/o/Notes.txt=1 1 1 1 1\n"));
+                                               "/m/Notes.txt=1 2 3 4\n/o/Notes.txt=1 1 1 1\n"));
 }
 
 QTEST_MAIN(TestProgramSettings)
