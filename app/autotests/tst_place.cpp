@@ -144,8 +144,8 @@ Place unselected(Place place)
 
 } // namespace
 
-// Changes field `field` (-1: the path, before its last part) of the first place kept
-// in the settings to `value`, or takes it out when `value` is empty.
+// Changes field `field` of the first place kept in the settings to `value`, or takes
+// it out when `value` is empty; field -1 is the path's last slash.
 bool TestPlace::changeKeptPlace(int field, const QByteArray &value) const
 {
     QByteArray settings = NoteFiles::read(settingsPath());
@@ -158,7 +158,7 @@ bool TestPlace::changeKeptPlace(int field, const QByteArray &value) const
     QByteArray key = line.first(equals);
     QList<QByteArray> fields = line.sliced(equals + 1).split(' ');
     if (field < 0)
-        key.insert(key.lastIndexOf('/'), value);
+        key.replace(key.lastIndexOf('/'), 1, value);
     else if (value.isEmpty())
         fields.removeAt(field);
     else
@@ -311,7 +311,7 @@ void TestPlace::eachNoteKeepsItsOwnPlace()
     QCOMPARE(placeOf(here), unselected(leftHere));
 }
 
-// The note's own line in the settings, damaged in one field (field -1: its path):
+// The note's own line in the settings, damaged in one field (or its path's last slash):
 // the note starts at the top, and the next close keeps its place again.
 void TestPlace::aDamagedPlaceStartsAtTheTop_data()
 {
@@ -323,7 +323,7 @@ void TestPlace::aDamagedPlaceStartsAtTheTop_data()
     QTest::newRow("a size past 64 bits") << 0 << QByteArray("99999999999999999999999");
     QTest::newRow("a field missing") << 3 << QByteArray();
     QTest::newRow("a path that is no UTF-8") << -1 << QByteArray("%FF");
-    QTest::newRow("a path not in its one form") << -1 << QByteArray("%2F");
+    QTest::newRow("the same path, not in its one form") << -1 << QByteArray("%2F");
 }
 
 void TestPlace::aDamagedPlaceStartsAtTheTop()
