@@ -37,7 +37,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
       m_outsideNotice(window.noteEdit(), window.announcer()),
       m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()), m_keeper(m_note.history()),
-      m_leaving(window, window.noteEdit(), *seams.messages, m_keeper, seams.conflictCopyWaitMs)
+      m_leaving(window, window.noteEdit(), *seams.messages, m_keeper, seams.conflictCopyWaitMs),
+      m_placeKeeper(window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileVersion(); })
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
@@ -209,6 +210,8 @@ void WindowBehaviour::onNoteShown()
             return; // the program is ending: the drafts stay for the next start
         }
     }
+    // Over the text as it now stands, the restored text included.
+    m_placeKeeper.putBack();
     // From here on, what others do to the note is seen as it happens.
     m_leaving.onLoaded(m_note.fileState());
     m_note.startWatching();

@@ -6,6 +6,7 @@
 #include "app/historybox.h"
 #include "app/leavingversions.h"
 #include "app/outsidenotice.h"
+#include "app/placekeeper.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
 #include "controls/toplevelerrorpath.h"
@@ -84,6 +85,7 @@ private:
     HistoryBox m_historyBox;
     HistoryKeeper m_keeper;
     LeavingVersions m_leaving;
+    PlaceKeeper m_placeKeeper; // after the note and the settings, which it uses as the window ends
     std::vector<std::function<void()>> m_untilOnScreen;
     QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
 };

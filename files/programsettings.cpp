@@ -3,6 +3,7 @@
 #include "files/programsettings.h"
 
 #include "files/fileversion.h"
+#include "files/placessection.h"
 #include "files/regularfile.h"
 
 #include <QDir>
@@ -146,6 +147,37 @@ void ProgramSettings::setTextPointSize(std::optional<qreal> points)
     if (!file.open(QIODevice::WriteOnly))
         return;
     if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    (void)file.commit();
+}
+
+std::optional<NotePlace> ProgramSettings::notePlace(const QString &notesPath) const
+{
+    if (m_path.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readSettings(m_path);
+    return bytes ? PlacesSection::find(*bytes, notesPath) : std::nullopt;
+}
+
+void ProgramSettings::keepNotePlace(const QString &notesPath, const NotePlace &place)
+{
+    // As setTextPointSize(): only a regular file, or none, is replaced, whole, and
+    // nothing is said when it cannot be.
+    if (m_path.isEmpty())
+        return;
+    const std::optional<QByteArray> earlier = readSettings(m_path);
+    if (!earlier)
+        return;
+    const std::optional<QByteArray> bytes = PlacesSection::with(*earlier, notesPath, place, LargestFile);
+    if (!bytes)
+        return;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(*bytes) != bytes->size()) {
         file.cancelWriting();
         return;
     }

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "files/noteplace.h"
+
 #include <QString>
 
 #include <optional>
 
 // What the program keeps between runs, in $XDG_CONFIG_HOME/quillet/quillet.conf, an
-// INI file (`[TextArea]`, `PointSize=`): read when asked, written at each change,
+// INI file (`[TextArea]`, `PointSize=`; `[Places]`): read when asked, written at each change,
 // whole or not at all. Only a regular file is read or replaced, as the note is: a
 // link is followed and stays a link; a FIFO, a device, a folder, a loop of links or
 // a file larger than a settings file can be gives the defaults and keeps nothing,
@@ -23,6 +25,12 @@ public:
     // The text area's font size in points; nothing: the default.
     std::optional<qreal> textPointSize() const;
     void setTextPointSize(std::optional<qreal> points);
+
+    // Where the user was in the note at `notesPath` when its window last closed, as
+    // PlacesSection keeps it (`[Places]`); nothing when no place is kept for it.
+    std::optional<NotePlace> notePlace(const QString &notesPath) const;
+    // Keeps `place` as the note's, the most recent of the notes' places.
+    void keepNotePlace(const QString &notesPath, const NotePlace &place);
 
 private:
     QString m_path;

@@ -65,6 +65,8 @@ public:
 
     // What a draft of the text on screen is made over.
     DraftBase draftBase() const;
+    // The version of the file the text stands for, as last loaded or saved.
+    FileVersion fileVersion() const { return m_fileState.version(); }
     // The text on screen is restored text, made over `origin` of the note at `path`.
     void restoredOver(const DraftFormat::MadeOver &origin, const QString &path)
     {

@@ -181,6 +181,53 @@ xdotool key --window "$window" ctrl+0
 xdotool keyup Control_L
 close_and_wait
 
+# --- the place kept ----------------------------------------------------------------
+log "# the place in a long note: kept when the window closes, or at SIGTERM, for the next start"
+placed=$(new_program_folder placed)
+for i in $(seq 1 300); do printf 'Line %d of a long note\n' "$i"; done >"$placed/Notes.txt"
+# The line the cursor is on, from the cursor to the line's end, copied as a user would
+# (Left then leaves the cursor where it was).
+cursor_line() {
+  local marker="clipboard-before-$RANDOM"
+  printf '%s' "$marker" | xclip -selection clipboard -loops 1 &
+  local owner=$!
+  wait_for 5 bash -c "[ \"\$(xclip -o -selection clipboard)\" == $marker ]"
+  wait "$owner"
+  xdotool key --window "$window" shift+End ctrl+c
+  xdotool keyup Control_L Shift_L
+  wait_for 5 bash -c "c=\$(xclip -o -selection clipboard 2>/dev/null) && [ -n \"\$c\" ] && [ \"\$c\" != $marker ]"
+  xclip -o -selection clipboard
+  xdotool key --window "$window" Left
+}
+# The line at the top of the view: a click on it puts the cursor there.
+top_line() { click 60 34 && xdotool key --window "$window" Home && cursor_line; }
+# Waits until the cursor's line, or the top one, is LINE: the place comes back once
+# the note is in, which may be just after the window shows.
+shows_line() { [ "$("$1")" == "$2" ]; }
+start_program "$placed"
+click "${text_at[@]}"
+xdotool key --window "$window" Page_Down Page_Down Page_Down Page_Down Page_Down
+at_top=$(top_line)
+xdotool key --window "$window" Down Down Down Home
+at_cursor=$(cursor_line)
+check_true "paged down, the view shows a line past the first screen" "$at_top, the cursor on $at_cursor" \
+  test "$at_top" != "Line 1 of a long note" -a "$at_cursor" != "$at_top"
+close_and_wait
+start_program "$placed"
+check_true "the next start puts the cursor back on its line" "$at_cursor" wait_for 5 shows_line cursor_line "$at_cursor"
+check_true "and the same line at the top" "$at_top" wait_for 5 shows_line top_line "$at_top"
+xdotool key --window "$window" Page_Down Page_Down
+at_top=$(top_line)
+kill -TERM "$program_pid"
+wait_for 5 bash -c "! kill -0 $program_pid"
+start_program "$placed"
+check_true "ended by SIGTERM, the place is kept too" "$at_top" wait_for 5 shows_line top_line "$at_top"
+close_and_wait
+printf 'Line 301, added by another program\n' >>"$placed/Notes.txt"
+start_program "$placed"
+check "a note changed meanwhile starts at the top" "Line 1 of a long note" "$(top_line)"
+close_and_wait
+
 # --- find and replace ----------------------------------------------------------------
 log "# find and replace from the keyboard"
 # The find box (--all: its title and the program's process both, not either), once
