@@ -47,6 +47,9 @@ public:
     // While documentComplete() is raised for a file, the file's bytes and what the
     // file was when they were read; at any other time no bytes and a Missing version.
     QByteArrayView completingFileBytes() const;
+    // The bytes of the current document when it is a text file, shared, to be read
+    // after the completion too (on another thread); none otherwise.
+    QByteArray fileBytes() const { return m_fileBytes.value_or(QByteArray()); }
     FileVersion completingFileVersion() const { return m_completingVersion; }
 
     static QString errorUrl();
