@@ -9,9 +9,11 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariant>
+#include <QThread>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The view the note is read through: a small document view for local text files.
@@ -27,6 +29,8 @@ class DocumentView : public QWidget
 public:
     // The start location completes first, as an empty document.
     DocumentView(const QString &startLocation, QWidget *parent);
+    // Waits for a file still being read.
+    ~DocumentView() override;
 
     void navigate(const QString &address);
 
@@ -64,7 +68,17 @@ signals:
 
 private:
     void load(const QString &address);
+    void fail(const QString &address, const QString &reason);
     void complete(const QString &url);
+
+    struct Read
+    {
+        bool ok = false;
+        QByteArray bytes;
+        FileVersion version;
+        QString reason;
+    };
+    std::unique_ptr<QThread> m_reader;
 
     ViewFrame m_topFrame;
     // The current document: mark-up the view wrote itself, or a text file's bytes,
