@@ -32,11 +32,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
-#include <QMimeData>
-#include <QUrl>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -44,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cctype>
 #include <cstdio>
@@ -340,8 +340,7 @@ void benchPaste(const QString &folder, qsizetype megabytes)
     if (notes.document()->characterCount() < megabytes * Megabyte)
         qFatal("the pasted file is not in the text area");
     std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms\n",
-                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took,
-                longestFreeze);
+                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze);
     std::fflush(stdout);
 }
 

@@ -8,8 +8,8 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QVariant>
 #include <QThread>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>

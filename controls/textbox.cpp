@@ -347,8 +347,9 @@ void TextBox::paintEvent(QPaintEvent *event)
     }
 }
 
-// In the viewport's lower right corner, on the colours of a tooltip, so that the
-// window's layout stays as it is and the first lines of the text stay in sight.
+// In the viewport's lower right corner, in the window's own colours rather than the
+// text's, so that the window's layout stays as it is, the first lines of the text
+// stay in sight, and the words are not taken for a part of the note.
 void TextBox::paintBusyWords()
 {
     QPainter painter(viewport());
@@ -356,9 +357,10 @@ void TextBox::paintBusyWords()
     const QFontMetrics metrics(font());
     const QRect needed = metrics.boundingRect(area, Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, m_busyWords);
     const QRect box = needed.adjusted(-6, -3, 6, 3).intersected(viewport()->rect());
-    painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().color(QPalette::Window));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(needed, Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, m_busyWords);
 }
 
