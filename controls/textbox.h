@@ -70,6 +70,7 @@ public:
     //   Replace the whole text replaced in one edit by raw text (line breaks as
     //           U+2029, stand-ins already in), as replaceText() does
     enum class Intake { Load, Follow, AsEdit, Paste, Replace };
+    Q_ENUM(Intake)
     void beginIntake(Intake how);
     void beginSlice();
     void takeIn(QStringView text);

@@ -73,14 +73,15 @@ void TextIntake::slice()
         return;
     QElapsedTimer spent;
     spent.start();
+    // At least a piece a slice, however short the slice.
     m_box.beginSlice();
-    while (spent.elapsed() < m_pace.sliceMs) {
-        std::optional<QString> piece = m_feed->next(int(m_pace.sliceMs - spent.elapsed()));
+    do {
+        std::optional<QString> piece = m_feed->next(int(std::max<qint64>(1, m_pace.sliceMs - spent.elapsed())));
         if (!piece)
             break;
         m_box.takeIn(*piece);
         m_taken += piece->size();
-    }
+    } while (spent.elapsed() < m_pace.sliceMs);
     m_box.endSlice();
     if (m_feed->atEnd()) {
         finish();
