@@ -52,7 +52,7 @@ large_time=$(stat -c %y "$large/Notes.txt")
 
 log "# the first line of a 200 MB note is painted about as soon as a 1 KB note's"
 # The best of two starts of each, side by side, so that a busy machine weighs on both.
-best_small= best_large=
+best_small='' best_large=''
 for round in 1 2; do
   for which in small large; do
     folder=$small && [ "$which" == large ] && folder=$large
