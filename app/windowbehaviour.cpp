@@ -274,7 +274,7 @@ bool WindowBehaviour::loadTheirs()
         TextBox &notes = m_window.noteEdit();
         if (!notes.document()->isModified())
             return;
-        const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
+        const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
         keptOnDisk = !aside.isEmpty();
         if (keptOnDisk)
             m_setAside << aside;
