@@ -310,7 +310,14 @@ void benchPaste(const QString &folder, qsizetype megabytes)
     writeFile(AppPath(folder).notesPath(), ordinaryNote(SmallNoteSize));
     QTemporaryDir outside;
     const QString pasted = outside.filePath(QStringLiteral("pasted.txt"));
-    writeFile(pasted, ordinaryNote(megabytes * Megabyte));
+    qsizetype characters = 0;
+    {
+        const QByteArray file = ordinaryNote(megabytes * Megabyte);
+        writeFile(pasted, file);
+        // Root puts in only a file every user may read.
+        QFile::setPermissions(pasted, QFile::permissions(pasted) | QFile::ReadOther);
+        characters = QString::fromUtf8(file).size() - file.count("\r\n"); // a line break is one character
+    }
     LoadedWindow real(folder);
     if (!real.waitForNote())
         qFatal("the note did not load");
@@ -337,8 +344,9 @@ void benchPaste(const QString &folder, qsizetype megabytes)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double took = timer.nsecsElapsed() / 1e6;
     const double peak = statusMegabytes("VmHWM:");
-    if (notes.document()->characterCount() < megabytes * Megabyte)
-        qFatal("the pasted file is not in the text area");
+    if (notes.document()->characterCount() < characters)
+        qFatal("the pasted file is not in the text area: %lld of %lld characters",
+               static_cast<long long>(notes.document()->characterCount()), static_cast<long long>(characters));
     std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms\n",
                 qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze);
     std::fflush(stdout);
