@@ -54,9 +54,10 @@ void TextIntake::start(TextBox::Intake how, TextFeed::Giver give, qsizetype size
     m_cursorWas = m_box.viewport()->cursor();
     m_box.setReadOnly(true);
     m_box.viewport()->setCursor(Qt::BusyCursor);
-    // The first piece first, alone, so that the first screen is painted before the
-    // rest goes in.
-    if (std::optional<QString> piece = m_feed->next(FirstPieceWaitMs)) {
+    // The first piece of a note first, alone, so that the first screen is painted
+    // before the rest goes in. A paste's file is read before its first piece: the
+    // window does not wait for it.
+    if (std::optional<QString> piece = m_feed->next(how == TextBox::Intake::Paste ? 0 : FirstPieceWaitMs)) {
         m_box.beginSlice();
         m_box.takeIn(*piece);
         m_box.endSlice();
