@@ -31,6 +31,7 @@ private slots:
     void nothingIsWrittenWhileTheNoteLoads_data();
     void nothingIsWrittenWhileTheNoteLoads();
     void findWaitsForTheWholeNote();
+    void aDraftRestoredInPiecesIsTheWholeText();
 
 private:
     // A window whose note goes in one piece at a time, seen while it is still loading.
@@ -126,6 +127,37 @@ void TestLoadInPieces::findWaitsForTheWholeNote()
     QTRY_COMPARE(notes.textCursor().selectedText(), QStringLiteral("LASTWORD"));
     QCOMPARE(notes.textCursor().selectionEnd(), notes.document()->characterCount() - 1);
     QCOMPARE(loaded->test.messages->errors, QStringList());
+}
+
+void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
+{
+    {
+        std::unique_ptr<LoadedWindow> first = loadingWindow();
+        QVERIFY(first);
+        QVERIFY(first->waitForNote());
+        TextBox &notes = first->window.noteEdit();
+        notes.moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&notes, QStringLiteral("typed "));
+        QTRY_COMPARE(drafts().size(), 1); // the window then ends with its text unsaved
+    }
+    std::unique_ptr<LoadedWindow> second = loadingWindow();
+    QVERIFY(second);
+    TextBox &notes = second->window.noteEdit();
+    QSignalSpy said(&notes.intake(), &TextIntake::said);
+    // The question comes once the note is in; the restored text then goes in in
+    // pieces, and says so.
+    QTRY_COMPARE(second->test.messages->questions.size(), 1);
+    QVERIFY(second->waitForNote());
+    QTRY_VERIFY(said.contains(QVariantList{QStringLiteral("The note is still loading…")}));
+    QCOMPARE(notes.text().toUtf8(), "typed " + m_note);
+    QVERIFY(notes.document()->isModified());
+    // One edit, which undo takes back to the note.
+    notes.undo();
+    QCOMPARE(notes.text().toUtf8(), m_note);
+    // The draft holds the restored text, the earlier one is gone.
+    notes.redo();
+    QTRY_COMPARE(drafts().size(), 1);
+    QCOMPARE(second->test.messages->errors, QStringList());
 }
 
 QTEST_MAIN(TestLoadInPieces)
