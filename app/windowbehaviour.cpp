@@ -244,6 +244,11 @@ void WindowBehaviour::replaceAll()
 // never replaced, and the user is told once.
 void WindowBehaviour::onChangedOutside()
 {
+    // A text still going in is finished first, not drained all at once.
+    if (intake().busy()) {
+        afterIntake([this] { onChangedOutside(); });
+        return;
+    }
     if (m_window.noteEdit().document()->isModified()) {
         m_outsideNotice.tellChanged();
         return;
