@@ -134,6 +134,9 @@ private:
     bool m_readsPastPermissions;
     struct IntakeState
     {
+        // Declared, so that std::optional may make one before the class is complete
+        // (clang judges it not constructible otherwise).
+        IntakeState() { }
         Intake how = Intake::Load;
         QTextCursor cursor;
         bool heldCr = false;  // a CR ended what came so far
