@@ -4,12 +4,14 @@
 
 #include "app/mainwindow.h"
 #include "app/seams.h"
+#include "controls/announcer.h"
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
 #include "controls/finddialog.h"
 #include "controls/focuswatch.h"
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "controls/toolkittimer.h"
 
 #include <QAction>
@@ -54,7 +56,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
                     if (m_note.onDocumentComplete(frame, url))
-                        whenOnScreen([this] { onNoteShown(); });
+                        afterIntake([this] { whenOnScreen([this] { onNoteShown(); }); });
                 });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
@@ -68,14 +70,18 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.saveButton(), &QPushButton::clicked, [this] { onSaveClick(); });
     route(&window.saveShortcut(), &QShortcut::activated, [this] { onSaveClick(); });
     route(&window.quitShortcut(), &QShortcut::activated, [this] { m_window.close(); });
-    route(&window.clearButton(), &QPushButton::clicked, [this] { m_note.clear(); });
-    // Not while Replace All edits the text: its edit is not whole yet.
+    route(&window.clearButton(), &QPushButton::clicked, [this] {
+        if (!intake().busy())
+            m_note.clear();
+    });
+    // Not while Replace All edits the text, nor while a text goes in: their edit is
+    // not whole yet.
     route(&window.undoShortcut(), &QShortcut::activated, [this] {
-        if (!m_noteSearch.replacing())
+        if (!m_noteSearch.replacing() && !intake().busy())
             m_window.noteEdit().undo();
     });
     route(&window.redoShortcut(), &QShortcut::activated, [this] {
-        if (!m_noteSearch.replacing())
+        if (!m_noteSearch.replacing() && !intake().busy())
             m_window.noteEdit().redo();
     });
     route(&window.zoomInAction(), &QAction::triggered, [this] { m_textZoom.zoom(1); });
@@ -105,6 +111,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     });
     connect(&window.noteEdit(), &TextBox::dropRefused, this,
             [this](const QString &problem) { m_errorPath.run([&] { tell(problem); }); });
+    // How a long load or paste goes, heard where the user is.
+    connect(&window.noteEdit().intake(), &TextIntake::said, this,
+            [this](const QString &words) { m_window.announcer().say(words); });
     connect(&window.noteEdit(), &TextBox::standInsPasted, this, [this] {
         m_errorPath.run([&] {
             tell(tr("The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet "
@@ -139,6 +148,13 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
 
 void WindowBehaviour::onSaveClick()
 {
+    // A part of the note written would lose the rest.
+    if (intake().busy()) {
+        m_saveButtonLook.onLostFocus();
+        intake().remind(intake().loadingNote() ? tr("Nothing was saved: the note is still loading.")
+                                               : tr("Nothing was saved: the text is still going in."));
+        return;
+    }
     NoteCommands::SaveOutcome outcome = m_note.save(NoteCommands::StopAtOutsideChanges);
     if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
         // "Saved!!" must not stand behind a question whose answer may save nothing.
@@ -210,11 +226,14 @@ void WindowBehaviour::onNoteShown()
             return; // the program is ending: the drafts stay for the next start
         }
     }
-    // Over the text as it now stands, the restored text included.
-    m_placeKeeper.putBack();
-    // From here on, what others do to the note is seen as it happens.
-    m_leaving.onLoaded(m_note.fileState());
-    m_note.startWatching();
+    // From here on, what others do to the note is seen as it happens: once a large
+    // restored text is all in, and the place put back over the text as it then
+    // stands, the restored text included.
+    afterIntake([this] {
+        m_placeKeeper.putBack();
+        m_leaving.onLoaded(m_note.fileState());
+        m_note.startWatching();
+    });
 }
 
 void WindowBehaviour::openFind(bool replacing)
@@ -230,25 +249,32 @@ TextSearch::Options WindowBehaviour::searchOptions(bool backwards) const
     return {box.matchCase(), box.wholeWords(), backwards};
 }
 
+// Searches wait for a text still going in: they look at the whole of it.
 void WindowBehaviour::find(bool backwards)
 {
     if (m_window.findDialog().what().isEmpty()) {
         openFind(false);
         return;
     }
-    m_noteSearch.findNext(m_window.findDialog().what(), searchOptions(backwards));
+    afterIntake([this, what = m_window.findDialog().what(), options = searchOptions(backwards)] {
+        m_noteSearch.findNext(what, options);
+    });
 }
 
 void WindowBehaviour::replace()
 {
     const FindDialog &box = m_window.findDialog();
-    m_noteSearch.replace(box.what(), box.with(), searchOptions(box.upwards()));
+    afterIntake([this, what = box.what(), with = box.with(), options = searchOptions(box.upwards())] {
+        m_noteSearch.replace(what, with, options);
+    });
 }
 
 void WindowBehaviour::replaceAll()
 {
     const FindDialog &box = m_window.findDialog();
-    m_noteSearch.replaceAll(box.what(), box.with(), searchOptions(false));
+    afterIntake([this, what = box.what(), with = box.with(), options = searchOptions(false)] {
+        m_noteSearch.replaceAll(what, with, options);
+    });
 }
 
 // Another program wrote the note. Unedited text follows it at once; edited text is
@@ -256,14 +282,21 @@ void WindowBehaviour::replaceAll()
 void WindowBehaviour::onChangedOutside()
 {
     m_leaving.onReplacedOutside();
+    // A text still going in is finished first, not drained all at once.
+    if (intake().busy()) {
+        afterIntake([this] { onChangedOutside(); });
+        return;
+    }
     if (m_window.noteEdit().document()->isModified()) {
         m_outsideNotice.tellChanged();
         return;
     }
     const LeavingVersions::Before before = m_leaving.beforeFollowing();
     if (!m_note.reload(NoteSession::Reload::Follow, [this] { m_noteSearch.cancel(); })) {
-        m_draftJournal.restart();
-        m_leaving.onFollowed(before, m_note.fileState());
+        afterIntake([this, before] {
+            m_draftJournal.restart();
+            m_leaving.onFollowed(before, m_note.fileState());
+        });
     }
 }
 
@@ -279,6 +312,10 @@ void WindowBehaviour::onDeletedOutside()
 // text is then what the file holds, unmodified.
 bool WindowBehaviour::loadTheirs()
 {
+    if (intake().busy()) {
+        intake().remind(tr("The other version is not loaded: a text is still going in."));
+        return false;
+    }
     bool keptOnDisk = true;
     const std::optional<QString> problem = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk] {
         m_noteSearch.cancel();
@@ -286,7 +323,7 @@ bool WindowBehaviour::loadTheirs()
         TextBox &notes = m_window.noteEdit();
         if (!notes.document()->isModified())
             return;
-        const QString aside = m_draftStore.keepAside(notes.document()->toRawText(), notes.lineBreak());
+        const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
         keptOnDisk = !aside.isEmpty();
         if (keptOnDisk)
             m_setAside << aside;
@@ -298,7 +335,7 @@ bool WindowBehaviour::loadTheirs()
     // The text is now what the file holds: the window's own draft starts over it,
     // unless it is all that still holds the text taken out.
     if (keptOnDisk)
-        m_draftJournal.restart();
+        afterIntake([this] { m_draftJournal.restart(); });
     m_leaving.onLoaded(m_note.fileState());
     return true;
 }
@@ -319,6 +356,17 @@ void WindowBehaviour::removeSetAside()
     for (const QString &path : std::as_const(m_setAside))
         m_draftJournal.discard(path);
     m_setAside.clear();
+}
+
+TextIntake &WindowBehaviour::intake() const
+{
+    return m_window.noteEdit().intake();
+}
+
+// Runs `step` once no text is going into the text area, through the error path.
+void WindowBehaviour::afterIntake(std::function<void()> step)
+{
+    intake().whenDone([this, step = std::move(step)] { m_errorPath.run(step); });
 }
 
 void WindowBehaviour::tell(const QString &message)

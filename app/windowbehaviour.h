@@ -27,6 +27,7 @@
 #include <vector>
 
 class MainWindow;
+class TextIntake;
 struct Seams;
 
 // What the window does: builds and owns the handlers of the note, the drafts and
@@ -64,6 +65,8 @@ private:
     bool loadTheirs();
     void onCannotWatch();
     void removeSetAside();
+    TextIntake &intake() const;
+    void afterIntake(std::function<void()> step);
 
     MainWindow &m_window;
     UserMessages &m_messages;

@@ -8,6 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/quillet_bench          every case
 //   build/bench/quillet_bench typing                               only the typing
 //   build/bench/quillet_bench find                                 only find and replace
+//   build/bench/quillet_bench big                                  only the first screen, Load Theirs, paste
 //   build/bench/quillet_bench case load 50                         one case
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
@@ -18,10 +19,12 @@
 
 #include "controls/documentview.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "files/apppath.h"
+#include "loadedwindow.h"
 #include "notefiles.h"
 #include "notegenerator.h"
 #include "notes/notesearch.h"
@@ -29,9 +32,12 @@
 #include "notes/notewatch.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -39,11 +45,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -125,10 +133,229 @@ struct Loading
     {
         loaded = false;
         view.navigate(appPath.notesPath());
-        while (!loaded)
+        waitForIntake();
+    }
+
+    // Until the note is all in the text area, which may go on after the view is done.
+    void waitForIntake()
+    {
+        while (!loaded || notes.intake().busy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 };
+
+// The time from `begin` to the first paint of the text area's viewport that shows
+// text, and to the whole text in, in milliseconds.
+struct Screens
+{
+    double first = 0;
+    double whole = 0;
+};
+
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget &viewport, std::function<bool()> shows) : m_shows(std::move(shows))
+    {
+        viewport.installEventFilter(this);
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted && m_shows())
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool()> m_shows;
+};
+
+// Best of a few runs of each.
+Screens screensOf(QPlainTextEdit &edit, const std::function<void()> &begin, const std::function<bool()> &done)
+{
+    Screens best{1e300, 1e300};
+    for (int i = 0; i < Runs; ++i) {
+        edit.setPlainText(QString());
+        QCoreApplication::processEvents();
+        FirstPaint paint(*edit.viewport(), [&edit] { return edit.document()->characterCount() > 1; });
+        QElapsedTimer timer;
+        timer.start();
+        begin();
+        double first = -1;
+        while (first < 0 || !done()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (first < 0 && paint.painted)
+                first = timer.nsecsElapsed() / 1e6;
+        }
+        best.first = std::min(best.first, first);
+        best.whole = std::min(best.whole, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// The first screen and the whole note at start-up: Quillet in pieces, Quillet with
+// the whole note in one go (as before it went in pieces), and plain Qt.
+void benchFirstScreen(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    const QByteArray note = ordinaryNote(megabytes * Megabyte);
+    writeFile(notesPath, note);
+    Loading real(folder);
+    const auto begin = [&] {
+        real.loaded = false;
+        real.view.navigate(real.appPath.notesPath());
+    };
+    const auto done = [&] { return real.loaded && !real.notes.intake().busy(); };
+    const Screens pieces = screensOf(real.notes, begin, done);
+    if (real.notes.text().toUtf8() != note)
+        qFatal("the note loaded in pieces differs");
+    TextIntake::Pace oneGo;
+    oneGo.inOneGoBelow = std::numeric_limits<qsizetype>::max();
+    real.notes.intake().setPace(oneGo);
+    const Screens whole = screensOf(real.notes, begin, done);
+    real.notes.intake().setPace({});
+
+    QWidget floorHost;
+    floorHost.resize(438, 414);
+    QPlainTextEdit floorEdit(&floorHost);
+    floorEdit.setGeometry(16, 24, 410, 321);
+    floorHost.show();
+    const Screens floor = screensOf(
+        floorEdit,
+        [&] {
+            QFile file(notesPath);
+            file.open(QIODevice::ReadOnly);
+            floorEdit.setPlainText(QString::fromUtf8(file.readAll()));
+        },
+        [] { return true; });
+    const QString size = QStringLiteral("%1 MB").arg(megabytes);
+    row(qPrintable(QStringLiteral("first screen %1, against plain Qt").arg(size)), pieces.first, floor.first);
+    row(qPrintable(QStringLiteral("first screen %1, in one go").arg(size)), whole.first, floor.first);
+    row(qPrintable(QStringLiteral("whole note %1, against plain Qt").arg(size)), pieces.whole, floor.whole);
+    row(qPrintable(QStringLiteral("whole note %1, against one go").arg(size)), pieces.whole, whole.whole);
+}
+
+// The process's resident memory now, and at its peak since resetPeak(), in MB.
+double statusMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    qFatal("no %s in /proc/self/status", field);
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        qFatal("cannot reset the peak of resident memory");
+}
+
+double folderMegabytes(const QString &path)
+{
+    qint64 bytes = 0;
+    QDirIterator files(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += QFileInfo(files.next()).size();
+    return bytes / double(Megabyte);
+}
+
+// Load Theirs of a large note whose text was edited, in the real window: its peak of
+// resident memory against the memory after the plain load, and the drafts it leaves
+// once they have settled.
+void benchLoadTheirs(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    writeFile(notesPath, ordinaryNote(megabytes * Megabyte));
+    LoadedWindow real(folder);
+    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.noteEdit().intake().busy(); },
+                         600000))
+        qFatal("the note did not load");
+    QTest::qWait(500);
+    const double afterLoad = statusMegabytes("VmRSS:");
+    TextBox &notes = real.window.noteEdit();
+    notes.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&notes, QStringLiteral("edited"));
+    QTest::qWait(1000); // the draft of the edit on disk
+    QByteArray theirs = ordinaryNote(megabytes * Megabyte);
+    theirs.prepend("their version\r\n");
+    writeFile(notesPath, theirs);
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    real.window.reloadAction().trigger();
+    while (notes.intake().busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double took = timer.nsecsElapsed() / 1e6;
+    const double peak = statusMegabytes("VmHWM:");
+    if (!notes.document()->toRawText().startsWith(u"their version"))
+        qFatal("their version is not in the text area");
+    QTest::qWait(3000); // the drafts settle
+    const double drafts = folderMegabytes(real.test.ownState->path());
+    std::printf("%-34s %10.0f MB peak, %.0f MB after the load (%.2fx), %.0f ms\n",
+                qPrintable(QStringLiteral("Load Theirs %1 MB, edited").arg(megabytes)), peak, afterLoad,
+                peak / afterLoad, took);
+    std::printf("%-34s %10.0f MB of drafts, the note %lld MB (%.2fx)\n", "  drafts once settled", drafts,
+                static_cast<long long>(megabytes), drafts / double(megabytes));
+    std::fflush(stdout);
+}
+
+// A file of `megabytes` pasted as its address into a small note in the real window:
+// the peak of resident memory over the memory before, the time until it is all in,
+// and the longest the window's thread went unserved meanwhile.
+void benchPaste(const QString &folder, qsizetype megabytes)
+{
+    writeFile(AppPath(folder).notesPath(), ordinaryNote(SmallNoteSize));
+    QTemporaryDir outside;
+    const QString pasted = outside.filePath(QStringLiteral("pasted.txt"));
+    qsizetype characters = 0;
+    {
+        const QByteArray file = ordinaryNote(megabytes * Megabyte);
+        writeFile(pasted, file);
+        // Root puts in only a file every user may read.
+        QFile::setPermissions(pasted, QFile::permissions(pasted) | QFile::ReadOther);
+        characters = QString::fromUtf8(file).size() - file.count("\r\n"); // a line break is one character
+    }
+    LoadedWindow real(folder);
+    if (!real.waitForNote())
+        qFatal("the note did not load");
+    TextBox &notes = real.window.noteEdit();
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(pasted)});
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QTest::qWait(100);
+    const double before = statusMegabytes("VmRSS:");
+    resetPeak();
+    QElapsedTimer timer, sinceBeat;
+    double longestFreeze = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestFreeze = std::max(longestFreeze, sinceBeat.nsecsElapsed() / 1e6);
+        sinceBeat.start();
+    });
+    timer.start();
+    notes.paste();
+    sinceBeat.start();
+    beat.start();
+    while (notes.intake().busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double took = timer.nsecsElapsed() / 1e6;
+    const double peak = statusMegabytes("VmHWM:");
+    if (notes.document()->characterCount() < characters)
+        qFatal("the pasted file is not in the text area: %lld of %lld characters",
+               static_cast<long long>(notes.document()->characterCount()), static_cast<long long>(characters));
+    std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms\n",
+                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze);
+    std::fflush(stdout);
+}
 
 void benchLoadAndSave(const QString &folder, qsizetype megabytes)
 {
@@ -145,6 +372,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     const double reload = bestOf([&] {
         if (const std::optional<QString> problem = real.note.reload(NoteSession::Reload::Follow))
             qFatal("the note could not be read again: %s", qPrintable(*problem));
+        real.waitForIntake();
         real.journal.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
@@ -390,6 +618,12 @@ int runOneCase(const QStringList &arguments)
     const QString what = arguments.value(0);
     if (what == QLatin1String("load")) {
         benchLoadAndSave(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("first-screen")) {
+        benchFirstScreen(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("load-theirs")) {
+        benchLoadTheirs(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("paste")) {
+        benchPaste(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("lines")) {
         const qsizetype megabytes = arguments.value(2).toLongLong();
         benchTyping(folder.path(), qPrintable(QStringLiteral("keystroke, %1 MB of lines").arg(megabytes)),
@@ -445,6 +679,15 @@ int main(int argc, char *argv[])
     if (arguments.value(0) == QLatin1String("case"))
         return runOneCase(arguments.mid(1));
 
+    if (arguments.value(0) == QLatin1String("big")) {
+        std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
+        std::fflush(stdout);
+        for (const char *megabytes : {"1", "50", "200"})
+            runCase({QStringLiteral("first-screen"), QString::fromLatin1(megabytes)});
+        runCase({QStringLiteral("load-theirs"), QStringLiteral("200")});
+        runCase({QStringLiteral("paste"), QStringLiteral("300")});
+        return 0;
+    }
     if (arguments.value(0) == QLatin1String("find")) {
         std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
         std::fflush(stdout);
@@ -464,6 +707,10 @@ int main(int argc, char *argv[])
             runCase({QStringLiteral("load"), QString::fromLatin1(megabytes)});
     }
     if (arguments.value(0) != QLatin1String("typing")) {
+        for (const char *megabytes : {"1", "50", "200"})
+            runCase({QStringLiteral("first-screen"), QString::fromLatin1(megabytes)});
+        runCase({QStringLiteral("load-theirs"), QStringLiteral("200")});
+        runCase({QStringLiteral("paste"), QStringLiteral("300")});
         runCase({QStringLiteral("find")});
         runCase({QStringLiteral("history"), QStringLiteral("200")});
     }

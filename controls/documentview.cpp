@@ -8,7 +8,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
+
+DocumentView::~DocumentView()
+{
+    if (m_reader)
+        m_reader->wait();
+}
 
 DocumentView::DocumentView(const QString &startLocation, QWidget *parent) : QWidget(parent), m_topFrame(parent)
 {
@@ -90,17 +97,32 @@ void DocumentView::load(const QString &address)
     if (FileVersion::of(address).kind() == FileVersion::Missing) {
         reason = QCoreApplication::translate("DocumentView", "No such file");
     } else {
-        QByteArray bytes;
-        FileVersion version;
-        if (RegularFile::readAll(address, bytes, version, reason)) {
+        // Read on a thread of its own: the window is shown meanwhile, and a large
+        // note takes a while to read.
+        auto read = std::make_shared<Read>();
+        m_reader.reset(QThread::create(
+            [read, address] { read->ok = RegularFile::readAll(address, read->bytes, read->version, read->reason); }));
+        connect(m_reader.get(), &QThread::finished, this, [this, read, address] {
+            m_reader->wait(); // finished() comes just before the thread's very end
+            m_reader.reset();
+            if (!read->ok) {
+                fail(address, read->reason);
+                return;
+            }
             m_markup.reset();
-            m_fileBytes = std::move(bytes);
-            m_completingVersion = version;
+            m_fileBytes = std::move(read->bytes);
+            m_completingVersion = read->version;
             complete(address);
             m_completingVersion = FileVersion();
-            return;
-        }
+        });
+        m_reader->start();
+        return;
     }
+    fail(address, reason);
+}
+
+void DocumentView::fail(const QString &address, const QString &reason)
+{
     emit navigateError(address, reason);
     m_fileBytes.reset();
     m_markup = QStringLiteral("<H1>%1</H1>")

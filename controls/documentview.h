@@ -8,10 +8,12 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QThread>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The view the note is read through: a small document view for local text files.
@@ -27,6 +29,8 @@ class DocumentView : public QWidget
 public:
     // The start location completes first, as an empty document.
     DocumentView(const QString &startLocation, QWidget *parent);
+    // Waits for a file still being read.
+    ~DocumentView() override;
 
     void navigate(const QString &address);
 
@@ -47,6 +51,9 @@ public:
     // While documentComplete() is raised for a file, the file's bytes and what the
     // file was when they were read; at any other time no bytes and a Missing version.
     QByteArrayView completingFileBytes() const;
+    // The bytes of the current document when it is a text file, shared, to be read
+    // after the completion too (on another thread); none otherwise.
+    QByteArray fileBytes() const { return m_fileBytes.value_or(QByteArray()); }
     FileVersion completingFileVersion() const { return m_completingVersion; }
 
     static QString errorUrl();
@@ -61,7 +68,17 @@ signals:
 
 private:
     void load(const QString &address);
+    void fail(const QString &address, const QString &reason);
     void complete(const QString &url);
+
+    struct Read
+    {
+        bool ok = false;
+        QByteArray bytes;
+        FileVersion version;
+        QString reason;
+    };
+    std::unique_ptr<QThread> m_reader;
 
     ViewFrame m_topFrame;
     // The current document: mark-up the view wrote itself, or a text file's bytes,

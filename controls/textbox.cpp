@@ -3,6 +3,8 @@
 #include "controls/textbox.h"
 
 #include "controls/standins.h"
+#include "controls/textfeed.h"
+#include "controls/textintake.h"
 #include "files/fileversion.h"
 #include "files/regularfile.h"
 #include "files/textdecoding.h"
@@ -42,10 +44,14 @@ std::optional<QString> firstLineBreak(QStringView text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent), m_readsPastPermissions(RegularFile::readsPastPermissions())
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent), m_readsPastPermissions(RegularFile::readsPastPermissions()),
+      m_intake(std::make_unique<TextIntake>(*this))
 {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
 }
+
+TextBox::~TextBox() = default;
 
 void TextBox::keepCursorBlockLaidOut()
 {
@@ -107,57 +113,164 @@ void TextBox::setText(const QString &text)
 
 void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &give)
 {
-    // As setPlainText() does with a whole text: the document emptied and its undo
-    // history with it, the text put in as one change that undo cannot take back,
-    // the document unmodified, the cursor at the start.
-    m_loading = true;
-    const auto loaded = qScopeGuard([this] { m_loading = false; });
-    setPlainText(QString());
-    QTextDocument &document = *this->document();
-    const bool undoWasOn = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor end(&document);
-    end.beginEditBlock();
+    beginIntake(Intake::Load);
+    beginSlice();
+    give([this](QStringView text) { takeIn(text); });
+    endSlice();
+    endIntake();
+}
 
-    std::optional<QString> lineBreak;
-    m_loadedStandIns = false;
-    m_mayHoldStandIns = false;
-    const auto put = [&](QString &piece) {
-        if (!lineBreak)
-            lineBreak = firstLineBreak(piece);
-        m_loadedStandIns |= StandIns::putIn(piece);
+void TextBox::beginIntake(Intake how)
+{
+    m_intakeState.emplace();
+    IntakeState &state = *m_intakeState;
+    state.how = how;
+    QTextDocument &document = *this->document();
+    state.undoWasOn = document.isUndoRedoEnabled();
+    m_loading = how != Intake::Paste && how != Intake::Replace;
+    switch (how) {
+    case Intake::Follow: {
+        const QTextCursor was = textCursor();
+        state.line = was.blockNumber();
+        state.column = was.positionInBlock();
+        state.scrolled = verticalScrollBar()->value();
+        [[fallthrough]];
+    }
+    case Intake::Load:
+        // As setPlainText() does with a whole text: the document emptied and its undo
+        // history with it, the text put in as one change that undo cannot take back,
+        // the document unmodified, the cursor at the start.
+        setPlainText(QString());
+        document.setUndoRedoEnabled(false);
+        state.cursor = QTextCursor(&document);
+        m_loadedStandIns = false;
+        m_mayHoldStandIns = false;
+        break;
+    case Intake::AsEdit: m_loadedStandIns = false; [[fallthrough]];
+    case Intake::Replace:
+        state.cursor = QTextCursor(&document);
+        state.cursor.select(QTextCursor::Document);
+        break;
+    case Intake::Paste: state.cursor = textCursor(); break;
+    }
+}
+
+void TextBox::beginSlice()
+{
+    IntakeState &state = *m_intakeState;
+    // AsEdit, Paste and Replace are one edit however many slices they take.
+    if (state.how != Intake::Load && state.how != Intake::Follow && state.started) {
+        state.cursor.joinPreviousEditBlock();
+        return;
+    }
+    state.started = true;
+    state.cursor.beginEditBlock();
+}
+
+void TextBox::endSlice()
+{
+    m_intakeState->cursor.endEditBlock();
+}
+
+void TextBox::putPiece(QString &piece)
+{
+    IntakeState &state = *m_intakeState;
+    if (state.how == Intake::Replace) {
         m_mayHoldStandIns |= StandIns::anyStandIn(piece);
-        end.insertText(piece);
-    };
+        state.cursor.insertText(piece);
+        return;
+    }
+    if (state.how != Intake::Paste && !state.lineBreak)
+        state.lineBreak = firstLineBreak(piece);
+    const bool heldStandIns = StandIns::putIn(piece);
+    if (state.how == Intake::Paste)
+        state.heldStandIns |= heldStandIns;
+    else
+        m_loadedStandIns |= heldStandIns;
+    m_mayHoldStandIns |= StandIns::anyStandIn(piece);
+    state.cursor.insertText(piece);
+}
+
+void TextBox::takeIn(QStringView text)
+{
     // The editor takes CR LF, LF and a lone CR each as one line break, but only
     // when CR and LF are put in together: a CR that ends what came so far waits
     // until what follows shows whether LF does.
-    bool heldCr = false;
-    give([&](QStringView text) {
-        for (qsizetype from = 0; from < text.size();) {
-            qsizetype to = std::min(text.size(), from + PieceSize);
-            if (to < text.size() && text[to - 1].isHighSurrogate())
-                ++to;
-            QString piece = heldCr ? QStringLiteral("\r") : QString();
-            piece += text.sliced(from, to - from);
-            heldCr = piece.endsWith(u'\r');
-            if (heldCr)
-                piece.chop(1);
-            if (!piece.isEmpty())
-                put(piece);
-            from = to;
-        }
-    });
-    if (heldCr) {
-        QString cr = QStringLiteral("\r");
-        put(cr);
+    IntakeState &state = *m_intakeState;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = std::min(text.size(), from + PieceSize);
+        if (to < text.size() && text[to - 1].isHighSurrogate())
+            ++to;
+        QString piece = state.heldCr ? QStringLiteral("\r") : QString();
+        piece += text.sliced(from, to - from);
+        state.heldCr = piece.endsWith(u'\r');
+        if (state.heldCr)
+            piece.chop(1);
+        if (!piece.isEmpty())
+            putPiece(piece);
+        from = to;
     }
+}
 
-    end.endEditBlock();
-    document.setUndoRedoEnabled(undoWasOn);
-    document.setModified(false);
-    moveCursor(QTextCursor::Start);
-    m_lineBreak = lineBreak.value_or(QStringLiteral("\n"));
+void TextBox::endIntake()
+{
+    IntakeState &state = *m_intakeState;
+    const auto ended = qScopeGuard([this] {
+        m_intakeState.reset();
+        m_loading = false;
+    });
+    // What is left to do goes in as a last slice: the held CR, or AsEdit's removal of
+    // the old text when the new one is empty.
+    if (state.heldCr
+        || ((state.how == Intake::AsEdit || state.how == Intake::Replace) && state.cursor.hasSelection())) {
+        beginSlice();
+        if (state.heldCr) {
+            QString cr = QStringLiteral("\r");
+            putPiece(cr);
+        } else {
+            state.cursor.removeSelectedText();
+        }
+        endSlice();
+    }
+    QTextDocument &document = *this->document();
+    switch (state.how) {
+    case Intake::Load:
+    case Intake::Follow: {
+        document.setUndoRedoEnabled(state.undoWasOn);
+        document.setModified(false);
+        m_lineBreak = state.lineBreak.value_or(QStringLiteral("\n"));
+        if (state.how == Intake::Load) {
+            moveCursor(QTextCursor::Start);
+            break;
+        }
+        const QTextBlock block = document.findBlockByNumber(std::min(state.line, document.blockCount() - 1));
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + std::min(state.column, block.length() - 1));
+        setTextCursor(cursor);
+        verticalScrollBar()->setValue(state.scrolled);
+        break;
+    }
+    case Intake::AsEdit:
+        // CR LF, LF and a lone CR each break the line once, as in setText().
+        m_lineBreak = state.lineBreak.value_or(QStringLiteral("\n"));
+        document.setModified(false);
+        break;
+    case Intake::Replace: break;
+    case Intake::Paste:
+        setTextCursor(state.cursor);
+        ensureCursorVisible();
+        if (state.heldStandIns)
+            emit standInsPasted();
+        break;
+    }
+}
+
+void TextBox::setBusyWords(const QString &words)
+{
+    if (words == m_busyWords)
+        return;
+    m_busyWords = words;
+    viewport()->update();
 }
 
 void TextBox::loadAsEdit(const QString &text)
@@ -171,15 +284,11 @@ void TextBox::loadAsEdit(const QString &text)
 
 void TextBox::followText(const std::function<void(const PieceTaker &)> &give)
 {
-    const QTextCursor was = textCursor();
-    const int line = was.blockNumber(), column = was.positionInBlock();
-    const int scrolled = verticalScrollBar()->value();
-    setTextInPieces(give);
-    const QTextBlock block = document()->findBlockByNumber(std::min(line, document()->blockCount() - 1));
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(column, block.length() - 1));
-    setTextCursor(cursor);
-    verticalScrollBar()->setValue(scrolled);
+    beginIntake(Intake::Follow);
+    beginSlice();
+    give([this](QStringView text) { takeIn(text); });
+    endSlice();
+    endIntake();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -187,6 +296,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // A notice shown over the text area goes at the next key, as the user goes on.
     if (QToolTip::isVisible())
         QToolTip::hideText();
+    if (event->key() == Qt::Key_Escape && m_intake->busy()) {
+        m_intake->stop();
+        return;
+    }
     // Shift+Enter would put in U+2028, which looks like a line break but is saved as
     // another character: it breaks the line as Enter does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -210,6 +323,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
+    if (!m_busyWords.isEmpty())
+        paintBusyWords();
     if (!m_mayHoldStandIns)
         return;
     // A stand-in has no glyph and no width of its own: a small mark under the line,
@@ -238,6 +353,23 @@ void TextBox::paintEvent(QPaintEvent *event)
             painter.drawPolygon(mark, 3);
         }
     }
+}
+
+// In the viewport's lower right corner, in the window's own colours rather than the
+// text's, so that the window's layout stays as it is, the first lines of the text
+// stay in sight, and the words are not taken for a part of the note.
+void TextBox::paintBusyWords()
+{
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect().adjusted(4, 4, -4, -4);
+    const QFontMetrics metrics(font());
+    const QRect needed = metrics.boundingRect(area, Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, m_busyWords);
+    const QRect box = needed.adjusted(-6, -3, 6, 3).intersected(viewport()->rect());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(needed, Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, m_busyWords);
 }
 
 void TextBox::wheelEvent(QWheelEvent *event)
@@ -287,38 +419,63 @@ bool TextBox::canInsertFromMimeData(const QMimeData *source) const
     return source->hasUrls() || QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-// The text of files dropped from a file manager, read as a note is read; the
-// addresses, as any text pasted, when one is not the user's to read; nothing, once
-// the user has been told why, when one is not a text file that can be read.
-std::optional<QString> TextBox::droppedFilesText(const QMimeData &source)
+// The text of files dropped from a file manager, read as a note is read, off the
+// window's thread and put in in pieces; the addresses, as any text pasted, when one
+// is not the user's to read; nothing, once the user has been told why, when one is
+// not a text file that can be read or is more than the text area can hold.
+void TextBox::insertDroppedFiles(const QMimeData &source)
 {
-    QString text;
+    auto files = std::make_shared<std::vector<std::pair<QString, std::unique_ptr<QFile>>>>();
+    qint64 total = 0;
     for (const QUrl &url : source.urls()) {
         const QString path = url.toLocalFile();
-        QFile file;
+        auto file = std::make_unique<QFile>();
         FileVersion version;
         QString problem;
-        if (!RegularFile::openForReading(path, file, version, problem)) {
+        if (!RegularFile::openForReading(path, *file, version, problem)) {
             emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem));
-            return std::nullopt;
+            return;
         }
         // Root reads any file: an address given it on another user's display must
         // not show whoever sits there a file that not everyone may read, root's own
         // included. Judged on the file opened.
-        if (m_readsPastPermissions && !RegularFile::readableByAll(version))
-            return source.text();
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            emit dropRefused(tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file.errorString()));
-            return std::nullopt;
+        if (m_readsPastPermissions && !RegularFile::readableByAll(version)) {
+            insertPasted(source.text());
+            return;
         }
-        if (bytes.contains('\0')) {
-            emit dropRefused(tr("\"%1\" is not a text file, so it is not put in the note.").arg(path));
-            return std::nullopt;
+        // A file's bytes give at most as many characters.
+        total += version.size();
+        if (document()->characterCount() + total > MaxCharacters) {
+            emit dropRefused(tr("\"%1\" is too large to be put in the note: the text area holds at most %2 "
+                                "million characters.")
+                                 .arg(path)
+                                 .arg(MaxCharacters / 1000000));
+            return;
         }
-        text += TextDecoding::decodeFileBytes(bytes);
+        files->emplace_back(path, std::move(file));
     }
-    return text;
+    // Every file is read and checked before any of its text goes in: all or nothing.
+    const auto give = [files](const PieceTaker &take) {
+        std::vector<QByteArray> texts;
+        for (const auto &[path, file] : *files) {
+            QByteArray bytes = file->readAll();
+            if (file->error() != QFileDevice::NoError)
+                throw TextFeed::Failed{
+                    tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file->errorString())};
+            if (bytes.contains('\0'))
+                throw TextFeed::Failed{tr("\"%1\" is not a text file, so it is not put in the note.").arg(path)};
+            file->close();
+            texts.push_back(std::move(bytes));
+        }
+        for (QByteArray &bytes : texts) {
+            TextDecoding::decodeFileBytesInPieces(bytes, take);
+            bytes = QByteArray();
+        }
+    };
+    m_intake->start(Intake::Paste, give, total, [this](const QString &problem) {
+        if (!problem.isEmpty())
+            emit dropRefused(problem);
+    });
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)
@@ -326,8 +483,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     // Files dropped give their text, not their addresses; other addresses stay text.
     const QList<QUrl> urls = source->urls();
     if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); })) {
-        if (std::optional<QString> text = droppedFilesText(*source))
-            insertPasted(std::move(*text));
+        insertDroppedFiles(*source);
         return;
     }
     if (!source->hasText()) {
@@ -338,15 +494,22 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 }
 
 // Pasted text keeps every character, as a loaded note does, but for the stand-ins
-// it held, which the user is told of.
+// it held, which the user is told of; a large one goes in in pieces.
 void TextBox::insertPasted(QString text)
 {
-    const bool heldStandIns = StandIns::putIn(text);
-    m_mayHoldStandIns |= StandIns::anyStandIn(text);
-    textCursor().insertText(text);
-    ensureCursorVisible();
-    if (heldStandIns)
-        emit standInsPasted();
+    const qsizetype size = text.size();
+    m_intake->start(
+        Intake::Paste,
+        [text = std::move(text)](const PieceTaker &take) {
+            for (qsizetype from = 0; from < text.size();) {
+                qsizetype to = std::min(text.size(), from + PieceSize);
+                if (to < text.size() && text[to - 1].isHighSurrogate())
+                    ++to;
+                take(QStringView(text).sliced(from, to - from));
+                from = to;
+            }
+        },
+        size);
 }
 
 void TextBox::clearText()

@@ -5,8 +5,13 @@
 #include <QPlainTextEdit>
 #include <QStringView>
 
+#include <QTextCursor>
+
 #include <functional>
+#include <memory>
 #include <optional>
+
+class TextIntake;
 
 // The note's text area. text() gives the text back with its line breaks in the form
 // the text was last written with (CR LF, LF or CR: the first line break of the
@@ -19,6 +24,7 @@ class TextBox : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    ~TextBox() override;
 
     QString text() const;
     // Replaces the text and the undo history; the text's first line break sets the
@@ -49,9 +55,37 @@ public:
     // note can be written out without a converted copy of it all. A piece never
     // ends inside a surrogate pair, so each can be encoded on its own.
     static constexpr qsizetype PieceSize = qsizetype(64) * 1024;
+    // The most characters the text area holds (its positions are int), with room
+    // to spare for editing: a file that would take the text past it is refused.
+    static constexpr qint64 MaxCharacters = qint64(1) << 30;
     void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
 
+    // A text put in piece by piece, the pieces perhaps coming between the window's
+    // events (TextIntake drives it): beginIntake(), then takeIn() with each piece,
+    // inside beginSlice() and endSlice() around any run of them, then endIntake().
+    //   Load    as setTextInPieces()
+    //   Follow  as followText()
+    //   AsEdit  as loadAsEdit(): the whole text replaced in one edit, undo takes it back
+    //   Paste   at the cursor, in place of the selection, in one edit, as a paste
+    //   Replace the whole text replaced in one edit by raw text (line breaks as
+    //           U+2029, stand-ins already in), as replaceText() does
+    enum class Intake { Load, Follow, AsEdit, Paste, Replace };
+    Q_ENUM(Intake)
+    void beginIntake(Intake how);
+    void beginSlice();
+    void takeIn(QStringView text);
+    void endSlice();
+    void endIntake();
+    // Puts pieces in between the window's events.
+    TextIntake &intake() const { return *m_intake; }
+    // Words painted in the text area's corner, over the text (what is going on while
+    // the text comes in); empty, none.
+    void setBusyWords(const QString &words);
+    QString busyWords() const { return m_busyWords; }
+
     QString lineBreak() const { return m_lineBreak; }
+    // How line breaks go to a file from now on, as replaceText() sets it.
+    void setLineBreak(const QString &lineBreak) { m_lineBreak = lineBreak; }
     // Whether the text last written already held stand-ins, which text() gives back
     // as the characters they stand in for.
     bool loadedStandIns() const { return m_loadedStandIns; }
@@ -85,8 +119,10 @@ protected:
 
 private:
     void keepCursorBlockLaidOut();
-    std::optional<QString> droppedFilesText(const QMimeData &source);
+    void insertDroppedFiles(const QMimeData &source);
     void insertPasted(QString text);
+    void putPiece(QString &piece);
+    void paintBusyWords();
 
     QString m_lineBreak = QStringLiteral("\n");
     int m_cachedBlockNumber = -1;
@@ -96,4 +132,21 @@ private:
     QList<QAction *> m_menuActions;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
+    struct IntakeState
+    {
+        // Declared, so that std::optional may make one before the class is complete
+        // (clang judges it not constructible otherwise).
+        IntakeState() { }
+        Intake how = Intake::Load;
+        QTextCursor cursor;
+        bool heldCr = false;  // a CR ended what came so far
+        bool started = false; // AsEdit and Paste: their edit has begun
+        std::optional<QString> lineBreak;
+        bool undoWasOn = true;
+        bool heldStandIns = false;              // Paste
+        int line = 0, column = 0, scrolled = 0; // Follow
+    };
+    std::optional<IntakeState> m_intakeState;
+    QString m_busyWords;
+    std::unique_ptr<TextIntake> m_intake;
 };

@@ -45,7 +45,8 @@ public:
     // back (several texts one after another, the newest first, each of the others
     // after a line saying when it was last changed). A save then asks before
     // replacing a note changed since the draft was made. The old drafts go once this
-    // window's own draft holds the text.
+    // window's own draft holds the text. A large text goes on going in after this
+    // returns (see TextIntake).
     void restore(const Offer &offer);
     void discard(const Offer &offer);
 

@@ -10,11 +10,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 DraftStore::DraftStore(const QString &folder, const QString &notesPath) : m_folder(folder), m_notesPath(notesPath)
 {
@@ -32,17 +36,55 @@ QString DraftStore::newDraftPath() const
 
 QString DraftStore::keepAside(const QString &raw, const QString &lineBreak) const
 {
+    return keepAside([&raw](const std::function<void(QStringView)> &take) { take(raw); }, raw.size(), lineBreak);
+}
+
+QString DraftStore::keepAside(const QTextDocument &document, const QString &lineBreak) const
+{
+    // The raw text a piece at a time: toRawText() would copy it all at once, on top
+    // of the text area's own and its replacement's.
+    const qsizetype length = document.characterCount() - 1;
+    return keepAside(
+        [&document, length](const std::function<void(QStringView)> &take) {
+            constexpr qsizetype Piece = qsizetype(1024) * 1024;
+            QTextCursor range(const_cast<QTextDocument *>(&document));
+            for (qsizetype from = 0; from < length; from += Piece) {
+                range.setPosition(int(from));
+                range.setPosition(int(std::min(length, from + Piece)), QTextCursor::KeepAnchor);
+                take(range.selectedText());
+            }
+        },
+        length, lineBreak);
+}
+
+QString DraftStore::keepAside(const std::function<void(const std::function<void(QStringView)> &)> &give,
+                              qsizetype length, const QString &lineBreak) const
+{
     QString path = newDraftPath();
     if (path.isEmpty() || !StateFolder::make(m_folder))
         return QString();
     DraftFormat::MadeOver unknown;
     unknown.kind = FileVersion::Unknown; // a save of it asks first
-    QByteArray bytes = DraftFormat::header(m_notesPath, unknown, {}, true) + DraftFormat::textRecord(raw);
-    bytes += DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), raw.size(), lineBreak,
-                                     DraftFormat::checksum(bytes));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QString();
+    // The text record written as it comes: its bytes are the raw text's UTF-16.
+    bool written = true;
+    quint32 checksum = 0;
+    const auto write = [&](QByteArrayView bytes) {
+        checksum = DraftFormat::checksum(bytes, checksum);
+        written = written && file.write(bytes.data(), bytes.size()) == bytes.size();
+    };
+    write(DraftFormat::header(m_notesPath, unknown, {}, true) + "text " + QByteArray::number(length) + '\n');
+    qsizetype given = 0;
+    give([&](QStringView piece) {
+        given += piece.size();
+        write(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+    });
+    write("\n");
+    const QByteArray mark = DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), length, lineBreak, checksum);
+    written = written && file.write(mark) == mark.size();
+    if (!written || given != length || !file.commit())
         return QString();
     return path;
 }

@@ -6,8 +6,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
+#include <functional>
 #include <memory>
+
+class QTextDocument;
 
 // The drafts of one note in the state folder: one file a running Quillet, named
 // after the note's path and the run, and locked while that Quillet runs.
@@ -23,6 +27,8 @@ public:
     // written or drafts are not kept. Text about to leave the text area stays on
     // disk this way until its window ends or saves.
     QString keepAside(const QString &raw, const QString &lineBreak) const;
+    // The same for the raw text of `document`, written a piece at a time.
+    QString keepAside(const QTextDocument &document, const QString &lineBreak) const;
 
     // A draft left by a Quillet that has ended. It stays locked, so that no other
     // Quillet takes it too, while this object lives.
@@ -37,6 +43,8 @@ public:
     QList<Orphan> orphans(const QString &own) const;
 
 private:
+    QString keepAside(const std::function<void(const std::function<void(QStringView)> &)> &give, qsizetype length,
+                      const QString &lineBreak) const;
     QString m_folder;
     QString m_notesPath;
     QString m_prefix; // what each draft file name of this note starts with

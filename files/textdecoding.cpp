@@ -68,11 +68,13 @@ void decodeFileBytesInPieces(QByteArrayView bytes, const std::function<void(QStr
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     // A first pass decides the encoding, so that no piece is handed over in one
-    // that turns out to be wrong later in the file.
+    // that turns out to be wrong later in the file. Qt's check goes over ASCII many
+    // bytes at a time, far faster than a decoding: the first piece of a large note
+    // waits for it.
     // UTF-8 never decodes to more characters than it has bytes, and a run is at most
     // three bytes longer than a piece.
     QString buffer(std::min(pieceSize + 3, bytes.size()), Qt::Uninitialized);
-    if (decodeUtf8(bytes, pieceSize, buffer.data(), [](QStringView) {})) {
+    if (bytes.isValidUtf8()) {
         decodeUtf8(bytes, pieceSize, buffer.data(), take); // valid, as the first pass found
         return;
     }

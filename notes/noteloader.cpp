@@ -6,6 +6,7 @@
 
 #include "controls/documentview.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "controls/viewframe.h"
 #include "files/apppath.h"
 #include "notes/notefilestate.h"
@@ -30,10 +31,16 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
     // Piece by piece, so that the note is never whole in memory but in the file's
     // bytes and the text area: each piece of the view's body holds its tags and
     // entities whole.
-    m_notes.setTextInPieces([this](const TextBox::PieceTaker &take) {
-        m_view.bodyInnerHtmlInPieces([&take](QStringView piece) { take(noteFromBody(piece.toString())); });
-    });
+    // The bytes are shared with the intake, on its own thread for a large note, and go
+    // with it: the view lets go of them now.
+    const QByteArray bytes = m_view.fileBytes();
     m_view.forgetDocument();
+    m_notes.intake().start(
+        TextBox::Intake::Load,
+        [bytes](const TextBox::PieceTaker &take) {
+            DocumentView::renderTextFile(bytes, [&take](QStringView piece) { take(noteFromBody(piece.toString())); });
+        },
+        bytes.size());
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
                NoteFileState &fileState);
 
-    // True when the view is done with the note: it is in the text area, or the file
-    // could not be loaded and the view completed its error document instead.
+    // True when the view is done with the note: it is going into the text area (see
+    // TextIntake, whose whenDone() tells when it is all in), or the file could not be
+    // loaded and the view completed its error document instead.
     [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
 
     // The note held in the body of a text document, or in a piece of it that ends

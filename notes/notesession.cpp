@@ -3,10 +3,13 @@
 #include "notes/notesession.h"
 
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "files/apppath.h"
 #include "files/pathtarget.h"
 
 #include <QRandomGenerator>
+
+#include <memory>
 
 NoteSession::NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
                          NoteCommands::SavePause savePause, int watchSettleMs, const QString &historyFolder)
@@ -42,11 +45,12 @@ std::optional<QString> NoteSession::reload(Reload how, const std::function<void(
     }
     if (beforeReplacing)
         beforeReplacing();
-    if (how == Reload::Follow)
-        m_notes.followText([&theirs](const TextBox::PieceTaker &take) { theirs->textInPieces(take); });
-    else
-        m_notes.loadAsEdit(theirs->text());
+    // A save waits for the text to be in, so the file's version is known from now.
     m_fileState.loaded(theirs->version, theirs->bytes);
+    const auto version = std::make_shared<const NoteWatch::Version>(std::move(*theirs));
+    m_notes.intake().start(
+        how == Reload::Follow ? TextBox::Intake::Follow : TextBox::Intake::AsEdit,
+        [version](const TextBox::PieceTaker &take) { version->textInPieces(take); }, version->bytes.size());
     return std::nullopt;
 }
 

@@ -41,7 +41,8 @@ public:
     // text itself (unmodified, the cursor on its line, the view where it was), or as
     // one edit that undo takes back, after which the text is unmodified.
     enum class Reload { Follow, AsEdit };
-    // Reads the file once, as loading does, and puts its version in;
+    // Reads the file once, as loading does, and puts its version in (through the
+    // text area's intake: a large one goes on after this returns);
     // `beforeReplacing` runs once it has been read, just before. Returns why it could
     // not be read; a file still being written when it is followed is looked at
     // again after the watch's wait.

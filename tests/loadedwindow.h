@@ -4,6 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "controls/documentview.h"
+#include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "testseams.h"
 
 #include <QSignalSpy>
@@ -26,7 +28,10 @@ struct LoadedWindow
 
     bool waitForNote()
     {
-        // The start-up's own steps follow once the window is on screen.
-        return QTest::qWaitFor([this] { return completions.count() >= 2 && window.shownOnScreen(); });
+        // The start-up's own steps follow once the window is on screen, and a large
+        // note goes on going in after the view is done.
+        return QTest::qWaitFor([this] {
+            return completions.count() >= 2 && window.shownOnScreen() && !window.noteEdit().intake().busy();
+        });
     }
 };

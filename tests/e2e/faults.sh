@@ -92,6 +92,7 @@ start_typing_and_saving() {
   rm -rf "${XDG_STATE_HOME:?}/quillet" # a kill leaves a draft, which is not what this test is about
   start_program "$killed"
   wait_for 60 text_area_shows_text || return 1
+  wait_until_quiet 60 || return 1 # the text area takes no keys until the note is all in
   xdotool key --window "$window" ctrl+End
   xdotool type --window "$window" -- "$1"
   click "${save_at[@]}"

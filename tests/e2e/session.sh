@@ -214,6 +214,18 @@ expect_box() { # name, what it is about, key
     failures=$((failures + 1))
   fi
 }
+# Waits until the program has used no more than a tick of the processor in half a
+# second: a large note is all in the text area, which shows its first lines earlier.
+wait_until_quiet() { # seconds
+  local deadline=$((SECONDS + $1)) before after
+  while ((SECONDS < deadline)); do
+    before=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 1
+    sleep 0.5 # the span over which the processor's use is counted
+    after=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 1
+    ((after - before <= 1)) && return 0
+  done
+  return 1
+}
 still_running() { kill -0 "$program_pid" 2>/dev/null && echo running || echo ended; }
 
 # A private session bus with the accessibility bus behind it, for what only a screen

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/commandbutton.h"
+#include "controls/finddialog.h"
+#include "controls/textbox.h"
+#include "controls/textintake.h"
+#include "controls/toolkitfont.h"
+#include "loadedwindow.h"
+#include "notefiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A note that goes into the window in pieces, between the window's events (a large
+// one does; here a small one is made to, one piece at a time): nothing of it is
+// saved or kept as a draft before it is all in, and Find waits for it.
+class TestLoadInPieces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolkitFont::useDefaultFont(); }
+    void init();
+    void nothingIsWrittenWhileTheNoteLoads_data();
+    void nothingIsWrittenWhileTheNoteLoads();
+    void findWaitsForTheWholeNote();
+    void aDraftRestoredInPiecesIsTheWholeText();
+
+private:
+    // A window whose note goes in one piece at a time, seen while it is still loading.
+    std::unique_ptr<LoadedWindow> loadingWindow();
+    QStringList filesBesideTheNote() const { return QDir(m_program->path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList drafts() const { return QDir(m_state->filePath("quillet")).entryList(QDir::Files | QDir::Hidden); }
+
+    std::unique_ptr<QTemporaryDir> m_program, m_state;
+    QByteArray m_note;
+};
+
+void TestLoadInPieces::init()
+{
+    m_program = std::make_unique<QTemporaryDir>();
+    m_state = std::make_unique<QTemporaryDir>();
+    // Several of the view's pieces, and a word only at the very end.
+    m_note = NoteFiles::ordinaryLines(4 * 64 * 1024, "\r\n");
+    while (!m_note.endsWith("\r\n")) // whole lines: a lone CR would be saved as CR LF
+        m_note.chop(1);
+    m_note += "LASTWORD";
+    QVERIFY(NoteFiles::write(m_program->filePath("Notes.txt"), m_note));
+}
+
+std::unique_ptr<LoadedWindow> TestLoadInPieces::loadingWindow()
+{
+    auto loaded = std::make_unique<LoadedWindow>(m_program->path(), m_state->filePath("quillet"));
+    loaded->window.noteEdit().intake().setPace({0, 0}); // before the view completes
+    loaded->window.activateWindow();
+    if (!QTest::qWaitFor([&] { return loaded->completions.count() >= 2 && loaded->window.shownOnScreen(); }))
+        return nullptr;
+    return loaded;
+}
+
+void TestLoadInPieces::nothingIsWrittenWhileTheNoteLoads_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Save Changes") << "Save Changes";
+    QTest::newRow("Ctrl+S") << "Ctrl+S";
+    QTest::newRow("the window closed") << "closed";
+}
+
+void TestLoadInPieces::nothingIsWrittenWhileTheNoteLoads()
+{
+    QFETCH(QString, how);
+    const QString notesPath = m_program->filePath("Notes.txt");
+    const QDateTime written = QFileInfo(notesPath).lastModified();
+    std::unique_ptr<LoadedWindow> loaded = loadingWindow();
+    QVERIFY(loaded);
+    MainWindow &window = loaded->window;
+    TextBox &notes = window.noteEdit();
+    QVERIFY(notes.intake().loadingNote());
+    QSignalSpy said(&notes.intake(), &TextIntake::said);
+    // Keys typed meanwhile do not reach the note either.
+    notes.setFocus();
+    QTest::keyClicks(&notes, QStringLiteral("typed"));
+    if (how == u"Save Changes")
+        QTest::mouseClick(&window.saveButton(), Qt::LeftButton);
+    else if (how == u"Ctrl+S")
+        QTest::keyClick(&notes, Qt::Key_S, Qt::ControlModifier);
+    else
+        loaded.reset(); // the window closed and the program ended
+    QCOMPARE(NoteFiles::read(notesPath), m_note);
+    QCOMPARE(QFileInfo(notesPath).lastModified(), written);
+    QCOMPARE(filesBesideTheNote(), QStringList{"Notes.txt"});
+    if (!loaded) {
+        QCOMPARE(drafts(), QStringList());
+        return;
+    }
+    QVERIFY(notes.intake().busy());
+    QVERIFY(said.contains(QVariantList{QStringLiteral("Nothing was saved: the note is still loading.")}));
+    QVERIFY(notes.busyWords().endsWith(u"\nNothing was saved: the note is still loading."));
+    QCOMPARE(loaded->test.messages->errors, QStringList());
+    QVERIFY(loaded->waitForNote());
+    QCOMPARE(notes.text().toUtf8(), m_note);
+    QVERIFY(!notes.document()->isModified());
+    // Once it is all in, a save writes it.
+    QTest::keyClicks(&notes, QStringLiteral("typed"));
+    QTest::keyClick(&notes, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(NoteFiles::read(notesPath), "typed" + m_note);
+}
+
+void TestLoadInPieces::findWaitsForTheWholeNote()
+{
+    std::unique_ptr<LoadedWindow> loaded = loadingWindow();
+    QVERIFY(loaded);
+    MainWindow &window = loaded->window;
+    TextBox &notes = window.noteEdit();
+    window.findDialog().showFor(false, QStringLiteral("LASTWORD"));
+    window.findDialog().hide();
+    QVERIFY(notes.intake().busy());
+    window.findNextAction().trigger();
+    QVERIFY(loaded->waitForNote());
+    QTRY_COMPARE(notes.textCursor().selectedText(), QStringLiteral("LASTWORD"));
+    QCOMPARE(notes.textCursor().selectionEnd(), notes.document()->characterCount() - 1);
+    QCOMPARE(loaded->test.messages->errors, QStringList());
+}
+
+void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
+{
+    {
+        std::unique_ptr<LoadedWindow> first = loadingWindow();
+        QVERIFY(first);
+        QVERIFY(first->waitForNote());
+        TextBox &notes = first->window.noteEdit();
+        notes.moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&notes, QStringLiteral("typed "));
+        QTRY_COMPARE(drafts().size(), 1); // the window then ends with its text unsaved
+    }
+    std::unique_ptr<LoadedWindow> second = loadingWindow();
+    QVERIFY(second);
+    TextBox &notes = second->window.noteEdit();
+    QSignalSpy said(&notes.intake(), &TextIntake::said);
+    // The question comes once the note is in; the restored text then goes in in
+    // pieces, and says so.
+    QTRY_COMPARE(second->test.messages->questions.size(), 1);
+    QVERIFY(second->waitForNote());
+    QTRY_VERIFY(said.contains(QVariantList{QStringLiteral("The note is still loading…")}));
+    QCOMPARE(notes.text().toUtf8(), "typed " + m_note);
+    QVERIFY(notes.document()->isModified());
+    // One edit, which undo takes back to the note.
+    notes.undo();
+    QCOMPARE(notes.text().toUtf8(), m_note);
+    // The draft holds the restored text, the earlier one is gone.
+    notes.redo();
+    QTRY_COMPARE(drafts().size(), 1);
+    QCOMPARE(second->test.messages->errors, QStringList());
+}
+
+QTEST_MAIN(TestLoadInPieces)
+#include "tst_loadinpieces.moc"

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/textbox.h"
+#include "controls/textfeed.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Puts a text into the text area in pieces between the window's events, so that a
+// note of any size shows its first screen at once and the window answers while the
+// rest goes in. The text is made on a thread of its own (TextFeed); the first piece
+// goes in at once, the others in slices of a few tens of milliseconds. Meanwhile the
+// text area takes no edits, the pointer over it is busy, and words in its corner say
+// what is going on, with how far it is. A small text goes in at once, in one go.
+class TextIntake : public QObject
+{
+    Q_OBJECT
+public:
+    struct Pace
+    {
+        qsizetype inOneGoBelow = qsizetype(1024) * 1024; // characters, about
+        int sliceMs = 40;
+    };
+
+    explicit TextIntake(TextBox &box);
+    ~TextIntake() override;
+    void setPace(Pace pace) { m_pace = pace; }
+
+    using Done = std::function<void(const QString &problem)>;
+    // Puts `give`'s text in as `how` says (see TextBox::Intake). `size`: about how
+    // many characters it holds. `done` runs once it is all in, or stopped, with why
+    // the giver failed (empty when it did not). An intake still running is finished
+    // first.
+    void start(TextBox::Intake how, TextFeed::Giver give, qsizetype size, Done done = {});
+    bool busy() const { return bool(m_feed); }
+    // Whether the text coming in is the note itself, not a paste.
+    bool loadingNote() const { return busy() && m_how != TextBox::Intake::Paste; }
+    // Ends a paste where it is: what went in stays, one edit that undo takes back. A
+    // load goes on: a part of the note is not the note.
+    void stop();
+    // Runs `step` once nothing is coming in: at once, or at the end.
+    void whenDone(std::function<void()> step);
+    // Says `words` beside the progress, as long as the intake lasts.
+    void remind(const QString &words);
+
+signals:
+    // The words to be read or heard about the intake: when it starts to take a while,
+    // when it ends, when it is stopped, and what remind() says.
+    void said(const QString &words);
+    void finished();
+
+private:
+    void slice();
+    void finish();
+    void showProgress();
+    QString doingWords(int percent) const;
+
+    TextBox &m_box;
+    Pace m_pace;
+    std::unique_ptr<TextFeed> m_feed;
+    TextBox::Intake m_how = TextBox::Intake::Load;
+    Done m_done;
+    qsizetype m_size = 0;
+    qsizetype m_taken = 0;
+    QString m_reminder;
+    bool m_wasReadOnly = false;
+    QCursor m_cursorWas;
+    QTimer m_next;
+    std::vector<std::function<void()>> m_whenDone;
+};
