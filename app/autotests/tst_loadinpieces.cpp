@@ -103,6 +103,8 @@ void TestLoadInPieces::nothingIsWrittenWhileTheNoteLoads()
     QVERIFY(notes.intake().busy());
     QVERIFY(said.contains(QVariantList{QStringLiteral("Nothing was saved: the note is still loading.")}));
     QVERIFY(notes.busyWords().endsWith(u"\nNothing was saved: the note is still loading."));
+    // ... and heard by a screen reader, wherever the focus is.
+    QVERIFY(loaded->test.spoken.said->contains(QStringLiteral("Nothing was saved: the note is still loading.")));
     QCOMPARE(loaded->test.messages->errors, QStringList());
     QVERIFY(loaded->waitForNote());
     QCOMPARE(notes.text().toUtf8(), m_note);
