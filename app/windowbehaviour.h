@@ -4,8 +4,11 @@
 
 #include "app/findfeedback.h"
 #include "app/outsidenotice.h"
+#include "app/spellingchoice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
+#include "controls/spellingmenu.h"
+#include "controls/spellmarker.h"
 #include "controls/toplevelerrorpath.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftrecovery.h"
@@ -16,6 +19,7 @@
 #include "files/programsettings.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
+#include "spelling/spellchecker.h"
 
 #include <QObject>
 
@@ -74,6 +78,10 @@ private:
     ClockDisplay m_clockDisplay;
     ProgramSettings m_settings;
     TextZoom m_textZoom;
+    SpellChecker m_spellChecker;
+    SpellMarker m_spellMarker;
+    SpellingMenu m_spellingMenu;
+    SpellingChoice m_spellingChoice;
     NoteSearch m_noteSearch;
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;

@@ -258,6 +258,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
         else
             menu->addSeparator();
     }
+    if (m_menuHook)
+        m_menuHook(*menu, event->reason() == QContextMenuEvent::Mouse ? cursorForPosition(event->pos()) : textCursor());
     menu->exec(event->globalPos());
 }
 

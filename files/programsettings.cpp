@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +109,52 @@ QByteArray withPointSize(const QByteArray &bytes, std::optional<qreal> points)
     return written;
 }
 
+// The value of `key` in `section`, as written.
+std::optional<QByteArray> valueIn(const QByteArray &bytes, const QByteArray &wanted, const QByteArray &key)
+{
+    QByteArray section;
+    for (const QByteArray &raw : linesOf(bytes)) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (line.startsWith('['))
+            section = sectionOf(line);
+        else if (section == wanted && equals > 0 && line.first(equals).trimmed() == key)
+            return line.sliced(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+// `bytes` with `key` in `section` set to `value`; every other line kept as it was.
+QByteArray withValue(const QByteArray &bytes, const QByteArray &wanted, const QByteArray &key, const QByteArray &value)
+{
+    QByteArray written;
+    QByteArray section;
+    bool put = false;
+    for (const QByteArray &line : linesOf(bytes)) {
+        const QByteArray trimmed = line.trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        if (trimmed.startsWith('['))
+            section = sectionOf(trimmed);
+        else if (section == wanted && equals > 0 && trimmed.first(equals).trimmed() == key)
+            continue;
+        written += line + '\n';
+        if (!put && trimmed.startsWith('[') && section == wanted) {
+            written += key + '=' + value + '\n';
+            put = true;
+        }
+    }
+    if (!put) {
+        if (!written.isEmpty())
+            written += '\n';
+        written += '[' + wanted + "]\n" + key + '=' + value + '\n';
+    }
+    return written;
+}
+
+const QByteArray SpellingSection = QByteArrayLiteral("Spelling");
+const QByteArray CheckKey = QByteArrayLiteral("Check");
+const QByteArray LanguageKey = QByteArrayLiteral("Language");
+
 } // namespace
 
 ProgramSettings::ProgramSettings(const QString &path) : m_path(path)
@@ -150,4 +197,57 @@ void ProgramSettings::setTextPointSize(std::optional<qreal> points)
         return;
     }
     (void)file.commit();
+}
+
+std::optional<QByteArray> ProgramSettings::entry(const QByteArray &section, const QByteArray &key) const
+{
+    if (m_path.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readSettings(m_path);
+    return bytes ? valueIn(*bytes, section, key) : std::nullopt;
+}
+
+void ProgramSettings::setEntry(const QByteArray &section, const QByteArray &key, const QByteArray &value)
+{
+    // As the point size: whatever stops the write keeps nothing, and says nothing.
+    if (m_path.isEmpty())
+        return;
+    const std::optional<QByteArray> earlier = readSettings(m_path);
+    if (!earlier)
+        return;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray bytes = withValue(*earlier, section, key, value);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    (void)file.commit();
+}
+
+bool ProgramSettings::spellCheck() const
+{
+    return entry(SpellingSection, CheckKey) != QByteArrayLiteral("false");
+}
+
+void ProgramSettings::setSpellCheck(bool on)
+{
+    setEntry(SpellingSection, CheckKey, on ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+}
+
+QString ProgramSettings::spellLanguage() const
+{
+    const QString language = QString::fromUtf8(entry(SpellingSection, LanguageKey).value_or(QByteArray()));
+    // A language tag ("de_DE", "pt-BR") and nothing else.
+    const bool tag = std::all_of(language.begin(), language.end(), [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'-' || c == u'@';
+    });
+    return tag ? language : QString();
+}
+
+void ProgramSettings::setSpellLanguage(const QString &language)
+{
+    setEntry(SpellingSection, LanguageKey, language.toUtf8());
 }
