@@ -164,14 +164,16 @@ void TestSpellMarker::theDocumentSeesNothing()
 void TestSpellMarker::onlyTheTextOnScreenIsChecked_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("most"); // marks: the screen's words and a few lines or characters around
     // Ten thousand misspelt words on lines, and on one line of their own.
-    QTest::newRow("many lines") << u"teh\n"_s.repeated(10000);
-    QTest::newRow("one long line") << u"teh "_s.repeated(10000);
+    QTest::newRow("many lines") << u"teh\n"_s.repeated(10000) << 200;
+    QTest::newRow("one long line") << u"teh "_s.repeated(10000) << 1500;
 }
 
 void TestSpellMarker::onlyTheTextOnScreenIsChecked()
 {
     QFETCH(QString, text);
+    QFETCH(int, most);
     Checked checked;
     TextBox &notes = checked.notes;
     notes.setText(text);
@@ -185,7 +187,7 @@ void TestSpellMarker::onlyTheTextOnScreenIsChecked()
         // Every word on screen marked, and only a few screens' worth in all.
         const bool covered = !marks.isEmpty() && marks.first().selectionStart() <= std::max(0, shown.first - 4)
                              && marks.last().selectionEnd() >= std::min(int(text.size()) - 4, shown.second);
-        return covered && marks.size() < 2000;
+        return covered && marks.size() <= most;
     };
     QVERIFY(marksAround(shownRange()));
     QCOMPARE(checked.marker.marks().first().selectionStart(), 0);

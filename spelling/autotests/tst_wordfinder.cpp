@@ -36,6 +36,8 @@ void TestWordFinder::findsTheWordsWorthChecking_data()
     QTest::newRow("mail and web addresses")
         << QStringLiteral("mail me@exmaple.org or https://exmaple.org/pagge www.exmaple.com now")
         << QStringList{u"mail"_s, u"or"_s, u"now"_s};
+    QTest::newRow("a local mail address")
+        << QStringLiteral("write to root@localhst") << QStringList{u"write"_s, u"to"_s};
     QTest::newRow("paths and dotted names")
         << QStringLiteral("see /usr/shaer/dok and notez.txt") << QStringList{u"see"_s, u"and"_s};
     QTest::newRow("empty") << QString() << QStringList{};
