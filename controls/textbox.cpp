@@ -202,6 +202,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
+    if (m_paintHook) {
+        QPainter painter(viewport());
+        m_paintHook(painter, event->rect());
+    }
     if (!m_mayHoldStandIns)
         return;
     // A stand-in has no glyph and no width of its own: a small mark under the line,

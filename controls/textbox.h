@@ -64,6 +64,9 @@ public:
     // the place the menu is opened for.
     using MenuHook = std::function<void(QMenu &menu, const QTextCursor &at)>;
     void setMenuHook(MenuHook hook) { m_menuHook = std::move(hook); }
+    // Draws over the text once it is painted, within the viewport's `shown` part.
+    using PaintHook = std::function<void(QPainter &painter, const QRect &shown)>;
+    void setPaintHook(PaintHook hook) { m_paintHook = std::move(hook); }
     // Whether the process reads files past their permissions (root): a file dropped
     // or pasted then goes in only when every user may read it. The process's own,
     // unless a test stands in for root.
@@ -99,6 +102,7 @@ private:
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
     MenuHook m_menuHook;
+    PaintHook m_paintHook;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
 };

@@ -43,8 +43,8 @@ namespace {
 QStringList marked(TextBox &notes)
 {
     QStringList words;
-    for (const QTextEdit::ExtraSelection &mark : notes.extraSelections())
-        words.append(mark.cursor.selectedText());
+    for (const QTextCursor &mark : notes.findChild<SpellMarker *>()->marks())
+        words.append(mark.selectedText());
     return words;
 }
 

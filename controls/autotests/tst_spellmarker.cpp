@@ -220,6 +220,13 @@ void TestSpellMarker::editsWordListsAndLanguageMarkAgain()
     QVERIFY(checked.marked().isEmpty());
     checked.marker.setEnabled(true);
     QVERIFY(checked.waitForMarks({u"hosue"_s, u"Zorblat"_s, u"teh"_s, u"the"_s, u"cat"_s}));
+    // A new text loaded: the old marks go at once (their cursors, which the document
+    // adjusts, dropped safely: the sanitizers' run sees it), and the new text's come.
+    checked.notes.setText(u"the mat\nsat on teh"_s);
+    QVERIFY(checked.marked().isEmpty());
+    QVERIFY(checked.waitForMarks({u"the"_s, u"mat"_s, u"sat"_s, u"on"_s, u"teh"_s})); // German
+    checked.notes.setText(u"hte"_s);
+    QVERIFY(checked.waitForMarks({u"hte"_s}));
 }
 
 void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
