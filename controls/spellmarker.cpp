@@ -30,12 +30,6 @@ constexpr int SliceChars = 4096;
 // Lines whose misspelt words are kept; beyond it they are found again.
 constexpr qsizetype MisspeltLimit = 4096;
 
-QColor markColour(const QPalette &palette)
-{
-    // Red, lighter on a dark background so that it reads there too.
-    return palette.color(QPalette::Base).lightnessF() < 0.5 ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x00, 0x00);
-}
-
 // Characters checked at most beyond the screen's top and bottom within one
 // paragraph, so that a paragraph of megabytes costs what a screen of it does.
 constexpr int CharsAround = 2048;
@@ -243,6 +237,12 @@ void SpellMarker::checkSlice()
         return;
     }
     show();
+}
+
+QColor SpellMarker::markColour(const QPalette &palette)
+{
+    // Red, lighter on a dark background so that it reads there too.
+    return palette.color(QPalette::Base).lightnessF() < 0.5 ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x00, 0x00);
 }
 
 void SpellMarker::show()

@@ -4,9 +4,11 @@
 
 #include "spelling/wordfinder.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPalette>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -33,6 +35,10 @@ public:
     bool enabled() const { return m_enabled; }
     // The marked words, in order.
     QList<QTextCursor> marks() const;
+
+    // The wave's colour on the text area's background: red, readable on light, dark
+    // and high-contrast palettes alike.
+    static QColor markColour(const QPalette &palette);
 
     // How long the text must be still before the lines on screen are checked again.
     static constexpr int SettleMs = 250;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "controls/contrast.h"
 #include "controls/spellingmenu.h"
 #include "controls/spellmarker.h"
 #include "controls/textbox.h"
@@ -24,6 +25,8 @@ private slots:
     void marksTheMisspeltWordsOnly_data();
     void marksTheMisspeltWordsOnly();
     void marksAreDrawnUnderTheWord();
+    void marksReadOnEveryPalette_data();
+    void marksReadOnEveryPalette();
     void theDocumentSeesNothing();
     void onlyTheTextOnScreenIsChecked_data();
     void onlyTheTextOnScreenIsChecked();
@@ -131,6 +134,29 @@ void TestSpellMarker::marksAreDrawnUnderTheWord()
     };
     QVERIFY(redUnder(0, 3) > 3);
     QCOMPARE(redUnder(4, 7), 0);
+}
+
+void TestSpellMarker::marksReadOnEveryPalette_data()
+{
+    // The text area's background under the light, dark and high-contrast palettes
+    // (its tool tips' colour), and plain white and black.
+    QTest::addColumn<QRgb>("background");
+    QTest::newRow("light") << QRgb(0xffffe1);
+    QTest::newRow("dark") << QRgb(0x3f3f36);
+    QTest::newRow("white") << QRgb(0xffffff);
+    QTest::newRow("black") << QRgb(0x000000);
+    QTest::newRow("dark grey") << QRgb(0x3d3d3d);
+}
+
+void TestSpellMarker::marksReadOnEveryPalette()
+{
+    QFETCH(QRgb, background);
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor::fromRgb(background));
+    const QColor mark = SpellMarker::markColour(palette);
+    // 3:1, what the accessibility guidelines ask of a mark that is not text; and red.
+    QVERIFY2(Contrast::ratio(mark, QColor::fromRgb(background)) >= 3.0, qPrintable(mark.name()));
+    QVERIFY(mark.red() > mark.green() + 60 && mark.red() > mark.blue() + 60);
 }
 
 void TestSpellMarker::theDocumentSeesNothing()
