@@ -31,7 +31,7 @@ QString SpellingMenu::languageName(const QString &language, const QStringList &l
             name[0] = name[0].toUpper(); // "español" heads its entry as "Español"
         return name;
     };
-    const QString name = nameOf(language);
+    QString name = nameOf(language);
     // "Deutsch" for de_DE and for de_BE: the territory tells them apart.
     const bool shared = std::any_of(languages.begin(), languages.end(),
                                     [&](const QString &other) { return other != language && nameOf(other) == name; });

@@ -266,8 +266,8 @@ void SpellMarker::paint(QPainter &painter, const QRect &shown) const
     const int to = m_notes.cursorForPosition(shown.bottomRight()).position();
     const auto wave = [&painter](qreal left, qreal right, qreal y) {
         QPolygonF line;
-        for (qreal x = left; x < right + 0.5; x += 2.0)
-            line.append(QPointF(x, int((x - left) / 2.0) % 2 ? y - 1.5 : y + 0.5));
+        for (int step = 0; left + 2.0 * step < right + 0.5; ++step)
+            line.append(QPointF(left + 2.0 * step, step % 2 ? y - 1.5 : y + 0.5));
         painter.drawPolyline(line);
     };
     for (const QTextCursor &mark : m_marks) {
