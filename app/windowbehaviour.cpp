@@ -35,7 +35,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound, window.announcer()),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
-      m_noteSearch(window.noteEdit(), seams.searchPace),
+      m_spellMarker(window.noteEdit(), m_spellChecker), m_spellingMenu(m_spellMarker, m_spellChecker),
+      m_spellingChoice(m_spellChecker, m_spellMarker, m_settings), m_noteSearch(window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
       m_outsideNotice(window.noteEdit(), window.announcer()),
       m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()), m_keeper(m_note.history()),
@@ -121,6 +122,12 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
                     "as the character it stands in for."));
         });
     });
+    window.noteEdit().setMenuHook(
+        [this](QMenu &menu, const QTextCursor &at) { m_errorPath.run([&] { m_spellingMenu.addTo(menu, at); }); });
+    connect(&m_spellingMenu, &SpellingMenu::checkChosen, this,
+            [this](bool on) { m_errorPath.run([&] { m_spellingChoice.setCheck(on); }); });
+    connect(&m_spellingMenu, &SpellingMenu::languageChosen, this,
+            [this](const QString &language) { m_errorPath.run([&] { m_spellingChoice.setLanguage(language); }); });
     connect(&window.noteEdit(), &TextBox::zoomRequested, this,
             [this](int steps) { m_errorPath.run([&] { m_textZoom.zoom(steps); }); });
 

@@ -7,8 +7,11 @@
 #include "app/leavingversions.h"
 #include "app/outsidenotice.h"
 #include "app/placekeeper.h"
+#include "app/spellingchoice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
+#include "controls/spellingmenu.h"
+#include "controls/spellmarker.h"
 #include "controls/toplevelerrorpath.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftrecovery.h"
@@ -20,6 +23,7 @@
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
 #include "versions/historykeeper.h"
+#include "spelling/spellchecker.h"
 
 #include <QObject>
 
@@ -82,6 +86,10 @@ private:
     ClockDisplay m_clockDisplay;
     ProgramSettings m_settings;
     TextZoom m_textZoom;
+    SpellChecker m_spellChecker;
+    SpellMarker m_spellMarker;
+    SpellingMenu m_spellingMenu;
+    SpellingChoice m_spellingChoice;
     NoteSearch m_noteSearch;
     FindFeedback m_findFeedback;
     OutsideNotice m_outsideNotice;

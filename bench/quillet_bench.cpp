@@ -9,6 +9,7 @@
 //   build/bench/quillet_bench typing                               only the typing
 //   build/bench/quillet_bench find                                 only find and replace
 //   build/bench/quillet_bench big                                  only the first screen, Load Theirs, paste
+//   build/bench/quillet_bench spelling                             loading and typing, the check on and off
 //   build/bench/quillet_bench case load 50                         one case
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
@@ -18,6 +19,7 @@
 // Every note is made by NoteGenerator, of varied words as people's notes are.
 
 #include "controls/documentview.h"
+#include "controls/spellmarker.h"
 #include "controls/textbox.h"
 #include "controls/textintake.h"
 #include "controls/toolkitfont.h"
@@ -30,6 +32,7 @@
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
 #include "notes/notewatch.h"
+#include "spelling/spellchecker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +117,9 @@ struct Loading
     DraftJournal journal{notes, [this] { return note.draftBase(); }, appPath.notesPath(),
                          DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
+    // The spelling check, when it is measured: en_US, the desktop's dictionary.
+    std::unique_ptr<SpellChecker> checker;
+    std::unique_ptr<SpellMarker> marker;
 
     explicit Loading(const QString &folder, const QString &history = QString())
         : appPath(folder), historyFolder(history)
@@ -127,6 +133,16 @@ struct Loading
         });
         host.show();
         QTest::qWait(10); // the start location completes
+    }
+
+    void checkSpelling()
+    {
+        checker = std::make_unique<SpellChecker>();
+        checker->setLanguage(QStringLiteral("en_US"));
+        if (!checker->ready())
+            qFatal("no en_US dictionary: install hunspell-en-us");
+        marker = std::make_unique<SpellMarker>(notes, *checker);
+        marker->setEnabled(true);
     }
 
     void load()
@@ -601,6 +617,52 @@ void benchFind(const QString &folder)
     std::fflush(stdout);
 }
 
+// The spelling check on against off, in one run: loading the note (and the check of
+// the screen that follows once the text is still), and a keystroke at the end of
+// it with the marks there redrawn, each window beside the other.
+void benchSpelling(const QString &folder, qsizetype megabytes)
+{
+    writeFile(AppPath(folder).notesPath(), ordinaryNote(megabytes * Megabyte));
+    Loading off(folder), on(folder);
+    on.checkSpelling();
+    double loadOff = 1e300, loadOn = 1e300;
+    // In turns, each first in half the rounds, so that neither has the other's leavings.
+    for (int i = 0; i < Runs; ++i) {
+        if (i % 2)
+            loadOn = std::min(loadOn, bestOf([&] { on.load(); }));
+        loadOff = std::min(loadOff, bestOf([&] { off.load(); }));
+        if (i % 2 == 0)
+            loadOn = std::min(loadOn, bestOf([&] { on.load(); }));
+    }
+    row(qPrintable(QStringLiteral("load %1 MB, check on against off").arg(megabytes)), loadOn, loadOff);
+    // The marks of the screen after the load, the text's settle included.
+    QElapsedTimer marked;
+    on.load();
+    marked.start();
+    if (!QTest::qWaitFor([&] { return !on.marker->marks().isEmpty(); }, 10000))
+        qFatal("no word was marked");
+    std::printf("  %-38s %6.1f ms after the load (a settle of %d ms), %lld words\n", "marks shown",
+                marked.nsecsElapsed() / 1e6, SpellMarker::SettleMs, static_cast<long long>(on.marker->marks().size()));
+    const auto keys = [](Loading &window) {
+        window.notes.setFocus();
+        QTest::keyClick(&window.notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::qWait(2 * SpellMarker::SettleMs);
+        double total = 0;
+        constexpr int Keys = 20;
+        for (int i = 0; i < Keys; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&window.notes, i % 2 ? Qt::Key_Space : Qt::Key_Q);
+            QCoreApplication::processEvents(); // the key's line painted, as in the window
+            total += timer.nsecsElapsed() / 1e6;
+            QTest::qWait(2 * SpellMarker::SettleMs); // the check of the screen between keys
+        }
+        return total / Keys;
+    };
+    const double keyOff = keys(off), keyOn = keys(on);
+    row(qPrintable(QStringLiteral("keystroke, %1 MB, check on against off").arg(megabytes)), keyOn, keyOff);
+}
+
 // Runs one case in a child process, its output passed on.
 void runCase(const QStringList &arguments)
 {
@@ -632,6 +694,8 @@ int runOneCase(const QStringList &arguments)
         benchFind(folder.path());
     } else if (what == QLatin1String("history")) {
         benchHistory(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("spelling")) {
+        benchSpelling(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
         benchTyping(folder.path(), "keystroke, 2 MB on one line", oneLineNote());
     } else {
@@ -686,6 +750,13 @@ int main(int argc, char *argv[])
             runCase({QStringLiteral("first-screen"), QString::fromLatin1(megabytes)});
         runCase({QStringLiteral("load-theirs"), QStringLiteral("200")});
         runCase({QStringLiteral("paste"), QStringLiteral("300")});
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("spelling")) {
+        std::printf("%-34s %13s %13s %9s\n", "", "check on", "check off", "ratio");
+        std::fflush(stdout);
+        for (const char *megabytes : {"10", "50", "200"})
+            runCase({QStringLiteral("spelling"), QString::fromLatin1(megabytes)});
         return 0;
     }
     if (arguments.value(0) == QLatin1String("find")) {

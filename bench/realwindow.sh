@@ -64,6 +64,11 @@ start_with_note() { # note file
   rm -rf "$folder" && mkdir -p "$folder"
   cp "$build/bin/quillet" "$build/bin/tada.wav" "$folder/"
   cp "$1" "$folder/Notes.txt"
+  # The program's settings, when a measure sets them.
+  if [ -n "${settings:-}" ]; then
+    mkdir -p "$folder/config/quillet"
+    printf '%s' "$settings" >"$folder/config/quillet/quillet.conf"
+  fi
   start_and_wait env XDG_STATE_HOME="$folder/state" XDG_CONFIG_HOME="$folder/config" "$folder/quillet"
 }
 stop() {

@@ -323,6 +323,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
+    if (m_paintHook) {
+        QPainter painter(viewport());
+        m_paintHook(painter, event->rect());
+    }
     if (!m_busyWords.isEmpty())
         paintBusyWords();
     if (!m_mayHoldStandIns)
@@ -398,6 +402,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
         else
             menu->addSeparator();
     }
+    if (m_menuHook)
+        m_menuHook(*menu, event->reason() == QContextMenuEvent::Mouse ? cursorForPosition(event->pos()) : textCursor());
     menu->exec(event->globalPos());
 }
 

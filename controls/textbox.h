@@ -94,6 +94,13 @@ public:
     // Actions the window adds to the text area's context menu, after Qt's own; a
     // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    // Adds entries of its own to the context menu as it opens, given the cursor at
+    // the place the menu is opened for.
+    using MenuHook = std::function<void(QMenu &menu, const QTextCursor &at)>;
+    void setMenuHook(MenuHook hook) { m_menuHook = std::move(hook); }
+    // Draws over the text once it is painted, within the viewport's `shown` part.
+    using PaintHook = std::function<void(QPainter &painter, const QRect &shown)>;
+    void setPaintHook(PaintHook hook) { m_paintHook = std::move(hook); }
     // Whether the process reads files past their permissions (root): a file dropped
     // or pasted then goes in only when every user may read it. The process's own,
     // unless a test stands in for root.
@@ -130,6 +137,8 @@ private:
     bool m_loading = false;
     bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
+    MenuHook m_menuHook;
+    PaintHook m_paintHook;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
     struct IntakeState

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,6 +110,80 @@ QByteArray withPointSize(const QByteArray &bytes, std::optional<qreal> points)
     return written;
 }
 
+// The value of `key` in `section`, as written.
+std::optional<QByteArray> valueIn(const QByteArray &bytes, const QByteArray &wanted, const QByteArray &key)
+{
+    QByteArray section;
+    for (const QByteArray &raw : linesOf(bytes)) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (line.startsWith('['))
+            section = sectionOf(line);
+        else if (section == wanted && equals > 0 && line.first(equals).trimmed() == key)
+            return line.sliced(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+// `bytes` with `key` in `section` set to `value`; every other line kept as it was.
+QByteArray withValue(const QByteArray &bytes, const QByteArray &wanted, const QByteArray &key, const QByteArray &value)
+{
+    QByteArray written;
+    QByteArray section;
+    bool put = false;
+    for (const QByteArray &line : linesOf(bytes)) {
+        const QByteArray trimmed = line.trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        if (trimmed.startsWith('['))
+            section = sectionOf(trimmed);
+        else if (section == wanted && equals > 0 && trimmed.first(equals).trimmed() == key)
+            continue;
+        written += line + '\n';
+        if (!put && trimmed.startsWith('[') && section == wanted) {
+            written += key + '=' + value + '\n';
+            put = true;
+        }
+    }
+    if (!put) {
+        if (!written.isEmpty())
+            written += '\n';
+        written += '[' + wanted + "]\n" + key + '=' + value + '\n';
+    }
+    return written;
+}
+
+// Writes the settings file at `path` anew as `change` makes it of what it held.
+// Whatever stops the write keeps nothing, and says nothing: the setting holds for
+// this run only. Only a regular file, or none, is replaced: anything else, or a
+// file that cannot be read, cannot be written with what it held kept; nor is
+// anything written when `change` gives nothing. As the note's saves, a link is
+// followed and its target replaced, whole.
+template<typename Change>
+void rewrite(const QString &path, const Change &change)
+{
+    if (path.isEmpty())
+        return;
+    const std::optional<QByteArray> earlier = readSettings(path);
+    if (!earlier)
+        return;
+    const std::optional<QByteArray> bytes = change(*earlier);
+    if (!bytes)
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(*bytes) != bytes->size()) {
+        file.cancelWriting();
+        return;
+    }
+    (void)file.commit();
+}
+
+const QByteArray SpellingSection = QByteArrayLiteral("Spelling");
+const QByteArray CheckKey = QByteArrayLiteral("Check");
+const QByteArray LanguageKey = QByteArrayLiteral("Language");
+
 } // namespace
 
 ProgramSettings::ProgramSettings(const QString &path) : m_path(path)
@@ -131,26 +206,45 @@ std::optional<qreal> ProgramSettings::textPointSize() const
 
 void ProgramSettings::setTextPointSize(std::optional<qreal> points)
 {
-    // Whatever stops the write keeps nothing, and says nothing: the zoom holds for
-    // this run only.
+    rewrite(m_path, [points](const QByteArray &earlier) { return withPointSize(earlier, points); });
+}
+
+std::optional<QByteArray> ProgramSettings::entry(const QByteArray &section, const QByteArray &key) const
+{
     if (m_path.isEmpty())
-        return;
-    // Only a regular file, or none, is replaced: anything else, or a file that
-    // cannot be read, cannot be written with what it held kept.
-    const std::optional<QByteArray> earlier = readSettings(m_path);
-    if (!earlier)
-        return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray bytes = withPointSize(*earlier, points);
-    // As the note's saves: a link is followed, and its target replaced.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    (void)file.commit();
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readSettings(m_path);
+    return bytes ? valueIn(*bytes, section, key) : std::nullopt;
+}
+
+void ProgramSettings::setEntry(const QByteArray &section, const QByteArray &key, const QByteArray &value)
+{
+    rewrite(m_path, [&](const QByteArray &earlier) { return withValue(earlier, section, key, value); });
+}
+
+bool ProgramSettings::spellCheck() const
+{
+    return entry(SpellingSection, CheckKey) != QByteArrayLiteral("false");
+}
+
+void ProgramSettings::setSpellCheck(bool on)
+{
+    setEntry(SpellingSection, CheckKey, on ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+}
+
+QString ProgramSettings::spellLanguage() const
+{
+    const QString language = QString::fromUtf8(entry(SpellingSection, LanguageKey).value_or(QByteArray()));
+    // A language tag ("de_DE", "pt-BR") and nothing else.
+    const bool tag = std::all_of(language.begin(), language.end(), [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'-' || c == u'@';
+    });
+    return tag ? language : QString();
+}
+
+void ProgramSettings::setSpellLanguage(const QString &language)
+{
+    setEntry(SpellingSection, LanguageKey, language.toUtf8());
 }
 
 std::optional<NotePlace> ProgramSettings::notePlace(const QString &notesPath) const
@@ -163,23 +257,6 @@ std::optional<NotePlace> ProgramSettings::notePlace(const QString &notesPath) co
 
 void ProgramSettings::keepNotePlace(const QString &notesPath, const NotePlace &place)
 {
-    // As setTextPointSize(): only a regular file, or none, is replaced, whole, and
-    // nothing is said when it cannot be.
-    if (m_path.isEmpty())
-        return;
-    const std::optional<QByteArray> earlier = readSettings(m_path);
-    if (!earlier)
-        return;
-    const std::optional<QByteArray> bytes = PlacesSection::with(*earlier, notesPath, place, LargestFile);
-    if (!bytes)
-        return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return;
-    }
-    (void)file.commit();
+    rewrite(m_path,
+            [&](const QByteArray &earlier) { return PlacesSection::with(earlier, notesPath, place, LargestFile); });
 }

@@ -31,7 +31,16 @@ public:
     std::optional<NotePlace> notePlace(const QString &notesPath) const;
     // Keeps `place` as the note's, the most recent of the notes' places.
     void keepNotePlace(const QString &notesPath, const NotePlace &place);
+    // The spelling check, [Spelling]: on unless turned off; the dictionary's
+    // language, empty for the one the user's locale picks.
+    bool spellCheck() const;
+    void setSpellCheck(bool on);
+    QString spellLanguage() const;
+    void setSpellLanguage(const QString &language);
 
 private:
+    std::optional<QByteArray> entry(const QByteArray &section, const QByteArray &key) const;
+    void setEntry(const QByteArray &section, const QByteArray &key, const QByteArray &value);
+
     QString m_path;
 };

@@ -26,6 +26,7 @@ class TestProgramSettings : public QObject
 private slots:
     void keptBetweenRuns();
     void theFileKeepsItsFormat();
+    void spellingIsKeptInASectionOfItsOwn();
     void defaultsWhenTheFileCannotServe_data();
     void defaultsWhenTheFileCannotServe();
     void onlyARegularFileIsReadOrReplaced_data();
@@ -69,6 +70,32 @@ void TestProgramSettings::theFileKeepsItsFormat()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll().startsWith("; kept by hand\r\n"), "the file's own lines are kept as they were");
+}
+
+// The check on and the locale's language unless chosen otherwise; each choice kept
+// beside the zoom and whatever else the file holds, and a language that is no
+// language tag not taken.
+void TestProgramSettings::spellingIsKeptInASectionOfItsOwn()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quillet.conf");
+    QVERIFY(ProgramSettings(path).spellCheck());
+    QCOMPARE(ProgramSettings(path).spellLanguage(), QString());
+    ProgramSettings(path).setTextPointSize(16);
+    ProgramSettings(path).setSpellCheck(false);
+    ProgramSettings(path).setSpellLanguage(QStringLiteral("de_DE"));
+    QVERIFY(!ProgramSettings(path).spellCheck());
+    QCOMPARE(ProgramSettings(path).spellLanguage(), QStringLiteral("de_DE"));
+    QCOMPARE(ProgramSettings(path).textPointSize(), std::optional<qreal>(16));
+    ProgramSettings(path).setSpellCheck(true);
+    QVERIFY(ProgramSettings(path).spellCheck());
+    QCOMPARE(ProgramSettings(path).spellLanguage(), QStringLiteral("de_DE"));
+    const QSettings written(path, QSettings::IniFormat);
+    QCOMPARE(written.status(), QSettings::NoError);
+    QCOMPARE(written.value("Spelling/Language").toString(), QStringLiteral("de_DE"));
+    QCOMPARE(written.value("TextArea/PointSize").toDouble(), 16.0);
+    ProgramSettings(path).setSpellLanguage(QStringLiteral("../../x y"));
+    QCOMPARE(ProgramSettings(path).spellLanguage(), QString());
 }
 
 void TestProgramSettings::defaultsWhenTheFileCannotServe_data()
