@@ -22,8 +22,8 @@
 #include "files/programsettings.h"
 #include "notes/notesearch.h"
 #include "notes/notesession.h"
-#include "versions/historykeeper.h"
 #include "spelling/spellchecker.h"
+#include "versions/historykeeper.h"
 
 #include <QObject>
 
