@@ -305,6 +305,95 @@ Datei: %1%2
     </message>
 </context>
 <context>
+    <name>HistoryBox</name>
+    <message>
+        <source>The version could not be read.
+
+File: %1
+Reason: %2</source>
+        <translation>Die Fassung konnte nicht gelesen werden.
+
+Datei: %1
+Grund: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>No earlier versions of the note have been kept yet: each save keeps the version it replaces.</source>
+        <translation>Bisher wurden keine früheren Fassungen der Notiz aufbewahrt: Jedes Speichern bewahrt die Fassung auf, die es ersetzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Frühere Fassungen</translation>
+    </message>
+    <message>
+        <source>Selected version</source>
+        <translation>Ausgewählte Fassung</translation>
+    </message>
+    <message>
+        <source>No versions</source>
+        <translation>Keine Fassungen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Puts the selected version into the text area, one undo away</source>
+        <translation>Setzt die ausgewählte Fassung in den Textbereich ein; ein Rückgängigmachen nimmt sie zurück</translation>
+    </message>
+</context>
+<context>
+    <name>LeavingVersions</name>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy and in the note&apos;s history.
+
+Conflict copy: %2
+History: %3</source>
+        <translation>Die Speicherung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt dessen Fassung. Ihre Speicherung von %1 ist in der Konfliktkopie und im Verlauf der Notiz erhalten.
+
+Konfliktkopie: %2
+Verlauf: %3</translation>
+    </message>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy.
+
+Conflict copy: %2</source>
+        <translation>Die Speicherung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt dessen Fassung. Ihre Speicherung von %1 ist in der Konfliktkopie erhalten.
+
+Konfliktkopie: %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+
+History: %2</source>
+        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt. Ihre Speicherung ist im Verlauf der Notiz erhalten.
+
+Verlauf: %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
+        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt.</translation>
+    </message>
+    <message>
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>„Zurückholen“ fügt die Zeilen, die Ihre Speicherung enthielt und dieser Fassung fehlen, am Ende der Notiz an, als eine einzige Bearbeitung, die Strg+Z zurücknimmt; „Speichern“ behält sie dann in der Notiz.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -357,6 +446,10 @@ Datei: %1%2
     <message>
         <source>Reload from Disk</source>
         <translation>Vom Datenträger neu laden</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
     </message>
 </context>
 <context>
@@ -473,10 +566,56 @@ Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAnimation</name>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
         <translation>Gespeichert!!</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No spelling checker is installed</source>
+        <translation>Keine Rechtschreibprüfung installiert</translation>
+    </message>
+    <message>
+        <source>No dictionary is installed</source>
+        <translation>Kein Wörterbuch installiert</translation>
+    </message>
+    <message>
+        <source>No dictionary for this language is installed</source>
+        <translation>Kein Wörterbuch für diese Sprache installiert</translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Check Spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
     </message>
 </context>
 <context>
@@ -512,12 +651,43 @@ Grund: %2</translation>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
         <translation>„%1“ ist keine Textdatei und wird daher nicht in die Notiz eingefügt.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be put in the note: the text area holds at most %2 million characters.</source>
+        <translation>„%1“ ist zu groß, um in die Notiz eingefügt zu werden: Das Textfeld fasst höchstens %2 Millionen Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TextIntake</name>
+    <message>
+        <source>Stopped. What was put in is one edit, which Ctrl+Z takes back.</source>
+        <translation>Abgebrochen. Was schon eingefügt ist, ist eine einzige Änderung, die Strg+Z zurücknimmt.</translation>
+    </message>
+    <message>
+        <source>The note is loaded.</source>
+        <translation>Die Notiz ist geladen.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… Escape stops it.</source>
+        <translation>Der Text wird eingefügt … Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… %1 %. Escape stops it.</source>
+        <translation>Der Text wird eingefügt … %1 %. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>The note is still loading…</source>
+        <translation>Die Notiz wird noch geladen …</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1 %</source>
+        <translation>Die Notiz wird noch geladen … %1 %</translation>
     </message>
 </context>
 <context>
@@ -566,6 +736,29 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>VersionList</name>
+    <message>
+        <source>Today, %1</source>
+        <translation>Heute, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation>Gestern, %1</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Ersetzt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Erste Zeile</translation>
+    </message>
+</context>
+<context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
@@ -586,6 +779,14 @@ Grund: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -623,6 +824,18 @@ Not watched: %1</source>
         <translation>Änderungen, die andere Programme an der Notiz vornehmen, können nicht überwacht werden; sie fallen daher womöglich erst beim Speichern auf. „Speichern“ fragt weiterhin, bevor es eine solche Änderung ersetzt.
 
 Nicht überwacht: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>Nichts wurde gespeichert: Die Notiz wird noch geladen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>Nichts wurde gespeichert: Der Text wird noch eingefügt.</translation>
+    </message>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>Die andere Fassung wird nicht geladen: Es wird noch ein Text eingefügt.</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,95 @@ Restaurar los pone en el área de texto uno tras otro, el más reciente primero,
     </message>
 </context>
 <context>
+    <name>HistoryBox</name>
+    <message>
+        <source>The version could not be read.
+
+File: %1
+Reason: %2</source>
+        <translation>No se pudo leer la versión.
+
+Archivo: %1
+Motivo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>No earlier versions of the note have been kept yet: each save keeps the version it replaces.</source>
+        <translation>Todavía no se ha conservado ninguna versión anterior de la nota: cada guardado conserva la versión que reemplaza.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Versiones anteriores</translation>
+    </message>
+    <message>
+        <source>Selected version</source>
+        <translation>Versión seleccionada</translation>
+    </message>
+    <message>
+        <source>No versions</source>
+        <translation>Ninguna versión</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Puts the selected version into the text area, one undo away</source>
+        <translation>Pone la versión seleccionada en el área de texto; deshacer una vez la retira</translation>
+    </message>
+</context>
+<context>
+    <name>LeavingVersions</name>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy and in the note&apos;s history.
+
+Conflict copy: %2
+History: %3</source>
+        <translation>Ha prevalecido el guardado de otra máquina: la nota contiene ahora su versión. Su guardado de las %1 se conserva en la copia de conflicto y en el historial de la nota.
+
+Copia de conflicto: %2
+Historial: %3</translation>
+    </message>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy.
+
+Conflict copy: %2</source>
+        <translation>Ha prevalecido el guardado de otra máquina: la nota contiene ahora su versión. Su guardado de las %1 se conserva en la copia de conflicto.
+
+Copia de conflicto: %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+
+History: %2</source>
+        <translation>El texto que guardó a las %1 ha sido sustituido por el de otra máquina. Su guardado se conserva en el historial de la nota.
+
+Historial: %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
+        <translation>El texto que guardó a las %1 ha sido sustituido por el de otra máquina.</translation>
+    </message>
+    <message>
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>Reponer añade al final de la nota las líneas que tenía su guardado y que faltan en esta versión, como una sola edición que Ctrl+Z deshace; después, Guardar cambios las conserva en la nota.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -357,6 +446,10 @@ Restaurar los pone en el área de texto uno tras otro, el más reciente primero,
     <message>
         <source>Reload from Disk</source>
         <translation>Recargar desde el disco</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historial…</translation>
     </message>
 </context>
 <context>
@@ -473,10 +566,56 @@ Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAnimation</name>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
         <translation>¡¡Guardado!!</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No spelling checker is installed</source>
+        <translation>No hay ningún corrector ortográfico instalado</translation>
+    </message>
+    <message>
+        <source>No dictionary is installed</source>
+        <translation>No hay ningún diccionario instalado</translation>
+    </message>
+    <message>
+        <source>No dictionary for this language is installed</source>
+        <translation>No hay ningún diccionario instalado para este idioma</translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Sin sugerencias</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Ortografía</translation>
+    </message>
+    <message>
+        <source>Check Spelling</source>
+        <translation>Revisar la ortografía</translation>
     </message>
 </context>
 <context>
@@ -512,12 +651,43 @@ Motivo: %2</translation>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
         <translation>«%1» no es un archivo de texto, así que no se inserta en la nota.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be put in the note: the text area holds at most %2 million characters.</source>
+        <translation>«%1» es demasiado grande para insertarlo en la nota: el área de texto admite como máximo %2 millones de caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
         <translation>No se ha encontrado el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TextIntake</name>
+    <message>
+        <source>Stopped. What was put in is one edit, which Ctrl+Z takes back.</source>
+        <translation>Detenido. Lo ya insertado es un solo cambio, que Ctrl+Z deshace.</translation>
+    </message>
+    <message>
+        <source>The note is loaded.</source>
+        <translation>La nota está cargada.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… Escape stops it.</source>
+        <translation>Insertando el texto… Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… %1 %. Escape stops it.</source>
+        <translation>Insertando el texto… %1 %. Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>The note is still loading…</source>
+        <translation>La nota todavía se está cargando…</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1 %</source>
+        <translation>La nota todavía se está cargando… %1 %</translation>
     </message>
 </context>
 <context>
@@ -566,6 +736,29 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>VersionList</name>
+    <message>
+        <source>Today, %1</source>
+        <translation>Hoy, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation>Ayer, %1</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Reemplazada</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Primera línea</translation>
+    </message>
+</context>
+<context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
@@ -586,6 +779,14 @@ Motivo: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Reponer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -623,6 +824,18 @@ Not watched: %1</source>
         <translation>No se pueden vigilar los cambios que otros programas hagan en la nota, así que quizá solo se noten al guardar; Guardar cambios sigue preguntando antes de reemplazar uno.
 
 Sin vigilar: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>No se ha guardado nada: la nota todavía se está cargando.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>No se ha guardado nada: el texto todavía se está insertando.</translation>
+    </message>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>La otra versión no se carga: todavía se está insertando un texto.</translation>
     </message>
 </context>
 </TS>

@@ -271,15 +271,15 @@ Fichier : %1%2
     <name>FindFeedback</name>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation>Impossible de trouver « %1 ».</translation>
+        <translation>Impossible de trouver «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Passed the start of the note; found again from its end.</source>
-        <translation>Début de la note dépassé ; trouvé en reprenant à partir de la fin.</translation>
+        <translation>Début de la note dépassé&#x202f;; trouvé en reprenant à partir de la fin.</translation>
     </message>
     <message>
         <source>Passed the end of the note; found again from its start.</source>
-        <translation>Fin de la note dépassée ; trouvé en reprenant à partir du début.</translation>
+        <translation>Fin de la note dépassée&#x202f;; trouvé en reprenant à partir du début.</translation>
     </message>
     <message numerus="yes">
         <source>Replaced %n occurrence(s).</source>
@@ -302,6 +302,95 @@ Fichier : %1%2
     <message>
         <source>Searching… Press Esc to stop.</source>
         <translation>Recherche en cours… Appuyez sur Échap pour l&apos;arrêter.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>The version could not be read.
+
+File: %1
+Reason: %2</source>
+        <translation>La version n&apos;a pas pu être lue.
+
+Fichier : %1
+Raison : %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>No earlier versions of the note have been kept yet: each save keeps the version it replaces.</source>
+        <translation>Aucune version antérieure de la note n&apos;a encore été conservée : chaque enregistrement conserve la version qu&apos;il remplace.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Versions antérieures</translation>
+    </message>
+    <message>
+        <source>Selected version</source>
+        <translation>Version sélectionnée</translation>
+    </message>
+    <message>
+        <source>No versions</source>
+        <translation>Aucune version</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Puts the selected version into the text area, one undo away</source>
+        <translation>Place la version sélectionnée dans la zone de texte ; une annulation la retire</translation>
+    </message>
+</context>
+<context>
+    <name>LeavingVersions</name>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy and in the note&apos;s history.
+
+Conflict copy: %2
+History: %3</source>
+        <translation>L&apos;enregistrement d&apos;une autre machine l&apos;a emporté : la note contient désormais sa version. Votre enregistrement de %1 est conservé dans la copie de conflit et dans l&apos;historique de la note.
+
+Copie de conflit : %2
+Historique : %3</translation>
+    </message>
+    <message>
+        <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy.
+
+Conflict copy: %2</source>
+        <translation>L&apos;enregistrement d&apos;une autre machine l&apos;a emporté : la note contient désormais sa version. Votre enregistrement de %1 est conservé dans la copie de conflit.
+
+Copie de conflit : %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+
+History: %2</source>
+        <translation>Le texte que vous avez enregistré à %1 a été remplacé par celui d&apos;une autre machine. Votre enregistrement est conservé dans l&apos;historique de la note.
+
+Historique : %2</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
+        <translation>Le texte que vous avez enregistré à %1 a été remplacé par celui d&apos;une autre machine.</translation>
+    </message>
+    <message>
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>Remettre ajoute à la fin de la note les lignes que votre enregistrement contenait et qui manquent à cette version, en une seule modification que Ctrl+Z annule ; Enregistrer les garde ensuite dans la note.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +446,10 @@ Fichier : %1%2
     <message>
         <source>Reload from Disk</source>
         <translation>Recharger depuis le disque</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historique…</translation>
     </message>
 </context>
 <context>
@@ -442,13 +535,13 @@ Raison&#xa0;: %2
         <source>Notes.txt was changed by another program.
 Your text stays as it is; Save Changes asks which to keep.</source>
         <translation>Notes.txt a été modifié par un autre programme.
-Votre texte reste tel quel ; « Enregistrer » demandera quelle version garder.</translation>
+Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» demandera quelle version garder.</translation>
     </message>
     <message>
         <source>Notes.txt was deleted by another program.
 Your text stays; Save Changes writes it again.</source>
         <translation>Notes.txt a été supprimé par un autre programme.
-Votre texte est conservé ; « Enregistrer » réécrira le fichier.</translation>
+Votre texte est conservé&#x202f;; «&#xa0;Enregistrer&#xa0;» réécrira le fichier.</translation>
     </message>
 </context>
 <context>
@@ -473,10 +566,56 @@ Votre texte est conservé ; « Enregistrer » réécrira le fichier.</transl
     </message>
 </context>
 <context>
+    <name>SaveAnimation</name>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
     <name>SaveButtonLook</name>
     <message>
         <source>Saved!!</source>
         <translation>Enregistré&#x202f;!!</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No spelling checker is installed</source>
+        <translation>Aucun correcteur orthographique n’est installé</translation>
+    </message>
+    <message>
+        <source>No dictionary is installed</source>
+        <translation>Aucun dictionnaire n’est installé</translation>
+    </message>
+    <message>
+        <source>No dictionary for this language is installed</source>
+        <translation>Aucun dictionnaire n’est installé pour cette langue</translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Orthographe</translation>
+    </message>
+    <message>
+        <source>Check Spelling</source>
+        <translation>Vérifier l’orthographe</translation>
     </message>
 </context>
 <context>
@@ -485,7 +624,7 @@ Votre texte est conservé ; « Enregistrer » réécrira le fichier.</transl
         <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, belongs to another user, so Quillet does not use it.
 
 Save your changes to keep them, or set XDG_STATE_HOME to a folder of your own.</source>
-        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session : le dossier des brouillons, %1, appartient à un autre utilisateur, Quillet ne l&apos;utilise donc pas.
+        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session&#xa0;: le dossier des brouillons, %1, appartient à un autre utilisateur, Quillet ne l&apos;utilise donc pas.
 
 Enregistrez vos modifications pour les conserver, ou faites pointer XDG_STATE_HOME vers un dossier qui vous appartient.</translation>
     </message>
@@ -493,7 +632,7 @@ Enregistrez vos modifications pour les conserver, ou faites pointer XDG_STATE_HO
         <source>Unsaved text is not kept as a draft in this run: the folder for drafts, %1, cannot be closed to other users (%2).
 
 Save your changes to keep them.</source>
-        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session : le dossier des brouillons, %1, ne peut pas être fermé aux autres utilisateurs (%2).
+        <translation>Le texte non enregistré n&apos;est pas conservé comme brouillon pendant cette session&#xa0;: le dossier des brouillons, %1, ne peut pas être fermé aux autres utilisateurs (%2).
 
 Enregistrez vos modifications pour les conserver.</translation>
     </message>
@@ -512,12 +651,43 @@ Raison&#xa0;: %2</translation>
         <source>&quot;%1&quot; is not a text file, so it is not put in the note.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier texte&#x202f;; il n&apos;est donc pas inséré dans la note.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be put in the note: the text area holds at most %2 million characters.</source>
+        <translation>« %1 » est trop volumineux pour être inséré dans la note : la zone de texte contient au plus %2 millions de caractères.</translation>
+    </message>
 </context>
 <context>
     <name>TextFileWriter</name>
     <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>TextIntake</name>
+    <message>
+        <source>Stopped. What was put in is one edit, which Ctrl+Z takes back.</source>
+        <translation>Arrêté. Ce qui a déjà été inséré forme une seule modification, que Ctrl+Z annule.</translation>
+    </message>
+    <message>
+        <source>The note is loaded.</source>
+        <translation>La note est chargée.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… Escape stops it.</source>
+        <translation>Insertion du texte… Échap l’arrête.</translation>
+    </message>
+    <message>
+        <source>Putting the text in… %1 %. Escape stops it.</source>
+        <translation>Insertion du texte… %1 %. Échap l’arrête.</translation>
+    </message>
+    <message>
+        <source>The note is still loading…</source>
+        <translation>La note est encore en cours de chargement…</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1 %</source>
+        <translation>La note est encore en cours de chargement… %1 %</translation>
     </message>
 </context>
 <context>
@@ -566,6 +736,29 @@ Raison&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>VersionList</name>
+    <message>
+        <source>Today, %1</source>
+        <translation>Aujourd&apos;hui, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation>Hier, %1</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Remplacée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Première ligne</translation>
+    </message>
+</context>
+<context>
     <name>WidgetMessages</name>
     <message>
         <source>&amp;Replace</source>
@@ -586,6 +779,14 @@ Raison&#xa0;: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Remettre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -623,6 +824,18 @@ Not watched: %1</source>
         <translation>Les modifications apportées à la note par d&apos;autres programmes ne peuvent pas être surveillées ; elles ne seront peut-être remarquées qu&apos;à l&apos;enregistrement. « Enregistrer » demande toujours avant d&apos;en remplacer une.
 
 Non surveillé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>Rien n’a été enregistré : la note est encore en cours de chargement.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>Rien n’a été enregistré : le texte est encore en cours d’insertion.</translation>
+    </message>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>L’autre version n’est pas chargée : un texte est encore en cours d’insertion.</translation>
     </message>
 </context>
 </TS>
