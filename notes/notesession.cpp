@@ -34,7 +34,7 @@ std::optional<QString> NoteSession::onNavigateError(const QString &address, cons
 std::optional<QString> NoteSession::reload(Reload how, const std::function<void()> &beforeReplacing)
 {
     QString problem;
-    const std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
+    std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
     if (!theirs) {
         // Still being written: looked at again. Another user's link is never read
         // through, however often it is looked at.

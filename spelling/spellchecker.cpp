@@ -40,10 +40,10 @@ SpellChecker::~SpellChecker()
 
 QString SpellChecker::languageFor(const QStringList &languages, const QLocale &locale)
 {
-    const QString name = locale.name(); // "de_DE"
+    QString name = locale.name(); // "de_DE"
     if (languages.contains(name))
         return name;
-    const QString language = name.section(u'_', 0, 0);
+    QString language = name.section(u'_', 0, 0);
     if (languages.contains(language))
         return language;
     for (const QString &tag : languages) {
