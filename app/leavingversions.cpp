@@ -99,8 +99,8 @@ void LeavingVersions::lookForCopy()
 void LeavingVersions::tell(const QString &copy)
 {
     const Lost lost = *std::exchange(m_lost, std::nullopt);
-    const QString at
-        = QLocale().toString(QDateTime::fromMSecsSinceEpoch(lost.saved.writtenNs / 1'000'000).time(), u"HH:mm");
+    const QString at = QLocale().toString(QDateTime::fromMSecsSinceEpoch(lost.saved.writtenNs / 1'000'000).time(),
+                                          QLocale::ShortFormat);
     QString words;
     if (!copy.isEmpty() && !lost.kept.isEmpty())
         words = tr("Another machine's save won: the note now holds its version. Your save of %1 is kept in the "

@@ -84,7 +84,9 @@ void SpellingMenu::addTo(QMenu &menu, const QTextCursor &at)
         connect(add, &QAction::triggered, this, [this, text] { m_checker.addToDictionary(text); });
         auto *ignore = new QAction(tr("Ignore"), &menu);
         connect(ignore, &QAction::triggered, this, [this, text] { m_checker.ignore(text); });
-        entries << add << ignore;
+        auto *line = new QAction(&menu);
+        line->setSeparator(true);
+        entries << line << add << ignore;
         menu.insertActions(before, entries);
         if (before)
             menu.insertSeparator(before);
@@ -101,8 +103,14 @@ void SpellingMenu::addTo(QMenu &menu, const QTextCursor &at)
         spelling->addAction(why)->setEnabled(false);
     auto *const group = new QActionGroup(spelling);
     const QStringList languages = m_checker.languages();
-    for (const QString &language : languages) {
-        QAction *const choice = spelling->addAction(languageName(language, languages));
+    // By the names the user reads, not by their codes.
+    QList<std::pair<QString, QString>> named;
+    for (const QString &language : languages)
+        named.append({languageName(language, languages), language});
+    std::sort(named.begin(), named.end(),
+              [](const auto &a, const auto &b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    for (const auto &[name, language] : std::as_const(named)) {
+        QAction *const choice = spelling->addAction(name);
         choice->setCheckable(true);
         choice->setChecked(language == m_checker.language());
         choice->setActionGroup(group);

@@ -138,8 +138,8 @@ QString TextIntake::doingWords(int percent) const
 {
     if (m_how == TextBox::Intake::Paste)
         return percent < 0 ? tr("Putting the text in… Escape stops it.")
-                           : tr("Putting the text in… %1 %. Escape stops it.").arg(percent);
-    return percent < 0 ? tr("The note is still loading…") : tr("The note is still loading… %1 %").arg(percent);
+                           : tr("Putting the text in… %1%. Escape stops it.").arg(percent);
+    return percent < 0 ? tr("The note is still loading…") : tr("The note is still loading… %1%").arg(percent);
 }
 
 void TextIntake::showProgress()

@@ -40,7 +40,8 @@ SpellChecker::~SpellChecker()
 
 QString SpellChecker::languageFor(const QStringList &languages, const QLocale &locale)
 {
-    QString name = locale.name(); // "de_DE"
+    // The C locale's texts are English.
+    QString name = locale.language() == QLocale::C ? QStringLiteral("en_US") : locale.name(); // "de_DE"
     if (languages.contains(name))
         return name;
     QString language = name.section(u'_', 0, 0);

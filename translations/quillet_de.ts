@@ -363,7 +363,7 @@ Grund: %2</translation>
 
 Conflict copy: %2
 History: %3</source>
-        <translation>Die Speicherung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt dessen Fassung. Ihre Speicherung von %1 ist in der Konfliktkopie und im Verlauf der Notiz erhalten.
+        <translation>Die Fassung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt diese Fassung. Was Sie um %1 gespeichert haben, ist in der Konfliktkopie und im Verlauf der Notiz erhalten.
 
 Konfliktkopie: %2
 Verlauf: %3</translation>
@@ -372,7 +372,7 @@ Verlauf: %3</translation>
         <source>Another machine&apos;s save won: the note now holds its version. Your save of %1 is kept in the conflict copy.
 
 Conflict copy: %2</source>
-        <translation>Die Speicherung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt dessen Fassung. Ihre Speicherung von %1 ist in der Konfliktkopie erhalten.
+        <translation>Die Fassung eines anderen Geräts hat sich durchgesetzt: Die Notiz enthält jetzt diese Fassung. Was Sie um %1 gespeichert haben, ist in der Konfliktkopie erhalten.
 
 Konfliktkopie: %2</translation>
     </message>
@@ -380,7 +380,7 @@ Konfliktkopie: %2</translation>
         <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
 
 History: %2</source>
-        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt. Ihre Speicherung ist im Verlauf der Notiz erhalten.
+        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt. Ihr gespeicherter Text ist im Verlauf der Notiz erhalten.
 
 Verlauf: %2</translation>
     </message>
@@ -390,7 +390,7 @@ Verlauf: %2</translation>
     </message>
     <message>
         <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
-        <translation>„Zurückholen“ fügt die Zeilen, die Ihre Speicherung enthielt und dieser Fassung fehlen, am Ende der Notiz an, als eine einzige Bearbeitung, die Strg+Z zurücknimmt; „Speichern“ behält sie dann in der Notiz.</translation>
+        <translation>„Zurückholen“ fügt die Zeilen, die Ihr gespeicherter Text enthielt und dieser Fassung fehlen, am Ende der Notiz an, als eine einzige Bearbeitung, die Strg+Z zurücknimmt; „Speichern“ behält sie dann in der Notiz.</translation>
     </message>
 </context>
 <context>
@@ -678,15 +678,15 @@ Grund: %2</translation>
         <translation>Der Text wird eingefügt … Esc bricht ab.</translation>
     </message>
     <message>
-        <source>Putting the text in… %1 %. Escape stops it.</source>
-        <translation>Der Text wird eingefügt … %1 %. Esc bricht ab.</translation>
-    </message>
-    <message>
         <source>The note is still loading…</source>
         <translation>Die Notiz wird noch geladen …</translation>
     </message>
     <message>
-        <source>The note is still loading… %1 %</source>
+        <source>Putting the text in… %1%. Escape stops it.</source>
+        <translation>Der Text wird eingefügt … %1 %. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1%</source>
         <translation>Die Notiz wird noch geladen … %1 %</translation>
     </message>
 </context>

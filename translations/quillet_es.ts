@@ -678,15 +678,15 @@ Motivo: %2</translation>
         <translation>Insertando el texto… Escape lo detiene.</translation>
     </message>
     <message>
-        <source>Putting the text in… %1 %. Escape stops it.</source>
-        <translation>Insertando el texto… %1 %. Escape lo detiene.</translation>
-    </message>
-    <message>
         <source>The note is still loading…</source>
         <translation>La nota todavía se está cargando…</translation>
     </message>
     <message>
-        <source>The note is still loading… %1 %</source>
+        <source>Putting the text in… %1%. Escape stops it.</source>
+        <translation>Insertando el texto… %1 %. Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1%</source>
         <translation>La nota todavía se está cargando… %1 %</translation>
     </message>
 </context>

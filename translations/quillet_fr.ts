@@ -678,15 +678,15 @@ Raison&#xa0;: %2</translation>
         <translation>Insertion du texte… Échap l’arrête.</translation>
     </message>
     <message>
-        <source>Putting the text in… %1 %. Escape stops it.</source>
-        <translation>Insertion du texte… %1 %. Échap l’arrête.</translation>
-    </message>
-    <message>
         <source>The note is still loading…</source>
         <translation>La note est encore en cours de chargement…</translation>
     </message>
     <message>
-        <source>The note is still loading… %1 %</source>
+        <source>Putting the text in… %1%. Escape stops it.</source>
+        <translation>Insertion du texte… %1 %. Échap l’arrête.</translation>
+    </message>
+    <message>
+        <source>The note is still loading… %1%</source>
         <translation>La note est encore en cours de chargement… %1 %</translation>
     </message>
 </context>

@@ -267,7 +267,9 @@ void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
     // The suggestions first, then the word's own entries, then what was there.
     QCOMPARE(menu.actions().first()->text(), u"house"_s);
     const int add = int(menu.actions().indexOf(actionNamed(menu, u"Add to Dictionary"_s)));
-    QVERIFY(add > 0);
+    QVERIFY(add > 1);
+    // A line between the words offered and what is done with the word itself.
+    QVERIFY(menu.actions().at(add - 1)->isSeparator());
     QCOMPARE(menu.actions().at(add + 1)->text(), u"Ignore"_s);
     QVERIFY(menu.actions().indexOf(standard) > add + 1);
     menu.actions().first()->trigger();
@@ -293,6 +295,8 @@ void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
     QAction *const english = actionNamed(languages, SpellingMenu::languageName(u"en_US"_s, installed));
     QAction *const german = actionNamed(languages, SpellingMenu::languageName(u"de_DE"_s, installed));
     QVERIFY(english && german);
+    // By their names ("American English", "Deutsch"), not by their codes.
+    QVERIFY(languages.actions().indexOf(english) < languages.actions().indexOf(german));
     QVERIFY(english->isChecked() && !german->isChecked());
     QSignalSpy chosen(&spelling, &SpellingMenu::languageChosen);
     german->trigger();

@@ -126,7 +126,9 @@ void TestSpellChecker::theLocalePicksTheDictionary_data()
     QTest::newRow("language alone") << installed << QStringLiteral("fr_FR") << QStringLiteral("fr");
     QTest::newRow("another territory") << installed << QStringLiteral("en_GB") << QStringLiteral("en_US");
     QTest::newRow("none") << installed << QStringLiteral("es_ES") << QString();
-    QTest::newRow("C") << installed << QStringLiteral("C") << QString();
+    // Its texts are English, and so is the check.
+    QTest::newRow("C") << installed << QStringLiteral("C") << QStringLiteral("en_US");
+    QTest::newRow("C, no English") << QStringList{QStringLiteral("de_DE")} << QStringLiteral("C") << QString();
 }
 
 void TestSpellChecker::theLocalePicksTheDictionary()
