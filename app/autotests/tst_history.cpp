@@ -102,9 +102,10 @@ struct LargeVersions
                             at + QStringLiteral("/20261224-110000-000.txt")};
         if (!QDir().mkpath(at) || !NoteFiles::write(paths[0], utf8) || !NoteFiles::write(paths[1], cp1252))
             return false;
-        // Every text in pieces, one piece a slice: the box's events come between them.
-        loaded.window.historyDialog().view().intake().setPace({0, 0});
-        loaded.window.noteEdit().intake().setPace({0, 0});
+        // A text of more than a few lines in pieces, one piece a slice: the box's events
+        // come between them.
+        loaded.window.historyDialog().view().intake().setPace({1024, 0});
+        loaded.window.noteEdit().intake().setPace({1024, 0});
         loaded.window.historyAction().trigger();
         return loaded.window.historyDialog().isVisible();
     }
@@ -146,7 +147,7 @@ void TestHistory::movingTheSelectionLeavesTheVersionGoingIn()
     QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
     QCOMPARE(view.text(), versions.older);
     // The newest was left where it stood, not read to its end first.
-    QVERIFY2(put < versions.newest.size() + versions.older.size(), QByteArray::number(put).constData());
+    QVERIFY2(put < versions.newest.size() / 2 + versions.older.size(), QByteArray::number(put).constData());
     QTest::keyClick(&box.list(), Qt::Key_Up);
     QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
     QCOMPARE(view.text(), versions.newest);
