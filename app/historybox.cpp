@@ -4,13 +4,18 @@
 
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
+#include "files/textdecoding.h"
 #include "history/notehistory.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 HistoryBox::HistoryBox(HistoryDialog &dialog, TextBox &notes, NoteHistory &history)
     : m_dialog(dialog), m_notes(notes), m_history(history)
 {
+    QObject::connect(&m_reading, &QFutureWatcher<Read>::finished, &m_dialog, [this] { onRead(); });
 }
 
 void HistoryBox::open()
@@ -21,19 +26,42 @@ void HistoryBox::open()
     m_dialog.showVersions(entries, QDateTime::currentDateTime());
 }
 
-std::optional<QString> HistoryBox::restore()
+void HistoryBox::restore(Tell tell)
 {
     const QString path = m_dialog.selectedPath();
-    if (path.isEmpty())
-        return std::nullopt;
-    QString problem;
-    const std::optional<QString> text = HistoryDialog::textOf(path, &problem);
-    if (!text)
-        return QCoreApplication::translate("HistoryBox", "The version could not be read.\n\nFile: %1\nReason: %2")
-            .arg(path, problem);
-    // One edit, as Load Theirs makes, but unsaved: the file still holds what it held.
-    m_notes.loadAsEdit(*text);
-    m_notes.document()->setModified(true);
+    if (path.isEmpty() || reading())
+        return;
+    m_tell = std::move(tell);
+    // Restore waits for this version; the box stays, and with it the window's modality.
+    m_dialog.restoreButton().setEnabled(false);
+    m_reading.setFuture(QtConcurrent::run([path] {
+        Read read{path, {}, {}, false};
+        if (std::optional<QByteArray> bytes = HistoryDialog::bytesOf(path, &read.problem)) {
+            read.bytes = std::move(*bytes);
+            read.ok = true;
+        }
+        return read;
+    }));
+}
+
+void HistoryBox::onRead()
+{
+    Read read = m_reading.result();
+    if (!m_dialog.isVisible())
+        return; // closed meanwhile: nothing is restored
+    m_dialog.restoreButton().setEnabled(!m_dialog.selectedPath().isEmpty());
+    if (!read.ok) {
+        if (m_tell)
+            m_tell(QCoreApplication::translate("HistoryBox", "The version could not be read.\n\nFile: %1\nReason: %2")
+                       .arg(read.path, read.problem));
+        return;
+    }
     m_dialog.accept();
-    return std::nullopt;
+    // One edit, as Load Theirs makes, but unsaved: the file still holds what it held.
+    // Decoded on the intake's thread.
+    const QByteArray bytes = std::move(read.bytes);
+    m_notes.intake().start(
+        TextBox::Intake::AsEdit,
+        [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); }, bytes.size(),
+        [this](const QString &) { m_notes.document()->setModified(true); });
 }

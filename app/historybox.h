@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QFutureWatcher>
 #include <QString>
 
-#include <optional>
+#include <functional>
 
 class HistoryDialog;
 class NoteHistory;
@@ -19,12 +21,28 @@ public:
     HistoryBox(HistoryDialog &dialog, TextBox &notes, NoteHistory &history);
 
     void open();
-    // The selected version into the text area, and the box closed; why not, when
-    // its file cannot be read.
-    [[nodiscard]] std::optional<QString> restore();
+    // Reads the selected version on a thread of its own while the box waits; once it
+    // is read whole, the box closes and the version goes into the text area through
+    // its intake (in pieces when large, the text area taking no edits meanwhile).
+    // `tell` says why not, when the file cannot be read. Closing the box before the
+    // version is read restores nothing.
+    using Tell = std::function<void(const QString &problem)>;
+    void restore(Tell tell);
+    bool reading() const { return m_reading.isRunning(); }
 
 private:
+    struct Read
+    {
+        QString path;
+        QByteArray bytes;
+        QString problem;
+        bool ok = false;
+    };
+    void onRead();
+
     HistoryDialog &m_dialog;
     TextBox &m_notes;
     NoteHistory &m_history;
+    QFutureWatcher<Read> m_reading;
+    Tell m_tell;
 };

@@ -138,8 +138,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.historyAction(), &QAction::triggered, [this] { m_historyBox.open(); });
     route(&window.historyDialog(), &HistoryDialog::restoreClicked, [this] {
         m_noteSearch.cancel();
-        if (const std::optional<QString> problem = m_historyBox.restore())
-            tell(*problem);
+        m_historyBox.restore([this](const QString &problem) { tell(problem); });
     });
     route(&window.historyDialog(), &QDialog::finished, [this] {
         m_window.activateWindow();

@@ -12,13 +12,16 @@
 //   build/bench/quillet_bench spelling                             loading and typing, the check on and off
 //   build/bench/quillet_bench case load 50                         one case
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
+//   build/bench/quillet_bench case history-box 200                 the history box showing and restoring 200 MB
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
 //   build/bench/quillet_bench note one-line FILE                   of 2 MB on one line
 //   build/bench/quillet_bench note small FILE                      of a few lines
 //
 // Every note is made by NoteGenerator, of varied words as people's notes are.
 
+#include "app/historybox.h"
 #include "controls/documentview.h"
+#include "controls/historydialog.h"
 #include "controls/spellmarker.h"
 #include "controls/textbox.h"
 #include "controls/textintake.h"
@@ -26,6 +29,7 @@
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "files/apppath.h"
+#include "history/notehistory.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notegenerator.h"
@@ -48,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <cctype>
@@ -539,6 +544,72 @@ Waited waitFor(NoteSearch &search, Signal done, const std::function<void()> &beg
     return waited;
 }
 
+// How long it took from `begin` until `done` holds, and the longest the window's
+// thread went without serving its events meanwhile, `begin` itself included.
+Waited waitUntil(const std::function<void()> &begin, const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer beat;
+    beat.setInterval(0);
+    QElapsedTimer sinceBeat, timer;
+    Waited waited;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
+        sinceBeat.start();
+        if (done())
+            loop.quit();
+    });
+    timer.start();
+    sinceBeat.start();
+    begin();
+    beat.start();
+    loop.exec();
+    waited.ms = timer.nsecsElapsed() / 1e6;
+    return waited;
+}
+
+// The history box with two versions of `megabytes` each: the newest shown as the box
+// opens, the selection moved to the other while the newest goes in, and the other
+// restored into the text area. Each prints the longest the window went unserved.
+void benchHistoryBox(const QString &folder, qsizetype megabytes)
+{
+    QList<VersionList::Entry> entries;
+    for (int i = 0; i < 2; ++i) {
+        const QString path = QStringLiteral("%1/2026122%2-120000-000.txt").arg(folder).arg(4 - i);
+        writeFile(path, ordinaryNote(megabytes * Megabyte + i));
+        entries.append({path, QDateTime::currentDateTimeUtc().addSecs(-3600 * (i + 1)), megabytes * Megabyte + i});
+    }
+    QWidget host;
+    TextBox notes(&host);
+    host.show();
+    HistoryDialog dialog([](const QString &path) { return NoteHistory::firstLine(path); }, &host);
+    NoteHistory history{QString(), QString()};
+    HistoryBox box(dialog, notes, history);
+    TextBox &view = dialog.view();
+    const auto print = [](const char *what, const Waited &waited) {
+        std::printf("  %-38s %8.1f ms, longest freeze %6.1f ms\n", what, waited.ms, waited.longestFreezeMs);
+        std::fflush(stdout);
+    };
+    const QString size = QString::number(megabytes);
+    print(qPrintable(QStringLiteral("history box, %1 MB version shown").arg(size)),
+          waitUntil([&] { dialog.showVersions(entries, QDateTime::currentDateTimeUtc()); },
+                    [&] { return !view.intake().busy(); }));
+    dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0));
+    (void)waitUntil([] {}, [&] { return !view.intake().busy(); });
+    dialog.list().setCurrentIndex(dialog.list().model()->index(0, 0));
+    QElapsedTimer going;
+    going.start();
+    (void)waitUntil([] {}, [&] { return going.elapsed() > 100; });
+    print(qPrintable(QStringLiteral("moved to another %1 MB mid-way").arg(size)),
+          waitUntil([&] { dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0)); },
+                    [&] { return !view.intake().busy(); }));
+    print(qPrintable(QStringLiteral("restore %1 MB").arg(size)),
+          waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }); },
+                    [&] { return !dialog.isVisible() && !notes.intake().busy(); }));
+    if (notes.document()->characterCount() < megabytes * Megabyte / 2) // CR LF are one character
+        qFatal("the version was not restored: %d characters", notes.document()->characterCount());
+}
+
 // Find and replace on 50 MB of ordinary lines, against QString::indexOf over the
 // same text: finding a word at the very end from the start (the first search after
 // an edit makes the copy of the text it searches; the next ones reuse it), a word
@@ -694,6 +765,8 @@ int runOneCase(const QStringList &arguments)
         benchFind(folder.path());
     } else if (what == QLatin1String("history")) {
         benchHistory(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("history-box")) {
+        benchHistoryBox(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("spelling")) {
         benchSpelling(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
@@ -769,6 +842,7 @@ int main(int argc, char *argv[])
         std::printf("%-34s %13s %13s %9s\n", "", "with", "without", "ratio");
         std::fflush(stdout);
         runCase({QStringLiteral("history"), QStringLiteral("200")});
+        runCase({QStringLiteral("history-box"), QStringLiteral("200")});
         return 0;
     }
     if (arguments.value(0) != QLatin1String("typing")) {

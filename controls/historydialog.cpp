@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "controls/historydialog.h"
 
+#include "controls/scaledlayout.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "files/textdecoding.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -62,7 +66,7 @@ HistoryDialog::HistoryDialog(VersionList::FirstLine firstLine, QWidget *parent) 
     all->addWidget(m_empty);
     all->addWidget(split);
     all->addLayout(buttons);
-    resize(640, 480);
+    fitToFont();
 
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showSelected(); });
     connect(m_restore, &QPushButton::clicked, this, &HistoryDialog::restoreClicked);
@@ -75,9 +79,12 @@ void HistoryDialog::showVersions(const QList<VersionList::Entry> &newestFirst, c
     m_empty->setVisible(newestFirst.isEmpty());
     m_list->resizeColumnToContents(VersionList::When);
     m_list->resizeColumnToContents(VersionList::Size);
-    if (!newestFirst.isEmpty())
-        m_list->setCurrentIndex(m_versions->index(0, 0));
-    showSelected();
+    // Once: a large version is not read twice.
+    const QModelIndex newest = m_versions->index(0, 0);
+    if (newestFirst.isEmpty() || m_list->currentIndex() == newest)
+        showSelected();
+    else
+        m_list->setCurrentIndex(newest);
     show();
     raise();
     activateWindow();
@@ -90,7 +97,7 @@ QString HistoryDialog::selectedPath() const
     return current.isValid() ? m_versions->entry(current.row()).path : QString();
 }
 
-std::optional<QString> HistoryDialog::textOf(const QString &path, QString *problem)
+std::optional<QByteArray> HistoryDialog::bytesOf(const QString &path, QString *problem)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -98,26 +105,57 @@ std::optional<QString> HistoryDialog::textOf(const QString &path, QString *probl
             *problem = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError) {
         if (problem)
             *problem = file.errorString();
         return std::nullopt;
     }
-    return TextDecoding::decodeFileBytes(bytes);
+    return bytes;
+}
+
+// Drawn for the default font; a larger desktop font makes the box larger with it.
+void HistoryDialog::fitToFont()
+{
+    const qreal scale = ScaledLayout::scaleFor(font(), *this);
+    resize(qRound(640 * scale), qRound(480 * scale));
+}
+
+void HistoryDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToFont();
+}
+
+void HistoryDialog::done(int result)
+{
+    m_view->intake().abandon();
+    m_view->setText(QString()); // a large version is not kept in memory for nothing
+    QDialog::done(result);
 }
 
 void HistoryDialog::showSelected()
 {
+    // The version going in, if any, is no longer wanted: none waits for its end.
+    m_view->intake().abandon();
     const QString path = selectedPath();
     m_restore->setEnabled(!path.isEmpty());
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty()) {
         m_view->setText(QString());
         return;
     }
-    // As the text area takes a large note: in pieces, never whole as text.
-    const QByteArray bytes = file.readAll();
-    m_view->setTextInPieces(
-        [&bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); });
+    // As the text area takes a large note: the file read and decoded on the intake's
+    // thread, and put in between the box's events. One that cannot be read shows
+    // nothing.
+    m_view->intake().start(
+        TextBox::Intake::Load,
+        [path](const TextBox::PieceTaker &take) {
+            QString problem;
+            const std::optional<QByteArray> bytes = bytesOf(path, &problem);
+            if (!bytes)
+                throw TextFeed::Failed{problem};
+            TextDecoding::decodeFileBytesInPieces(*bytes, take);
+        },
+        QFileInfo(path).size());
 }

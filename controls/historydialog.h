@@ -15,8 +15,9 @@ class TextBox;
 
 // The history box: the note's earlier versions newest first (when, size, first
 // line), the selected one shown read-only as the text area shows a note (in
-// pieces), "Restore" and "Close" (Escape). Restore asks for the selected version to
-// be put into the text area; the box then closes.
+// pieces, read and decoded on a thread of their own, so that the box answers while a
+// large version goes in), "Restore" and "Close" (Escape). Restore asks for the
+// selected version to be put into the text area; the box then closes.
 class HistoryDialog : public QDialog
 {
     Q_OBJECT
@@ -28,18 +29,25 @@ public:
     void showVersions(const QList<VersionList::Entry> &newestFirst, const QDateTime &now);
     // The selected version's file; empty when none is selected.
     QString selectedPath() const;
-    // The text of a version's file, as a note's bytes are read; nothing when it
-    // cannot be read.
-    static std::optional<QString> textOf(const QString &path, QString *problem = nullptr);
+    // The bytes of a version's file, on any thread; nothing when it cannot be read.
+    // A note's bytes are decoded by TextDecoding.
+    static std::optional<QByteArray> bytesOf(const QString &path, QString *problem = nullptr);
 
     QTreeView &list() const { return *m_list; }
     TextBox &view() const { return *m_view; }
     QPushButton &restoreButton() const { return *m_restore; }
+    QPushButton &closeButton() const { return *m_close; }
 
 signals:
     void restoreClicked();
 
+protected:
+    // However the box closes, a version still going into the view stops there.
+    void done(int result) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void fitToFont();
     void showSelected();
 
     VersionList *m_versions = nullptr;

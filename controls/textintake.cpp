@@ -100,15 +100,32 @@ void TextIntake::stop()
     emit said(tr("Stopped. What was put in is one edit, which Ctrl+Z takes back."));
 }
 
-void TextIntake::finish()
+void TextIntake::abandon()
+{
+    if (!busy())
+        return;
+    m_done = {};
+    end();
+    emit finished();
+    for (const std::function<void()> &step : std::exchange(m_whenDone, {}))
+        step();
+}
+
+// The text area as it was before the intake, the giver stopped.
+void TextIntake::end()
 {
     m_next.stop();
-    const QString problem = m_feed->atEnd() ? m_feed->problem() : QString();
     m_feed.reset(); // stops the giver, if it is still at work
     m_box.endIntake();
     m_box.setReadOnly(m_wasReadOnly);
     m_box.viewport()->setCursor(m_cursorWas);
     m_box.setBusyWords(QString());
+}
+
+void TextIntake::finish()
+{
+    const QString problem = m_feed->atEnd() ? m_feed->problem() : QString();
+    end();
     if (m_done)
         std::exchange(m_done, {})(problem);
     if (m_how != TextBox::Intake::Paste)

@@ -47,6 +47,10 @@ public:
     // Ends a paste where it is: what went in stays, one edit that undo takes back. A
     // load goes on: a part of the note is not the note.
     void stop();
+    // Ends any intake where it stands, a load too, without waiting for the rest and
+    // without its `done`: for a text about to be replaced (a view moved to another
+    // text, or closed).
+    void abandon();
     // Runs `step` once nothing is coming in: at once, or at the end.
     void whenDone(std::function<void()> step);
     // Says `words` beside the progress, as long as the intake lasts.
@@ -61,6 +65,7 @@ signals:
 private:
     void slice();
     void finish();
+    void end();
     void showProgress();
     QString doingWords(int percent) const;
 

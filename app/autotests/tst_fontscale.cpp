@@ -4,6 +4,7 @@
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
 #include "controls/frame.h"
+#include "controls/historydialog.h"
 #include "controls/progressbar.h"
 #include "controls/scaledlayout.h"
 #include "controls/textbox.h"
@@ -54,6 +55,8 @@ QHash<QString, QRect> geometryOf(const MainWindow &window)
            &window.saveProgress(), &window.saveButton(), &window.clockLabel()};
     for (const QWidget *control : controls)
         geometry.insert(control->objectName(), control->geometry());
+    // The history box grows with the font as the window does.
+    geometry.insert(QStringLiteral("history box"), QRect(QPoint(), window.historyDialog().size()));
     return geometry;
 }
 
@@ -67,6 +70,7 @@ void TestFontScale::initTestCase()
     QCOMPARE(m_defaultPoints, ScaledLayout::ReferencePoints);
     m_drawn = geometryAt(m_defaultPoints);
     QCOMPARE(m_drawn.value(QStringLiteral("Form1")).size(), QSize(438, 414));
+    QCOMPARE(m_drawn.value(QStringLiteral("history box")).size(), QSize(640, 480));
 }
 
 void TestFontScale::useDesktopFont(qreal points, bool bold)

@@ -3,6 +3,7 @@
 #include "controls/commandbutton.h"
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
+#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
 #include "controls/toolkittimer.h"
 #include "history/notehistory.h"
@@ -11,10 +12,12 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 
 #include <sys/stat.h>
@@ -33,6 +36,12 @@ private slots:
     void anotherProgramsVersionIsKept();
     void aHistoryThatCannotBeWrittenNeverStopsASave();
     void theBoxByKeyClosedByEscapeAndNamed();
+    void aLargeVersionIsShownInPieces();
+    void movingTheSelectionLeavesTheVersionGoingIn();
+    void closingTheBoxStopsTheVersionGoingIn_data();
+    void closingTheBoxStopsTheVersionGoingIn();
+    void aLargeVersionIsRestoredWholeOneUndoAway();
+    void aVersionThatCannotBeReadIsNotRestored();
 };
 
 namespace {
@@ -71,7 +80,146 @@ void typeAtEnd(MainWindow &window, const QString &text)
     QTest::keyClicks(&window.noteEdit(), text);
 }
 
+// Two versions larger than a piece of the text area's intake, written straight into
+// the note's history folder: the newest UTF-8 with CR LF, the older Windows-1252.
+struct LargeVersions
+{
+    QTemporaryDir folder;
+    LoadedWindow loaded{folder.path()};
+    QString newest, older; // their texts
+    QStringList paths;     // newest first
+
+    bool make()
+    {
+        if (!NoteFiles::write(notesPath(folder), "the note\n") || !loaded.waitForNote())
+            return false;
+        const QString at = NoteHistory(historyRoot(loaded), notesPath(folder)).folder();
+        const QByteArray utf8 = NoteFiles::ordinaryLines(5 * 64 * 1024, "\r\n") + "caf\xc3\xa9 NEWEST";
+        const QByteArray cp1252 = NoteFiles::ordinaryLines(4 * 64 * 1024 + 7) + "caf\xe9 OLDER";
+        newest = QString::fromUtf8(utf8);
+        older = QString::fromLatin1(cp1252); // é is the same byte in both
+        paths = QStringList{at + QStringLiteral("/20261224-120000-000.txt"),
+                            at + QStringLiteral("/20261224-110000-000.txt")};
+        if (!QDir().mkpath(at) || !NoteFiles::write(paths[0], utf8) || !NoteFiles::write(paths[1], cp1252))
+            return false;
+        // A text of more than a few lines in pieces, one piece a slice: the box's events
+        // come between them.
+        loaded.window.historyDialog().view().intake().setPace({1024, 0});
+        loaded.window.noteEdit().intake().setPace({1024, 0});
+        loaded.window.historyAction().trigger();
+        return loaded.window.historyDialog().isVisible();
+    }
+};
+
 } // namespace
+
+void TestHistory::aLargeVersionIsShownInPieces()
+{
+    LargeVersions versions;
+    QVERIFY(versions.make());
+    HistoryDialog &box = versions.loaded.window.historyDialog();
+    TextBox &view = box.view();
+    QCOMPARE(box.selectedPath(), versions.paths[0]);
+    // The first piece at once, the rest still to come.
+    QVERIFY(view.intake().busy());
+    QVERIFY(!view.text().isEmpty());
+    QVERIFY(QString(versions.newest).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).startsWith(view.text()));
+    QVERIFY(view.text().size() < versions.newest.size());
+    QCOMPARE(view.viewport()->cursor().shape(), Qt::BusyCursor);
+    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
+    QCOMPARE(view.text(), versions.newest);
+    QVERIFY(view.isReadOnly());
+    QCOMPARE(view.viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+void TestHistory::movingTheSelectionLeavesTheVersionGoingIn()
+{
+    LargeVersions versions;
+    QVERIFY(versions.make());
+    HistoryDialog &box = versions.loaded.window.historyDialog();
+    TextBox &view = box.view();
+    QVERIFY(view.intake().busy());
+    qsizetype put = view.text().size();
+    connect(view.document(), &QTextDocument::contentsChange, this, [&put](int, int, int added) { put += added; });
+    QTest::keyClick(&box.list(), Qt::Key_Down);
+    QCOMPARE(box.selectedPath(), versions.paths[1]);
+    QVERIFY(view.intake().busy());
+    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
+    QCOMPARE(view.text(), versions.older);
+    // The newest was left where it stood, not read to its end first.
+    QVERIFY2(put < versions.newest.size() / 2 + versions.older.size(), QByteArray::number(put).constData());
+    QTest::keyClick(&box.list(), Qt::Key_Up);
+    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
+    QCOMPARE(view.text(), versions.newest);
+}
+
+void TestHistory::closingTheBoxStopsTheVersionGoingIn_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Close") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestHistory::closingTheBoxStopsTheVersionGoingIn()
+{
+    QFETCH(bool, byEscape);
+    LargeVersions versions;
+    QVERIFY(versions.make());
+    HistoryDialog &box = versions.loaded.window.historyDialog();
+    TextBox &view = box.view();
+    QVERIFY(view.intake().busy());
+    if (byEscape)
+        QTest::keyClick(&box.list(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(&box.closeButton(), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QVERIFY(!view.intake().busy());
+    QCOMPARE(view.text(), QString());
+    QCOMPARE(versions.loaded.window.noteEdit().text(), QStringLiteral("the note\n"));
+    // Opened again, the newest comes in whole.
+    versions.loaded.window.historyAction().trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
+    QCOMPARE(view.text(), versions.newest);
+}
+
+void TestHistory::aLargeVersionIsRestoredWholeOneUndoAway()
+{
+    LargeVersions versions;
+    QVERIFY(versions.make());
+    HistoryDialog &box = versions.loaded.window.historyDialog();
+    TextBox &notes = versions.loaded.window.noteEdit();
+    QTest::keyClick(&box.list(), Qt::Key_Down); // the older one, while the newest goes in
+    QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
+    // In pieces, the text area taking no edits meanwhile.
+    QVERIFY(notes.intake().busy());
+    QVERIFY(notes.isReadOnly());
+    QVERIFY(QTest::qWaitFor([&] { return !notes.intake().busy(); }));
+    QCOMPARE(notes.text(), versions.older);
+    QVERIFY(!notes.isReadOnly());
+    QVERIFY(notes.document()->isModified());
+    QCOMPARE(versions.loaded.test.messages->errors, QStringList());
+    notes.undo();
+    QCOMPARE(notes.text(), QStringLiteral("the note\n"));
+}
+
+void TestHistory::aVersionThatCannotBeReadIsNotRestored()
+{
+    LargeVersions versions;
+    QVERIFY(versions.make());
+    HistoryDialog &box = versions.loaded.window.historyDialog();
+    QVERIFY(QFile::remove(versions.paths[0]));
+    QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
+    QStringList &errors = versions.loaded.test.messages->errors;
+    QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(versions.paths[0]), qPrintable(errors[0]));
+    QVERIFY(box.isVisible());
+    QVERIFY(box.restoreButton().isEnabled());
+    TextBox &notes = versions.loaded.window.noteEdit();
+    QCOMPARE(notes.text(), QStringLiteral("the note\n"));
+    QVERIFY(!notes.document()->isModified());
+}
 
 void TestHistory::eachEarlierTextRestoredOneUndoAway()
 {
@@ -111,7 +259,7 @@ void TestHistory::eachEarlierTextRestoredOneUndoAway()
         box.list().setCurrentIndex(list.index(row, 0));
         QCOMPARE(box.view().text(), texts[row]);
         QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
-        QVERIFY(!box.isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
         QCOMPARE(notes.text(), texts[row]);
         QVERIFY(notes.document()->isModified()); // unsaved until saved
         QCOMPARE(NoteFiles::read(notesPath(folder)), QByteArray());
@@ -160,7 +308,8 @@ void TestHistory::anotherProgramsVersionIsKept()
     }
     if (when > 0) {
         const auto at = when == 1 ? NoteCommands::SavePoint::Written : NoteCommands::SavePoint::Checked;
-        *loaded.test.savePause = [&, done = false](NoteCommands::SavePoint point) mutable {
+        // `at` by value: the pause outlives this block.
+        *loaded.test.savePause = [&, at, done = false](NoteCommands::SavePoint point) mutable {
             if (point == at && !std::exchange(done, true))
                 QVERIFY(NoteFiles::replaceByRename(notesPath(folder), theirs));
         };
