@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <zlib.h>
@@ -129,6 +130,18 @@ QString fromUtf16Bytes(const QByteArray &bytes)
     return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
 }
 
+// Nothing when the bytes are not strict UTF-8; a byte-order mark at the start is text.
+std::optional<QString> fromUtf8Bytes(const QByteArray &bytes)
+{
+    // Stateless: a character cut short at the end is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 std::optional<MadeOver> madeOverFrom(const QList<QByteArray> &fields)
 {
     if (fields.size() != 4 || fields[0] != "over")
@@ -201,7 +214,31 @@ QByteArray baseRecordStart(qint64 size)
 
 QByteArray textRecord(QStringView raw)
 {
-    return "text " + QByteArray::number(raw.size()) + '\n' + utf16Bytes(raw) + '\n';
+    if (!raw.isValidUtf16())
+        return utf16RecordStart(raw.size()) + utf16Bytes(raw) + '\n';
+    const QByteArray utf8 = raw.toUtf8();
+    return utf8RecordStart(utf8.size()) + utf8 + '\n';
+}
+
+QByteArray utf8RecordStart(qint64 bytes)
+{
+    return "utf8 " + QByteArray::number(bytes) + '\n';
+}
+
+QByteArray utf16RecordStart(qint64 units)
+{
+    return "text " + QByteArray::number(units) + '\n';
+}
+
+qint64 utf8Size(QStringView text)
+{
+    qint64 size = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        // Each half of a surrogate pair stands for two of its four bytes.
+        size += unit < 0x80 ? 1 : unit < 0x800 || QChar::isSurrogate(unit) ? 2 : 3;
+    }
+    return size;
 }
 
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted)
@@ -286,15 +323,23 @@ std::optional<Draft> read(QIODevice &file)
         const QByteArray &kind = fields[0];
         if (kind == "aside" && fields.size() == 1 && checked && !anyBatch && batch.isEmpty() && !draft.setAside) {
             draft.setAside = true; // still the header: the first batch's checksum takes it in
-        } else if ((kind == "base" || kind == "text") && fields.size() == 2) {
+        } else if ((kind == "base" || kind == "text" || kind == "utf8") && fields.size() == 2) {
+            // The size counts bytes, but for "text": code units of two bytes.
             const std::optional<qint64> size = number(fields[1]);
             const std::optional<QByteArray> bytes
-                = size ? reader.payload(kind == "base" ? *size : *size * 2) : std::nullopt;
+                = size ? reader.payload(kind == "text" ? *size * 2 : *size) : std::nullopt;
             if (!bytes)
                 break;
             Edit whole;
-            whole.text
-                = kind == "base" ? rawFromPlainText(TextDecoding::decodeFileBytes(*bytes)) : fromUtf16Bytes(*bytes);
+            if (kind == "utf8") {
+                std::optional<QString> text = fromUtf8Bytes(*bytes);
+                if (!text)
+                    break;
+                whole.text = std::move(*text);
+            } else {
+                whole.text
+                    = kind == "base" ? rawFromPlainText(TextDecoding::decodeFileBytes(*bytes)) : fromUtf16Bytes(*bytes);
+            }
             length = whole.text.size();
             batch = {std::move(whole)};
         } else if (kind == "edit" && fields.size() == 4) {

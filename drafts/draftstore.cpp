@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "drafts/draftstore.h"
 
+#include "drafts/wholecharacters.h"
 #include "files/statefolder.h"
 
 #include <QCryptographicHash>
@@ -46,7 +47,6 @@ QString DraftStore::keepAside(const QTextDocument &document, const QString &line
     const qsizetype length = document.characterCount() - 1;
     return keepAside(
         [&document, length](const std::function<void(QStringView)> &take) {
-            constexpr qsizetype Piece = qsizetype(1024) * 1024;
             QTextCursor range(const_cast<QTextDocument *>(&document));
             for (qsizetype from = 0; from < length; from += Piece) {
                 range.setPosition(int(from));
@@ -68,20 +68,45 @@ QString DraftStore::keepAside(const std::function<void(const std::function<void(
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
-    // The text record written as it comes: its bytes are the raw text's UTF-16.
+    // A first pass tells whether UTF-8 can hold the text, and its size for the
+    // record's start; the second writes each piece's UTF-8 as it comes.
+    qint64 utf8Size = 0;
+    bool valid = true;
+    WholeCharacters measured;
+    give([&](QStringView piece) {
+        measured.take(piece, [&](QStringView whole) {
+            valid = valid && whole.isValidUtf16();
+            utf8Size += DraftFormat::utf8Size(whole);
+        });
+    });
+    valid = valid && !measured.leftOver();
+
     bool written = true;
     quint32 checksum = 0;
     const auto write = [&](QByteArrayView bytes) {
         checksum = DraftFormat::checksum(bytes, checksum);
         written = written && file.write(bytes.data(), bytes.size()) == bytes.size();
     };
-    write(DraftFormat::header(m_notesPath, unknown, {}, true) + "text " + QByteArray::number(length) + '\n');
+    write(DraftFormat::header(m_notesPath, unknown, {}, true)
+          + (valid ? DraftFormat::utf8RecordStart(utf8Size) : DraftFormat::utf16RecordStart(length)));
     qsizetype given = 0;
+    qint64 utf8Written = 0;
+    WholeCharacters encoded;
     give([&](QStringView piece) {
         given += piece.size();
-        write(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+        if (!valid) {
+            write(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+            return;
+        }
+        encoded.take(piece, [&](QStringView whole) {
+            const QByteArray utf8 = whole.toUtf8();
+            utf8Written += utf8.size();
+            write(utf8);
+        });
     });
     write("\n");
+    // The text must be as the first pass found it.
+    written = written && (!valid || (utf8Written == utf8Size && !encoded.leftOver()));
     const QByteArray mark = DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), length, lineBreak, checksum);
     written = written && file.write(mark) == mark.size();
     if (!written || given != length || !file.commit())

@@ -20,6 +20,9 @@ class DraftStore
 public:
     DraftStore(const QString &folder, const QString &notesPath);
 
+    // The raw text of a document is written this many code units at a time.
+    static constexpr qsizetype Piece = qsizetype(1024) * 1024;
+
     // A new draft file name for this run; empty when drafts are not kept.
     QString newDraftPath() const;
     // Writes a draft holding `raw` (the editor's raw text) whole, over a version of
