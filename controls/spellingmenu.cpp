@@ -109,8 +109,9 @@ void SpellingMenu::addTo(QMenu &menu, const QTextCursor &at)
         named.append({languageName(language, languages), language});
     std::sort(named.begin(), named.end(),
               [](const auto &a, const auto &b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
-    for (const auto &[name, language] : std::as_const(named)) {
-        QAction *const choice = spelling->addAction(name);
+    for (const std::pair<QString, QString> &entry : std::as_const(named)) {
+        const QString language = entry.second;
+        QAction *const choice = spelling->addAction(entry.first);
         choice->setCheckable(true);
         choice->setChecked(language == m_checker.language());
         choice->setActionGroup(group);
