@@ -449,7 +449,7 @@ Verlauf: %2</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation>Verlauf…</translation>
+        <translation>Verlauf …</translation>
     </message>
 </context>
 <context>
