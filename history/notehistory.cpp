@@ -298,23 +298,32 @@ QString NoteHistory::cloneIn(int readFd, const QDateTime &at, int *error)
             (void)::unlink(named.constData());
         return QString();
     }
-    QString path;
-    for (int attempt = 1; attempt < 1000 && path.isEmpty(); ++attempt) {
-        const QString candidate = newVersionPath(at, attempt);
+    QString path = nameVersion(fd, named, at, error);
+    closeFd(fd);
+    return path;
+}
+
+// Gives the new file open as `fd` (unnamed, or under the temporary name `named`) its
+// name as the version replaced at `at`; empty with `*error` set when it cannot be
+// named, its temporary name then removed.
+QString NoteHistory::nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const
+{
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        QString candidate = newVersionPath(at, attempt);
         const QByteArray to = QFile::encodeName(candidate);
         const bool done
             = named.isEmpty()
                   ? ::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
                   : ::renameat2(AT_FDCWD, named.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
         if (done)
-            path = candidate;
-        else if (errno != EEXIST)
+            return candidate;
+        if (errno != EEXIST)
             break;
     }
-    if (path.isEmpty())
-        *error = errno;
-    closeFd(fd);
-    return path;
+    *error = errno;
+    if (!named.isEmpty())
+        (void)::unlink(named.constData());
+    return QString();
 }
 
 // The bytes of `readFd` copied into a new version on the history's thread.
@@ -330,22 +339,9 @@ void NoteHistory::copyLater(int readFd, const QDateTime &at)
         if (!done && fd >= 0)
             error = errno;
         QString path;
-        for (int attempt = 1; done && attempt < 1000 && path.isEmpty(); ++attempt) {
-            const QString candidate = newVersionPath(at, attempt);
-            const QByteArray to = QFile::encodeName(candidate);
-            const bool linked
-                = named.isEmpty()
-                      ? ::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
-                      : ::renameat2(AT_FDCWD, named.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
-            if (linked) {
-                path = candidate;
-                named.clear();
-            } else if (errno != EEXIST) {
-                error = errno;
-                done = false;
-            }
-        }
-        if (!named.isEmpty())
+        if (done)
+            path = nameVersion(fd, named, at, &error);
+        else if (!named.isEmpty())
             (void)::unlink(named.constData());
         closeFd(fd);
         closeFd(from);

@@ -117,6 +117,7 @@ private:
     QString newVersionPath(const QDateTime &at, int attempt) const;
     QString linkIn(int fd, const QDateTime &at, int *error);
     QString cloneIn(int readFd, const QDateTime &at, int *error);
+    QString nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const;
     void copyLater(int readFd, const QDateTime &at);
     void tidyLater();
     void failed(int error);

@@ -35,6 +35,11 @@ check_true() { # name, what was found, command...
   if "$@"; then log "ok   - $name: $found"; else log "FAIL - $name: $found"; failures=$((failures + 1)); fi
 }
 source "$(dirname "${BASH_SOURCE[0]}")/waitfor.sh"
+# ImageMagick's import waits for a click when the window it is given goes away as it
+# starts: bounded, so that a step retries or fails instead of hanging the test. Also
+# for the shells that wait_for starts.
+import() { timeout 10 env import "$@"; }
+export -f import
 cleanup() {
   local pid
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
