@@ -17,6 +17,15 @@ out=$(realpath "$out")
 
 work=$(mktemp -d /tmp/quillet-e2e.XXXXXX)
 chmod 755 "$work"
+# Under the sanitizers, the leak checker's suppressions, readable by the other users
+# the program is run as: the source tree may be closed to them.
+if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+  suppressions=${LSAN_OPTIONS#*suppressions=}
+  suppressions=${suppressions%%:*}
+  cp "$suppressions" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/"$suppressions"/"$work/lsan.supp"}
+  export LSAN_OPTIONS
+fi
 pids=()
 failures=0
 
