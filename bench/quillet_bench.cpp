@@ -519,31 +519,6 @@ struct Waited
     double longestFreezeMs = 0;
 };
 
-template<typename Signal>
-Waited waitFor(NoteSearch &search, Signal done, const std::function<void()> &begin)
-{
-    QEventLoop loop;
-    QTimer beat; // ticks whenever the event loop runs; the gaps between ticks are freezes
-    beat.setInterval(0);
-    QElapsedTimer sinceBeat, timer;
-    Waited waited;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
-        sinceBeat.start();
-    });
-    const QMetaObject::Connection finished = QObject::connect(&search, done, &loop, &QEventLoop::quit);
-    timer.start();
-    sinceBeat.start();
-    beat.start();
-    begin();
-    if (search.busy())
-        loop.exec();
-    waited.ms = timer.nsecsElapsed() / 1e6;
-    waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
-    QObject::disconnect(finished);
-    return waited;
-}
-
 // How long it took from `begin` until `done` holds, and the longest the window's
 // thread went without serving its events meanwhile, `begin` itself included.
 Waited waitUntil(const std::function<void()> &begin, const std::function<bool()> &done)
@@ -565,6 +540,17 @@ Waited waitUntil(const std::function<void()> &begin, const std::function<bool()>
     beat.start();
     loop.exec();
     waited.ms = timer.nsecsElapsed() / 1e6;
+    return waited;
+}
+
+// As waitUntil(), until the search emits `done` (or, done at once, is not busy).
+template<typename Signal>
+Waited waitFor(NoteSearch &search, Signal done, const std::function<void()> &begin)
+{
+    bool finished = false;
+    const QMetaObject::Connection connection = QObject::connect(&search, done, [&finished] { finished = true; });
+    const Waited waited = waitUntil(begin, [&] { return finished || !search.busy(); });
+    QObject::disconnect(connection);
     return waited;
 }
 
