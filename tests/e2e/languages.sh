@@ -163,10 +163,11 @@ for points in 9 12 16; do
     check "$language, $points pt: the window's size is fixed" "$width by $height, $width by $height" \
       "$(xprop -id "$window" WM_NORMAL_HINTS | awk -F'size: ' '/minimum size|maximum size/ {printf "%s%s", sep, $2; sep=", "}')"
     # The clock's time, as a screen reader has it, when the picture was taken; the
-    # picture again until the window has been painted and the time held still.
+    # picture again until the window has been painted and the time held still (a
+    # slow, sanitized run may need many tries to land within one second).
     clock=$(translated "$language" MainWindow Clock)
     shot=font-$points-$language
-    for ((try = 0; try < 5; try++)); do
+    for ((try = 0; try < 20; try++)); do
       before=$("$python" "$atspi" "$program_pid" tree | awk -F '\t' -v clock="$clock" '$2 == clock {print $3}')
       import -window root "$out/$shot.png"
       after=$("$python" "$atspi" "$program_pid" tree | awk -F '\t' -v clock="$clock" '$2 == clock {print $3}')
