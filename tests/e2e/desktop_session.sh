@@ -318,7 +318,7 @@ click "${text_at[@]}"
 xdotool key --window "$window" ctrl+End
 xdotool type --window "$window" -- " and mine"
 printf 'theirs again' >"$outside/Notes.txt"
-check_true "edited, the window is told" "a notice" wait_for 10 has_message_box
+check_true "edited, the window is told" "a notice" wait_for 10 has_notice
 check "edited, the text stays" "theirs and mine" "$(read_text_area)"
 xdotool key --window "$window" ctrl+s
 xdotool keyup Control_L
@@ -326,6 +326,7 @@ check_true "Ctrl+S asks; Cancel" "answered" answer_message_box outside-cancel Es
 check "Cancel keeps their file" "theirs again" "$(cat "$outside/Notes.txt")"
 check "and the text in the window" "theirs and mine" "$(read_text_area)"
 rm "$outside/Notes.txt"
+check_true "deleted elsewhere, the window is told" "a notice" wait_for 10 has_notice
 xdotool key --window "$window" ctrl+s
 xdotool keyup Control_L
 check_true "deleted elsewhere, Ctrl+S asks; Replace" "answered" answer_message_box outside-deleted alt+r

@@ -194,9 +194,21 @@ new_program_folder() {
   cp "$quillet_binary" "$chime" "$sound_plugin" "$folder/"
   echo "$folder"
 }
-# The program's visible windows other than its main window: its message box.
-message_box() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -1; }
+# The program's visible windows other than its main window, as "ID TYPE" lines, the
+# type from _NET_WM_WINDOW_TYPE (a window gone meanwhile is left out).
+other_windows() {
+  local id type
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window"); do
+    type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+    type=${type#*= } # the first type named is the one meant; the others are fallbacks
+    echo "$id ${type%%,*}"
+  done
+}
+# Its message box or dialog; a notice shown as a tip is not one, and may stand over it.
+message_box() { other_windows | awk '$2 != "_NET_WM_WINDOW_TYPE_TOOLTIP" { print $1; exit }'; }
 has_message_box() { [ -n "$(message_box)" ]; }
+# A notice the program shows as a tip over its window.
+has_notice() { other_windows | grep -q ' _NET_WM_WINDOW_TYPE_TOOLTIP$'; }
 # Waits for the program's message box, keeps a picture of the screen with it as
 # NAME.png, and dismisses it. Fails when no box appears or it does not go.
 answer_message_box() { # name, then the key that answers (Return: the default button)

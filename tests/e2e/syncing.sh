@@ -134,7 +134,7 @@ save a
 theirs=$text$'\nA saved'
 wait_for 30 bash -c "grep -q 'A saved' '$note_b'" || log "FAIL - A's save did not reach B"
 use b
-check_true "B is told, over its window" "a notice" wait_for 10 has_message_box
+check_true "B is told, over its window" "a notice" wait_for 10 has_notice
 check "B's text stays" "$mine" "$(read_text_area)"
 save b
 check_true "B's save asks; Load Theirs" "answered" answer_message_box b-asks alt+l
@@ -147,7 +147,7 @@ check "Ctrl+Z gives B's text back" "$mine" "$(read_text_area)"
 type_line a "A again"
 save a
 wait_for 30 bash -c "grep -q 'A again' '$note_b'" || log "FAIL - A's second save did not reach B"
-wait_for 10 has_message_box
+wait_for 10 has_notice
 save b
 check_true "B's save asks again; Replace" "answered" answer_message_box b-replaces alt+r
 check "B's note holds B's text" "$mine" "$(cat "$note_b")"
