@@ -79,7 +79,7 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     // not whole yet.
     route(&window.undoShortcut(), &QShortcut::activated, [this] {
         if (!m_noteSearch.replacing() && !intake().busy())
-            m_window.noteEdit().undo();
+            m_window.noteEdit().undoEdit();
     });
     route(&window.redoShortcut(), &QShortcut::activated, [this] {
         if (!m_noteSearch.replacing() && !intake().busy())
@@ -298,7 +298,10 @@ void WindowBehaviour::onChangedOutside()
         return;
     }
     const LeavingVersions::Before before = m_leaving.beforeFollowing();
-    if (!m_note.reload(NoteSession::Reload::Follow, [this] { m_noteSearch.cancel(); })) {
+    if (!m_note.reload(NoteSession::Reload::Follow, [this](NoteSession::Reload how) {
+            m_noteSearch.cancel();
+            return how;
+        })) {
         afterIntake([this, before] {
             m_draftJournal.restart();
             m_leaving.onFollowed(before, m_note.fileState());
@@ -323,27 +326,63 @@ bool WindowBehaviour::loadTheirs()
         return false;
     }
     bool keptOnDisk = true;
-    const std::optional<QString> problem = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk] {
-        m_noteSearch.cancel();
-        // Unsaved text is one undo away, and on disk too until this window saves or ends.
-        TextBox &notes = m_window.noteEdit();
-        if (!notes.document()->isModified())
-            return;
-        const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
-        keptOnDisk = !aside.isEmpty();
-        if (keptOnDisk)
-            m_setAside << aside;
-    });
+    QString undoneFromDisk;
+    const std::optional<QString> problem
+        = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
+              m_noteSearch.cancel();
+              // Unsaved text is one undo away, and on disk too until this window saves or ends.
+              TextBox &notes = m_window.noteEdit();
+              if (!notes.document()->isModified())
+                  return how;
+              const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
+              keptOnDisk = !aside.isEmpty();
+              if (!keptOnDisk)
+                  return how;
+              m_setAside << aside;
+              // A large text kept in the undo history as well as their version would be
+              // two whole notes in memory, more than a machine may have: undo reads it
+              // back from disk instead.
+              if (notes.document()->characterCount() < UndoneFromDiskFrom)
+                  return how;
+              undoneFromDisk = aside;
+              return NoteSession::Reload::Follow;
+          });
     if (problem) {
         tell(tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, *problem));
         return false;
     }
     // The text is now what the file holds: the window's own draft starts over it,
     // unless it is all that still holds the text taken out.
-    if (keptOnDisk)
-        afterIntake([this] { m_draftJournal.restart(); });
+    if (keptOnDisk) {
+        afterIntake([this, undoneFromDisk] {
+            m_draftJournal.restart();
+            if (!undoneFromDisk.isEmpty())
+                m_window.noteEdit().setEarlierText([this, undoneFromDisk] { putBack(undoneFromDisk); });
+        });
+    }
     m_leaving.onLoaded(m_note.fileState());
     return true;
+}
+
+// Undo past Load Theirs of a large text: the text it took out, read back from the
+// draft it was set aside in, goes in unsaved, and the window's own draft takes it over.
+void WindowBehaviour::putBack(const QString &path)
+{
+    std::optional<DraftFormat::Draft> draft = m_draftStore.readSetAside(path);
+    if (!draft) {
+        tell(tr("Your text from before Load Theirs could not be read back from disk.\n\nFile: %1").arg(path));
+        return;
+    }
+    m_noteSearch.cancel();
+    // Kept when the window ends before the text is all in: the next start offers it.
+    m_setAside.removeAll(path);
+    intake().start(TextBox::Intake::PutBack, std::move(draft->raw),
+                   [this, path, lineBreak = draft->lineBreak](const QString &) {
+                       m_window.noteEdit().setLineBreak(lineBreak);
+                       m_draftJournal.restartUnsaved();
+                       m_draftJournal.flush();
+                       m_draftJournal.removeOnceWritten(path);
+                   });
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.
@@ -362,6 +401,7 @@ void WindowBehaviour::removeSetAside()
     for (const QString &path : std::as_const(m_setAside))
         m_draftJournal.discard(path);
     m_setAside.clear();
+    m_window.noteEdit().setEarlierText({});
 }
 
 TextIntake &WindowBehaviour::intake() const

@@ -46,6 +46,10 @@ public:
     WindowBehaviour(MainWindow &window, Seams &seams);
     ~WindowBehaviour() override { removeSetAside(); }
 
+    // Load Theirs of an edited text of this many characters or more keeps it on disk
+    // alone, not in the undo history too: undo reads it back.
+    static constexpr qsizetype UndoneFromDiskFrom = qsizetype(1024) * 1024;
+
 private:
     template<typename Sender, typename Signal, typename Handler>
     void route(Sender *sender, Signal signal, Handler handler)
@@ -67,6 +71,7 @@ private:
     void onChangedOutside();
     void onDeletedOutside();
     bool loadTheirs();
+    void putBack(const QString &setAsidePath);
     void onCannotWatch();
     void removeSetAside();
     TextIntake &intake() const;

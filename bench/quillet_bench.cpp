@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -305,9 +306,12 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
     notes.moveCursor(QTextCursor::End);
     QTest::keyClicks(&notes, QStringLiteral("edited"));
     QTest::qWait(1000); // the draft of the edit on disk
-    QByteArray theirs = ordinaryNote(megabytes * Megabyte);
-    theirs.prepend("their version\r\n");
-    writeFile(notesPath, theirs);
+    {
+        // Gone before the peak is measured: the bench's own copy is not the window's.
+        QByteArray theirs = ordinaryNote(megabytes * Megabyte);
+        theirs.prepend("their version\r\n");
+        writeFile(notesPath, theirs);
+    }
     resetPeak();
     QElapsedTimer timer;
     timer.start();
@@ -325,6 +329,20 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
                 peak / afterLoad, took);
     std::printf("%-34s %10.0f MB of drafts, the note %lld MB (%.2fx)\n", "  drafts once settled", drafts,
                 static_cast<long long>(megabytes), drafts / double(megabytes));
+
+    // Ctrl+Z: the edited text read back from disk.
+    resetPeak();
+    timer.restart();
+    real.window.undoShortcut().activated();
+    while (notes.intake().busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double undoTook = timer.nsecsElapsed() / 1e6;
+    const double undoPeak = statusMegabytes("VmHWM:");
+    if (!notes.document()->toRawText().endsWith(u"edited"))
+        qFatal("undo did not put the edited text back");
+    QTest::qWait(3000);
+    std::printf("%-34s %10.0f MB peak (%.2fx), %.0f ms; %.0f MB of drafts once settled\n", "  Ctrl+Z after it",
+                undoPeak, undoPeak / afterLoad, undoTook, folderMegabytes(real.test.ownState->path()));
     std::fflush(stdout);
 }
 

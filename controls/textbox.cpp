@@ -136,14 +136,14 @@ void TextBox::beginIntake(Intake how)
         state.scrolled = verticalScrollBar()->value();
         [[fallthrough]];
     }
-    case Intake::Load:
+    case Intake::Load: m_loadedStandIns = false; [[fallthrough]];
+    case Intake::PutBack:
         // As setPlainText() does with a whole text: the document emptied and its undo
         // history with it, the text put in as one change that undo cannot take back,
-        // the document unmodified, the cursor at the start.
+        // the cursor at the start.
         setPlainText(QString());
         document.setUndoRedoEnabled(false);
         state.cursor = QTextCursor(&document);
-        m_loadedStandIns = false;
         m_mayHoldStandIns = false;
         break;
     case Intake::AsEdit: m_loadedStandIns = false; [[fallthrough]];
@@ -159,7 +159,7 @@ void TextBox::beginSlice()
 {
     IntakeState &state = *m_intakeState;
     // AsEdit, Paste and Replace are one edit however many slices they take.
-    if (state.how != Intake::Load && state.how != Intake::Follow && state.started) {
+    if (state.how != Intake::Load && state.how != Intake::Follow && state.how != Intake::PutBack && state.started) {
         state.cursor.joinPreviousEditBlock();
         return;
     }
@@ -175,7 +175,7 @@ void TextBox::endSlice()
 void TextBox::putPiece(QString &piece)
 {
     IntakeState &state = *m_intakeState;
-    if (state.how == Intake::Replace) {
+    if (state.how == Intake::Replace || state.how == Intake::PutBack) {
         m_mayHoldStandIns |= StandIns::anyStandIn(piece);
         state.cursor.insertText(piece);
         return;
@@ -256,6 +256,11 @@ void TextBox::endIntake()
         document.setModified(false);
         break;
     case Intake::Replace: break;
+    case Intake::PutBack:
+        document.setUndoRedoEnabled(state.undoWasOn);
+        document.setModified(true);
+        moveCursor(QTextCursor::Start);
+        break;
     case Intake::Paste:
         setTextCursor(state.cursor);
         ensureCursorVisible();
@@ -263,6 +268,14 @@ void TextBox::endIntake()
             emit standInsPasted();
         break;
     }
+}
+
+void TextBox::undoEdit()
+{
+    if (document()->isUndoAvailable())
+        undo();
+    else if (m_earlierText)
+        std::exchange(m_earlierText, {})();
 }
 
 void TextBox::setBusyWords(const QString &words)
@@ -308,6 +321,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
                         event->isAutoRepeat(), ushort(event->count()));
         QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
+        return;
+    }
+    // The text area takes Ctrl+Z itself, for the document's history alone.
+    if (event->matches(QKeySequence::Undo) && !isReadOnly()) {
+        undoEdit();
         return;
     }
     // Shift+F10 asks for the context menu as the Menu key does, by keyboard, which
@@ -394,6 +412,12 @@ void TextBox::wheelEvent(QWheelEvent *event)
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // Qt's Undo knows only the document's history.
+    if (auto *undoEntry = menu->findChild<QAction *>(QStringLiteral("edit-undo")); undoEntry && m_earlierText) {
+        undoEntry->disconnect();
+        undoEntry->setEnabled(!isReadOnly());
+        connect(undoEntry, &QAction::triggered, this, &TextBox::undoEdit);
+    }
     if (!m_menuActions.isEmpty())
         menu->addSeparator();
     for (QAction *action : std::as_const(m_menuActions)) {
@@ -503,19 +527,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 // it held, which the user is told of; a large one goes in in pieces.
 void TextBox::insertPasted(QString text)
 {
-    const qsizetype size = text.size();
-    m_intake->start(
-        Intake::Paste,
-        [text = std::move(text)](const PieceTaker &take) {
-            for (qsizetype from = 0; from < text.size();) {
-                qsizetype to = std::min(text.size(), from + PieceSize);
-                if (to < text.size() && text[to - 1].isHighSurrogate())
-                    ++to;
-                take(QStringView(text).sliced(from, to - from));
-                from = to;
-            }
-        },
-        size);
+    m_intake->start(Intake::Paste, std::move(text));
 }
 
 void TextBox::clearText()

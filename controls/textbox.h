@@ -69,13 +69,22 @@ public:
     //   Paste   at the cursor, in place of the selection, in one edit, as a paste
     //   Replace the whole text replaced in one edit by raw text (line breaks as
     //           U+2029, stand-ins already in), as replaceText() does
-    enum class Intake { Load, Follow, AsEdit, Paste, Replace };
+    //   PutBack the whole text and the undo history replaced by raw text, as a load
+    //           replaces them, the text area then modified: a text of the user's
+    //           brought back from disk
+    enum class Intake { Load, Follow, AsEdit, Paste, Replace, PutBack };
     Q_ENUM(Intake)
     void beginIntake(Intake how);
     void beginSlice();
     void takeIn(QStringView text);
     void endSlice();
     void endIntake();
+    // What undo does once the document's own history is spent: puts back a text kept
+    // elsewhere (on disk), once; setEarlierText({}) drops it.
+    void setEarlierText(std::function<void()> putBack) { m_earlierText = std::move(putBack); }
+    bool hasEarlierText() const { return bool(m_earlierText); }
+    // The document's undo, or else the earlier text put back.
+    void undoEdit();
     // Puts pieces in between the window's events.
     TextIntake &intake() const { return *m_intake; }
     // Words painted in the text area's corner, over the text (what is going on while
@@ -139,6 +148,7 @@ private:
     QList<QAction *> m_menuActions;
     MenuHook m_menuHook;
     PaintHook m_paintHook;
+    std::function<void()> m_earlierText;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
     struct IntakeState

@@ -68,6 +68,23 @@ void TextIntake::start(TextBox::Intake how, TextFeed::Giver give, qsizetype size
     m_next.start();
 }
 
+void TextIntake::start(TextBox::Intake how, QString text, Done done)
+{
+    const qsizetype size = text.size();
+    start(
+        how,
+        [text = std::move(text)](const TextBox::PieceTaker &take) {
+            for (qsizetype from = 0; from < text.size();) {
+                qsizetype to = std::min(text.size(), from + TextBox::PieceSize);
+                if (to < text.size() && text[to - 1].isHighSurrogate())
+                    ++to;
+                take(QStringView(text).sliced(from, to - from));
+                from = to;
+            }
+        },
+        size, std::move(done));
+}
+
 void TextIntake::slice()
 {
     if (!m_feed)

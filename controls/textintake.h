@@ -41,6 +41,8 @@ public:
     // the giver failed (empty when it did not). An intake still running is finished
     // first.
     void start(TextBox::Intake how, TextFeed::Giver give, qsizetype size, Done done = {});
+    // The same for a text already whole in memory, handed over a piece at a time.
+    void start(TextBox::Intake how, QString text, Done done = {});
     bool busy() const { return bool(m_feed); }
     // Whether the text coming in is the note itself, not a paste.
     bool loadingNote() const { return busy() && m_how != TextBox::Intake::Paste; }

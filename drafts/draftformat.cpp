@@ -3,6 +3,7 @@
 #include "drafts/draftformat.h"
 
 #include "controls/standins.h"
+#include "drafts/wholecharacters.h"
 #include "files/contenthash.h"
 #include "files/regularfile.h"
 #include "files/textdecoding.h"
@@ -218,6 +219,40 @@ QByteArray textRecord(QStringView raw)
         return utf16RecordStart(raw.size()) + utf16Bytes(raw) + '\n';
     const QByteArray utf8 = raw.toUtf8();
     return utf8RecordStart(utf8.size()) + utf8 + '\n';
+}
+
+bool writeTextRecord(const TextPieces &give, qsizetype length, const std::function<void(QByteArrayView)> &write)
+{
+    // A first pass tells whether UTF-8 can hold the text, and its size for the
+    // record's start; the second hands on each piece's UTF-8 as it comes.
+    qint64 utf8Size = 0;
+    bool valid = true;
+    WholeCharacters measured;
+    give([&](QStringView piece) {
+        measured.take(piece, [&](QStringView whole) {
+            valid = valid && whole.isValidUtf16();
+            utf8Size += DraftFormat::utf8Size(whole);
+        });
+    });
+    valid = valid && !measured.leftOver();
+    write(valid ? utf8RecordStart(utf8Size) : utf16RecordStart(length));
+    qsizetype given = 0;
+    qint64 utf8Written = 0;
+    WholeCharacters encoded;
+    give([&](QStringView piece) {
+        given += piece.size();
+        if (!valid) {
+            write(utf16Bytes(piece));
+            return;
+        }
+        encoded.take(piece, [&](QStringView whole) {
+            const QByteArray utf8 = whole.toUtf8();
+            utf8Written += utf8.size();
+            write(utf8);
+        });
+    });
+    write("\n");
+    return given == length && (!valid || (utf8Written == utf8Size && !encoded.leftOver()));
 }
 
 QByteArray utf8RecordStart(qint64 bytes)

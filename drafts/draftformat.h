@@ -65,6 +65,12 @@ QByteArray header(const QString &notesPath, const MadeOver &over, const QStringL
 QByteArray baseRecordStart(qint64 size);
 // The whole text as a "utf8" record, or as a "text" one when UTF-8 cannot hold it.
 QByteArray textRecord(QStringView raw);
+// The same for a text of `length` code units that `give` hands over in pieces, twice
+// (once to measure it), the record's bytes handed to `write` as they are made, so
+// that neither the text nor the record need be whole in memory. False when the text
+// was not the same both times.
+using TextPieces = std::function<void(const std::function<void(QStringView)> &take)>;
+bool writeTextRecord(const TextPieces &give, qsizetype length, const std::function<void(QByteArrayView)> &write);
 // The start of a "utf8" record of `bytes` bytes, or of a "text" record of `units`
 // UTF-16 code units; the text and a line feed follow.
 QByteArray utf8RecordStart(qint64 bytes);

@@ -5,6 +5,7 @@
 #include "controls/textbox.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftwriter.h"
+#include "drafts/rawpieces.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -81,6 +82,17 @@ void DraftJournal::restart()
         QMetaObject::invokeMethod(m_writer, [writer = m_writer] { writer->clear(); });
 }
 
+void DraftJournal::restartUnsaved()
+{
+    restart();
+    if (m_draftPath.isEmpty())
+        return;
+    m_baseUsable = false;
+    m_edited = true;
+    startFile();
+    handWholeText();
+}
+
 void DraftJournal::setSupersedes(const QStringList &draftNames)
 {
     m_supersedes = draftNames;
@@ -142,7 +154,13 @@ void DraftJournal::hand(const QByteArray &record, bool wholeText)
 
 void DraftJournal::handWholeText()
 {
-    hand(DraftFormat::textRecord(m_noteEdit.document()->toRawText()), true);
+    // Made a piece at a time: a copy of a large text on top of the record would double
+    // what it takes.
+    const QTextDocument &document = *m_noteEdit.document();
+    QByteArray record;
+    DraftFormat::writeTextRecord(rawPiecesOf(document), document.characterCount() - 1,
+                                 [&record](QByteArrayView bytes) { record += bytes; });
+    hand(record, true);
 }
 
 void DraftJournal::flush()

@@ -47,6 +47,9 @@ public:
     // The text area holds what the notes file holds (just loaded or saved): the
     // draft has nothing unsaved, and edits from here on are kept.
     void restart();
+    // The text area holds a text of the user's that the file does not (put back from
+    // disk, unsaved): the draft starts over with all of it.
+    void restartUnsaved();
     // The drafts of earlier runs whose text this window takes over: named in this
     // draft, so that they are not offered again should removing them fail.
     void setSupersedes(const QStringList &draftNames);

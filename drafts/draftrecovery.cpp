@@ -153,25 +153,13 @@ void DraftRecovery::restore(const Offer &offer)
         for (const DraftStore::Orphan &orphan : *list)
             paths.append(orphan.path);
     // A large text goes in between the window's events, as a load does.
-    const qsizetype size = raw.size();
-    m_noteEdit.intake().start(
-        TextBox::Intake::Replace,
-        [raw = std::move(raw)](const TextBox::PieceTaker &take) {
-            for (qsizetype from = 0; from < raw.size();) {
-                qsizetype to = std::min(raw.size(), from + TextBox::PieceSize);
-                if (to < raw.size() && raw[to - 1].isHighSurrogate())
-                    ++to;
-                take(QStringView(raw).sliced(from, to - from));
-                from = to;
-            }
-        },
-        size,
-        [this, lineBreak = newest.lineBreak, paths](const QString &) {
-            m_noteEdit.setLineBreak(lineBreak);
-            m_journal.flush();
-            for (const QString &path : paths)
-                m_journal.removeOnceWritten(path);
-        });
+    m_noteEdit.intake().start(TextBox::Intake::Replace, std::move(raw),
+                              [this, lineBreak = newest.lineBreak, paths](const QString &) {
+                                  m_noteEdit.setLineBreak(lineBreak);
+                                  m_journal.flush();
+                                  for (const QString &path : paths)
+                                      m_journal.removeOnceWritten(path);
+                              });
 }
 
 void DraftRecovery::discard(const Offer &offer)

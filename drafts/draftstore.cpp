@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "drafts/draftstore.h"
 
-#include "drafts/wholecharacters.h"
+#include "drafts/rawpieces.h"
 #include "files/statefolder.h"
 
 #include <QCryptographicHash>
@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <fcntl.h>
@@ -19,7 +18,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+namespace {
+
+// The file at `path` opened for reading when it is a regular file of the user's own,
+// not through a link: another user's file is not this user's unsaved text, however
+// it got here. Closed when the last copy goes.
+std::shared_ptr<int> openOwn(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    auto held = std::shared_ptr<int>(new int(fd), [](int *opened) {
+        ::close(*opened);
+        delete opened;
+    });
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return nullptr;
+    return held;
+}
+
+} // namespace
 
 DraftStore::DraftStore(const QString &folder, const QString &notesPath) : m_folder(folder), m_notesPath(notesPath)
 {
@@ -42,19 +61,8 @@ QString DraftStore::keepAside(const QString &raw, const QString &lineBreak) cons
 
 QString DraftStore::keepAside(const QTextDocument &document, const QString &lineBreak) const
 {
-    // The raw text a piece at a time: toRawText() would copy it all at once, on top
-    // of the text area's own and its replacement's.
-    const qsizetype length = document.characterCount() - 1;
-    return keepAside(
-        [&document, length](const std::function<void(QStringView)> &take) {
-            QTextCursor range(const_cast<QTextDocument *>(&document));
-            for (qsizetype from = 0; from < length; from += Piece) {
-                range.setPosition(int(from));
-                range.setPosition(int(std::min(length, from + Piece)), QTextCursor::KeepAnchor);
-                take(range.selectedText());
-            }
-        },
-        length, lineBreak);
+    // A piece at a time, on top of the text area's own text and its replacement's.
+    return keepAside(rawPiecesOf(document, Piece), document.characterCount() - 1, lineBreak);
 }
 
 QString DraftStore::keepAside(const std::function<void(const std::function<void(QStringView)> &)> &give,
@@ -68,48 +76,18 @@ QString DraftStore::keepAside(const std::function<void(const std::function<void(
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
-    // A first pass tells whether UTF-8 can hold the text, and its size for the
-    // record's start; the second writes each piece's UTF-8 as it comes.
-    qint64 utf8Size = 0;
-    bool valid = true;
-    WholeCharacters measured;
-    give([&](QStringView piece) {
-        measured.take(piece, [&](QStringView whole) {
-            valid = valid && whole.isValidUtf16();
-            utf8Size += DraftFormat::utf8Size(whole);
-        });
-    });
-    valid = valid && !measured.leftOver();
-
     bool written = true;
     quint32 checksum = 0;
     const auto write = [&](QByteArrayView bytes) {
         checksum = DraftFormat::checksum(bytes, checksum);
         written = written && file.write(bytes.data(), bytes.size()) == bytes.size();
     };
-    write(DraftFormat::header(m_notesPath, unknown, {}, true)
-          + (valid ? DraftFormat::utf8RecordStart(utf8Size) : DraftFormat::utf16RecordStart(length)));
-    qsizetype given = 0;
-    qint64 utf8Written = 0;
-    WholeCharacters encoded;
-    give([&](QStringView piece) {
-        given += piece.size();
-        if (!valid) {
-            write(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
-            return;
-        }
-        encoded.take(piece, [&](QStringView whole) {
-            const QByteArray utf8 = whole.toUtf8();
-            utf8Written += utf8.size();
-            write(utf8);
-        });
-    });
-    write("\n");
+    write(DraftFormat::header(m_notesPath, unknown, {}, true));
     // The text must be as the first pass found it.
-    written = written && (!valid || (utf8Written == utf8Size && !encoded.leftOver()));
+    written = DraftFormat::writeTextRecord(give, length, write) && written;
     const QByteArray mark = DraftFormat::markRecord(QDateTime::currentMSecsSinceEpoch(), length, lineBreak, checksum);
     written = written && file.write(mark) == mark.size();
-    if (!written || given != length || !file.commit())
+    if (!written || !file.commit())
         return QString();
     return path;
 }
@@ -124,21 +102,13 @@ QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const
         const QString path = folder.filePath(name);
         if (path == own)
             continue;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
+        std::shared_ptr<int> lock = openOwn(path);
+        if (!lock)
             continue;
-        auto lock = std::shared_ptr<int>(new int(fd), [](int *held) {
-            ::close(*held);
-            delete held;
-        });
-        // Another user's file is not this user's unsaved text, however it got here.
-        struct stat info = {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (::flock(*lock, LOCK_EX | LOCK_NB) != 0)
             continue; // its Quillet is still running
         QFile file;
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        if (!file.open(*lock, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
             continue;
         std::optional<DraftFormat::Draft> draft = DraftFormat::read(file);
         if (draft && draft->notesPath != m_notesPath)
@@ -146,4 +116,13 @@ QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const
         found.append({path, std::move(draft), lock});
     }
     return found;
+}
+
+std::optional<DraftFormat::Draft> DraftStore::readSetAside(const QString &path) const
+{
+    const std::shared_ptr<int> opened = openOwn(path);
+    QFile file;
+    if (!opened || !file.open(*opened, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
+    return DraftFormat::read(file);
 }

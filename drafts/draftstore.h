@@ -44,6 +44,9 @@ public:
     // The drafts of this note that no running Quillet holds, skipping `own` and any
     // file that is not the user's own.
     QList<Orphan> orphans(const QString &own) const;
+    // The draft at `path`, one keepAside() wrote, when it is the user's own and holds
+    // a complete batch.
+    std::optional<DraftFormat::Draft> readSetAside(const QString &path) const;
 
 private:
     QString keepAside(const std::function<void(const std::function<void(QStringView)> &)> &give, qsizetype length,

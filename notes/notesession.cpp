@@ -31,7 +31,7 @@ std::optional<QString> NoteSession::onNavigateError(const QString &address, cons
     return m_loader.onNavigateError(address, reason);
 }
 
-std::optional<QString> NoteSession::reload(Reload how, const std::function<void()> &beforeReplacing)
+std::optional<QString> NoteSession::reload(Reload how, const BeforeReplacing &beforeReplacing)
 {
     QString problem;
     std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
@@ -44,7 +44,7 @@ std::optional<QString> NoteSession::reload(Reload how, const std::function<void(
         return problem;
     }
     if (beforeReplacing)
-        beforeReplacing();
+        how = beforeReplacing(how);
     // A save waits for the text to be in, so the file's version is known from now.
     m_fileState.loaded(theirs->version, theirs->bytes);
     const auto version = std::make_shared<const NoteWatch::Version>(std::move(*theirs));

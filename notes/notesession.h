@@ -41,12 +41,13 @@ public:
     // text itself (unmodified, the cursor on its line, the view where it was), or as
     // one edit that undo takes back, after which the text is unmodified.
     enum class Reload { Follow, AsEdit };
-    // Reads the file once, as loading does, and puts its version in (through the
-    // text area's intake: a large one goes on after this returns);
-    // `beforeReplacing` runs once it has been read, just before. Returns why it could
-    // not be read; a file still being written when it is followed is looked at
-    // again after the watch's wait.
-    std::optional<QString> reload(Reload how, const std::function<void()> &beforeReplacing = {});
+    // Reads the file once, as loading does, and puts its version in as `how` says
+    // (through the text area's intake: a large one goes on after this returns);
+    // `beforeReplacing` runs once it has been read, just before, and says how it goes
+    // in after all. Returns why it could not be read; a file still being written when
+    // it is followed is looked at again after the watch's wait.
+    using BeforeReplacing = std::function<Reload(Reload how)>;
+    std::optional<QString> reload(Reload how, const BeforeReplacing &beforeReplacing = {});
 
     // See NoteCommands.
     [[nodiscard]] NoteCommands::SaveOutcome save(NoteCommands::OutsideChanges outsideChanges)

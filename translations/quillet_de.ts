@@ -837,5 +837,13 @@ Nicht überwacht: %1</translation>
         <source>The other version is not loaded: a text is still going in.</source>
         <translation>Die andere Fassung wird nicht geladen: Es wird noch ein Text eingefügt.</translation>
     </message>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Ihr Text von vor „Andere Version laden“ konnte nicht von der Festplatte zurückgelesen werden.
+
+Datei: %1</translation>
+    </message>
 </context>
 </TS>

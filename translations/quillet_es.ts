@@ -837,5 +837,13 @@ Sin vigilar: %1</translation>
         <source>The other version is not loaded: a text is still going in.</source>
         <translation>La otra versión no se carga: todavía se está insertando un texto.</translation>
     </message>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Su texto de antes de «Cargar la otra» no se pudo volver a leer del disco.
+
+Archivo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -837,5 +837,13 @@ Non surveillé : %1</translation>
         <source>The other version is not loaded: a text is still going in.</source>
         <translation>L’autre version n’est pas chargée : un texte est encore en cours d’insertion.</translation>
     </message>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Votre texte d&apos;avant « Charger l&apos;autre version » n&apos;a pas pu être relu depuis le disque.
+
+Fichier : %1</translation>
+    </message>
 </context>
 </TS>

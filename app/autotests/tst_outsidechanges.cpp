@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
+#include "app/windowbehaviour.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
 #include "drafts/draftformat.h"
@@ -9,11 +10,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 
 // The window while another program writes its note: unedited text follows the
@@ -31,6 +35,8 @@ private slots:
     void editedTextStaysAndTheSaveAsks();
     void deletedOutsideTheTextIsWrittenAgain();
     void reloadFromDiskIsOneEdit();
+    void largeEditedTextIsUndoneFromDisk_data();
+    void largeEditedTextIsUndoneFromDisk();
     void noteThatCannotBeWatchedIsSaidOnce();
 
 private:
@@ -38,10 +44,11 @@ private:
     void open();
     TextBox &notes() { return m_window->window.noteEdit(); }
     // How many drafts in the window's state folder hold exactly `raw`.
-    int draftsHolding(const QString &raw) const
+    int draftsHolding(const QString &raw) const { return draftsHolding(*m_window->test.ownState, raw); }
+    static int draftsHolding(const QTemporaryDir &state, const QString &raw)
     {
         int holding = 0;
-        const QDir drafts(m_window->test.ownState->filePath("quillet"));
+        const QDir drafts(state.filePath("quillet"));
         for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files)) {
             QFile file(drafts.filePath(name));
             const std::optional<DraftFormat::Draft> draft
@@ -209,6 +216,110 @@ void TestOutsideChanges::reloadFromDiskIsOneEdit()
     m_window->window.reloadAction().trigger();
     QCOMPARE(m_window->test.messages->errors.size(), 1);
     QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+}
+
+void TestOutsideChanges::largeEditedTextIsUndoneFromDisk_data()
+{
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("Ctrl+Z") << "keys";
+    QTest::newRow("Undo in the context menu") << "menu";
+    QTest::newRow("its draft gone meanwhile") << "gone";
+    QTest::newRow("after a save, which ends its draft") << "saved";
+    QTest::newRow("the window closed while it goes back in") << "closed";
+}
+
+void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
+{
+    QFETCH(QString, undo);
+    // Past the size whose undo history would hold a second whole copy, with CR LF
+    // line breaks that the text put back keeps.
+    QByteArray ours;
+    for (int line = 0; ours.size() - line <= WindowBehaviour::UndoneFromDiskFrom; ++line) // a CR LF is one character
+        ours += "line " + QByteArray::number(line) + "\r\n";
+    QVERIFY(NoteFiles::write(notesPath(), ours));
+    open();
+    QTest::keyClicks(&notes(), QStringLiteral("edited "));
+    const QString mine = DraftFormat::rawFromPlainText(QString::fromUtf8("edited " + ours).replace("\r\n", "\n"));
+    QVERIFY(NoteFiles::write(notesPath(), Theirs));
+    m_window->window.reloadAction().trigger();
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
+    // Their version is all the text area holds; the user's text is on disk alone.
+    QVERIFY(!notes().document()->isModified());
+    QVERIFY(!notes().document()->isUndoAvailable());
+    QTRY_COMPARE(draftsHolding(mine), 1);
+    QTest::keyClicks(&notes(), QStringLiteral("x"));
+    if (undo == "saved")
+        QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+
+    const auto undoByMenu = [this] {
+        bool triggered = false;
+        QTimer::singleShot(0, &notes(), [&triggered] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            auto *entry = menu ? menu->findChild<QAction *>(QStringLiteral("edit-undo")) : nullptr;
+            if (entry && entry->isEnabled()) {
+                entry->trigger();
+                triggered = true;
+            }
+            if (menu)
+                menu->close();
+        });
+        const QPoint inside = notes().viewport()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, notes().viewport()->mapToGlobal(inside));
+        QCoreApplication::sendEvent(notes().viewport(), &event);
+        m_window->window.activateWindow(); // the menu had it
+        return triggered && QTest::qWaitForWindowActive(&m_window->window);
+    };
+    // The edit made to theirs is undone first, as any edit.
+    if (undo == "menu")
+        QVERIFY(undoByMenu());
+    else
+        QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+    if (undo == "gone") {
+        const QDir drafts(m_window->test.ownState->filePath("quillet"));
+        for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files))
+            QVERIFY(QFile::remove(drafts.filePath(name)));
+    }
+    if (undo == "menu")
+        QVERIFY(undoByMenu());
+    else
+        QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
+    if (undo == "saved") {
+        QVERIFY(!notes().intake().busy());
+        QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+        QCOMPARE(m_window->test.messages->errors, QStringList());
+        return;
+    }
+    if (undo == "gone") {
+        QCOMPARE(m_window->test.messages->errors.size(), 1);
+        QVERIFY2(m_window->test.messages->errors[0].contains("could not be read back"),
+                 qPrintable(m_window->test.messages->errors[0]));
+        QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+        QVERIFY(!notes().document()->isModified());
+        return;
+    }
+    if (undo == "closed") {
+        QVERIFY(notes().intake().busy());
+        const std::shared_ptr<QTemporaryDir> state = m_window->test.ownState;
+        m_window.reset();
+        QCOMPARE(draftsHolding(*state, mine), 1); // for the next start to offer
+        return;
+    }
+    QTRY_VERIFY(!notes().intake().busy());
+    QCOMPARE(notes().document()->toRawText(), mine);
+    QVERIFY(notes().document()->isModified());
+    // The window's own draft holds it now, in place of the one it was set aside in.
+    QTRY_COMPARE(draftsHolding(mine), 1);
+    QCOMPARE(QDir(m_window->test.ownState->filePath("quillet")).entryList({"*.draft"}, QDir::Files).size(), 1);
+    // Once: nothing more to undo.
+    QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!notes().intake().busy());
+    QCOMPARE(notes().document()->toRawText(), mine);
+    // Saved as the user's text, over theirs, without a question.
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->test.messages->questions, QStringList());
+    QCOMPARE(NoteFiles::read(notesPath()), "edited " + ours);
+    QTRY_COMPARE(draftsHolding(mine), 0);
 }
 
 void TestOutsideChanges::noteThatCannotBeWatchedIsSaidOnce()
