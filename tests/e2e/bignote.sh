@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # A note of 200 MB against the real program in a desktop session: its first line is
 # painted about as soon as a 1 KB note's, the close box ends the program during the
-# load without touching the note or leaving a draft, and Ctrl+S during the load
-# writes nothing.
+# load without touching the note or leaving a draft, Ctrl+S during the load
+# writes nothing, and Ctrl+Z after Load Theirs gives the edited note back.
 #
 #   bignote.sh BUILD_FOLDER OUTPUT_FOLDER
 set -uo pipefail
@@ -99,6 +99,40 @@ check "no file is left beside it" "Notes.txt quillet quillet_sound.so tada.wav" 
   "$(find "$large" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ' | sed 's/ $//')"
 close_and_wait
 check "closing after the load ends the program with status 0" "0" "$exit_status"
+check "and leaves no draft" "0" "$(drafts_in)"
+
+log "# Load Theirs of the 200 MB note, edited, and Ctrl+Z"
+start_program "$large"
+wait_until_quiet 120
+edited_sum=$({ printf 'Edited: '; cat "$large/Notes.txt"; } | sha256sum)
+click "${text_at[@]}"
+xdotool key --window "$window" ctrl+Home
+xdotool keyup Control_L
+xdotool type --window "$window" -- "Edited: "
+printf 'their version\n' >"$work/theirs.tmp" && mv "$work/theirs.tmp" "$large/Notes.txt"
+wait_for 10 has_notice
+xdotool key --window "$window" ctrl+s
+xdotool keyup Control_L
+check_true "Ctrl+S asks; Load Theirs" "answered" answer_message_box large-load-theirs alt+l
+wait_until_quiet 60
+check "their version shows" "their version" "$(read_text_area)"
+in_drafts() { grep -lF -- "$1" "$XDG_STATE_HOME/quillet/"*.draft 2>/dev/null | wc -l | tr -d ' '; }
+check "the edited text is kept in a draft" "1" "$(in_drafts 'Edited: First line of a large note')"
+click "${text_at[@]}"
+xdotool key --window "$window" ctrl+z
+xdotool keyup Control_L
+wait_until_quiet 120
+shot large-undone
+# A save while the text still goes back in writes nothing, and says so: pressed again.
+for ((try = 0; try < 6; try++)); do
+  xdotool key --window "$window" ctrl+s
+  xdotool keyup Control_L
+  wait_for 10 bash -c "[ \"\$(sha256sum <'$large/Notes.txt')\" == '$edited_sum' ]" && break
+done
+check "Ctrl+Z gives the edited text back, which Ctrl+S saves" "$edited_sum" "$(sha256sum <"$large/Notes.txt")"
+check "without a question" "none" "$(has_message_box && echo asked || echo none)"
+close_and_wait
+check "closing ends the program with status 0" "0" "$exit_status"
 check "and leaves no draft" "0" "$(drafts_in)"
 
 log "# $failures failed"
