@@ -289,6 +289,38 @@ double folderMegabytes(const QString &path)
     return bytes / double(Megabyte);
 }
 
+// How long a search takes from its start until it says it is done, and the longest
+// the window's thread went without serving its events meanwhile.
+struct Waited
+{
+    double ms = 0;
+    double longestFreezeMs = 0;
+};
+
+// How long it took from `begin` until `done` holds, and the longest the window's
+// thread went without serving its events meanwhile, `begin` itself included.
+Waited waitUntil(const std::function<void()> &begin, const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer beat;
+    beat.setInterval(0);
+    QElapsedTimer sinceBeat, timer;
+    Waited waited;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
+        sinceBeat.start();
+        if (done())
+            loop.quit();
+    });
+    timer.start();
+    sinceBeat.start();
+    begin();
+    beat.start();
+    loop.exec();
+    waited.ms = timer.nsecsElapsed() / 1e6;
+    return waited;
+}
+
 // Load Theirs of a large note whose text was edited, in the real window: its peak of
 // resident memory against the memory after the plain load, and the drafts it leaves
 // once they have settled.
@@ -313,36 +345,30 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
         writeFile(notesPath, theirs);
     }
     resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    real.window.reloadAction().trigger();
-    while (notes.intake().busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const double took = timer.nsecsElapsed() / 1e6;
+    const Waited loaded
+        = waitUntil([&] { real.window.reloadAction().trigger(); }, [&] { return !notes.intake().busy(); });
     const double peak = statusMegabytes("VmHWM:");
     if (!notes.document()->toRawText().startsWith(u"their version"))
         qFatal("their version is not in the text area");
     QTest::qWait(3000); // the drafts settle
     const double drafts = folderMegabytes(real.test.ownState->path());
-    std::printf("%-34s %10.0f MB peak, %.0f MB after the load (%.2fx), %.0f ms\n",
+    std::printf("%-34s %10.0f MB peak, %.0f MB after the load (%.2fx), %.0f ms, longest freeze %.0f ms\n",
                 qPrintable(QStringLiteral("Load Theirs %1 MB, edited").arg(megabytes)), peak, afterLoad,
-                peak / afterLoad, took);
+                peak / afterLoad, loaded.ms, loaded.longestFreezeMs);
     std::printf("%-34s %10.0f MB of drafts, the note %lld MB (%.2fx)\n", "  drafts once settled", drafts,
                 static_cast<long long>(megabytes), drafts / double(megabytes));
 
     // Ctrl+Z: the edited text read back from disk.
     resetPeak();
-    timer.restart();
-    real.window.undoShortcut().activated();
-    while (notes.intake().busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const double undoTook = timer.nsecsElapsed() / 1e6;
+    const Waited undone
+        = waitUntil([&] { real.window.undoShortcut().activated(); }, [&] { return !notes.intake().busy(); });
     const double undoPeak = statusMegabytes("VmHWM:");
     if (!notes.document()->toRawText().endsWith(u"edited"))
         qFatal("undo did not put the edited text back");
     QTest::qWait(3000);
-    std::printf("%-34s %10.0f MB peak (%.2fx), %.0f ms; %.0f MB of drafts once settled\n", "  Ctrl+Z after it",
-                undoPeak, undoPeak / afterLoad, undoTook, folderMegabytes(real.test.ownState->path()));
+    std::printf("%-34s %10.0f MB peak (%.2fx), %.0f ms, longest freeze %.0f ms; %.0f MB of drafts once settled\n",
+                "  Ctrl+Z after it", undoPeak, undoPeak / afterLoad, undone.ms, undone.longestFreezeMs,
+                folderMegabytes(real.test.ownState->path()));
     std::fflush(stdout);
 }
 
@@ -527,38 +553,6 @@ void benchTyping(const QString &folder, const char *what, const QByteArray &note
     }
     std::printf("%-34s %10.1f ms per key, worst %.1f ms\n", what, total / Keys, worst);
     std::fflush(stdout);
-}
-
-// How long a search takes from its start until it says it is done, and the longest
-// the window's thread went without serving its events meanwhile.
-struct Waited
-{
-    double ms = 0;
-    double longestFreezeMs = 0;
-};
-
-// How long it took from `begin` until `done` holds, and the longest the window's
-// thread went without serving its events meanwhile, `begin` itself included.
-Waited waitUntil(const std::function<void()> &begin, const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer beat;
-    beat.setInterval(0);
-    QElapsedTimer sinceBeat, timer;
-    Waited waited;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6);
-        sinceBeat.start();
-        if (done())
-            loop.quit();
-    });
-    timer.start();
-    sinceBeat.start();
-    begin();
-    beat.start();
-    loop.exec();
-    waited.ms = timer.nsecsElapsed() / 1e6;
-    return waited;
 }
 
 // As waitUntil(), until the search emits `done` (or, done at once, is not busy).

@@ -111,8 +111,7 @@ xdotool keyup Control_L
 xdotool type --window "$window" -- "Edited: "
 printf 'their version\n' >"$work/theirs.tmp" && mv "$work/theirs.tmp" "$large/Notes.txt"
 wait_for 10 has_notice
-xdotool key --window "$window" ctrl+s
-xdotool keyup Control_L
+press_until_box ctrl+s
 check_true "Ctrl+S asks; Load Theirs" "answered" answer_message_box large-load-theirs alt+l
 wait_until_quiet 60
 check "their version shows" "their version" "$(read_text_area)"

@@ -320,15 +320,13 @@ xdotool type --window "$window" -- " and mine"
 printf 'theirs again' >"$outside/Notes.txt"
 check_true "edited, the window is told" "a notice" wait_for 10 has_notice
 check "edited, the text stays" "theirs and mine" "$(read_text_area)"
-xdotool key --window "$window" ctrl+s
-xdotool keyup Control_L
+press_until_box ctrl+s
 check_true "Ctrl+S asks; Cancel" "answered" answer_message_box outside-cancel Escape
 check "Cancel keeps their file" "theirs again" "$(cat "$outside/Notes.txt")"
 check "and the text in the window" "theirs and mine" "$(read_text_area)"
 rm "$outside/Notes.txt"
 check_true "deleted elsewhere, the window is told" "a notice" wait_for 10 has_notice
-xdotool key --window "$window" ctrl+s
-xdotool keyup Control_L
+press_until_box ctrl+s
 check_true "deleted elsewhere, Ctrl+S asks; Replace" "answered" answer_message_box outside-deleted alt+r
 check "the note is written again" "theirs and mine" "$(cat "$outside/Notes.txt")"
 close_and_wait

@@ -209,6 +209,17 @@ message_box() { other_windows | awk '$2 != "_NET_WM_WINDOW_TYPE_TOOLTIP" { print
 has_message_box() { [ -n "$(message_box)" ]; }
 # A notice the program shows as a tip over its window.
 has_notice() { other_windows | grep -q ' _NET_WM_WINDOW_TYPE_TOOLTIP$'; }
+# Presses KEY in the program's window until it shows a message box, at most five
+# times: a key can be lost while the window gets the focus back. Fails when none comes.
+press_until_box() { # key
+  local try
+  for ((try = 0; try < 5; try++)); do
+    xdotool key --window "$window" "$1"
+    xdotool keyup Control_L Alt_L Shift_L
+    wait_for 3 has_message_box && return 0
+  done
+  return 1
+}
 # Waits for the program's message box, keeps a picture of the screen with it as
 # NAME.png, and dismisses it. Fails when no box appears or it does not go.
 answer_message_box() { # name, then the key that answers (Return: the default button)
