@@ -4,6 +4,7 @@
 
 #include "controls/textbox.h"
 #include "drafts/draftformat.h"
+#include "drafts/draftstore.h"
 #include "drafts/draftwriter.h"
 #include "drafts/rawpieces.h"
 
@@ -158,7 +159,7 @@ void DraftJournal::handWholeText()
     // what it takes.
     const QTextDocument &document = *m_noteEdit.document();
     QByteArray record;
-    DraftFormat::writeTextRecord(rawPiecesOf(document), document.characterCount() - 1,
+    DraftFormat::writeTextRecord(rawPiecesOf(document, DraftStore::Piece), document.characterCount() - 1,
                                  [&record](QByteArrayView bytes) { record += bytes; });
     hand(record, true);
 }

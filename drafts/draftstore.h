@@ -20,7 +20,7 @@ class DraftStore
 public:
     DraftStore(const QString &folder, const QString &notesPath);
 
-    // The raw text of a document is written this many code units at a time.
+    // The raw text of a document is read this many code units at a time for a draft.
     static constexpr qsizetype Piece = qsizetype(1024) * 1024;
 
     // A new draft file name for this run; empty when drafts are not kept.
