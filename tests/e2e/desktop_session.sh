@@ -188,15 +188,7 @@ for i in $(seq 1 300); do printf 'Line %d of a long note\n' "$i"; done >"$placed
 # The line the cursor is on, from the cursor to the line's end, copied as a user would
 # (Left then leaves the cursor where it was).
 cursor_line() {
-  local marker="clipboard-before-$RANDOM"
-  printf '%s' "$marker" | xclip -selection clipboard -loops 1 &
-  local owner=$!
-  wait_for 5 bash -c "[ \"\$(xclip -o -selection clipboard)\" == $marker ]"
-  wait "$owner"
-  xdotool key --window "$window" shift+End ctrl+c
-  xdotool keyup Control_L Shift_L
-  wait_for 5 bash -c "c=\$(xclip -o -selection clipboard 2>/dev/null) && [ -n \"\$c\" ] && [ \"\$c\" != $marker ]"
-  xclip -o -selection clipboard
+  copied_by shift+End ctrl+c
   xdotool key --window "$window" Left
 }
 # The line at the top of the view: a click on it puts the cursor there.

@@ -151,17 +151,23 @@ follow_program() { # pid
   return 0
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# The whole text area, read through the clipboard as a user would copy it.
-read_text_area() {
+# What the clipboard holds once KEYS are pressed in the window, as a user copies: a
+# marker put there first tells the copy from what was there before.
+copied_by() { # keys...
   local marker="clipboard-before-$RANDOM"
   printf '%s' "$marker" | xclip -selection clipboard -loops 1 &
   local owner=$!
   wait_for 5 bash -c "[ \"\$(xclip -o -selection clipboard)\" == $marker ]"
   wait "$owner"
-  click "${text_at[@]}"
-  xdotool key --window "$window" ctrl+a ctrl+c
+  xdotool key --window "$window" "$@"
+  xdotool keyup Control_L Shift_L
   wait_for 5 bash -c "c=\$(xclip -o -selection clipboard 2>/dev/null) && [ -n \"\$c\" ] && [ \"\$c\" != $marker ]"
   xclip -o -selection clipboard
+}
+# The whole text area, read through the clipboard.
+read_text_area() {
+  click "${text_at[@]}"
+  copied_by ctrl+a ctrl+c
 }
 shot() { import -window "$window" "$out/$1.png"; }
 # The mean colour of a patch of a screenshot, as "r g b".
