@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -70,16 +71,25 @@ void LeavingVersions::onFollowed(const Before &before, const NoteFileState &stat
 {
     const QString kept = m_heldKept ? m_kept : QString();
     hold(state, false);
-    m_lost.reset();
-    m_poll.stop();
+    const QString now = m_notes.document()->toRawText();
+    if (m_lost) {
+        // Still looking for the copy of a save that lost: a further version counts
+        // against that save, and telling it goes on unless its lines came back.
+        m_lost->file = state.way().file();
+        m_lost->hashKey = state.hashKey();
+        if (LostLines::of(m_lost->saved.raw, now, QChar::ParagraphSeparator).isEmpty()) {
+            m_lost.reset();
+            m_poll.stop();
+        }
+        return;
+    }
     if (!before.bySave)
         return;
     // Unedited since its save (or the window would not follow), the text replaced
     // is the one saved.
-    const QStringList lines = LostLines::of(before.raw, m_notes.document()->toRawText(), QChar::ParagraphSeparator);
-    if (lines.isEmpty())
+    if (LostLines::of(before.raw, now, QChar::ParagraphSeparator).isEmpty())
         return;
-    m_lost = Lost{lines, state.way().file(), before, state.hashKey(), kept, 0};
+    m_lost = Lost{state.way().file(), before, state.hashKey(), kept, 0};
     lookForCopy();
 }
 
@@ -102,6 +112,8 @@ void LeavingVersions::tell(const QString &copy)
     const QString at = QLocale().toString(QDateTime::fromMSecsSinceEpoch(lost.saved.writtenNs / 1'000'000).time(),
                                           QLocale::ShortFormat);
     QString words;
+    // Only the engine's conflict copy shows that another machine saved; without one
+    // the version may as well be another program's on this machine.
     if (!copy.isEmpty() && !lost.kept.isEmpty())
         words = tr("Another machine's save won: the note now holds its version. Your save of %1 is kept in the "
                    "conflict copy and in the note's history.\n\nConflict copy: %2\nHistory: %3")
@@ -111,28 +123,46 @@ void LeavingVersions::tell(const QString &copy)
                    "conflict copy.\n\nConflict copy: %2")
                     .arg(at, copy);
     else if (!lost.kept.isEmpty())
-        words = tr("The text you saved at %1 was replaced by another machine's. Your save is kept in the note's "
-                   "history.\n\nHistory: %2")
+        words = tr("The text you saved at %1 was replaced by a version written outside Quillet. Your save is kept "
+                   "in the note's history.\n\nHistory: %2")
                     .arg(at, lost.kept);
     else
-        words = tr("The text you saved at %1 was replaced by another machine's.").arg(at);
+        words = tr("The text you saved at %1 was replaced by a version written outside Quillet.").arg(at);
     words += QStringLiteral("\n\n")
              + tr("Put Back adds the lines your save had and this version lacks to the end of the note, as one edit "
                   "that Ctrl+Z takes back; Save Changes then keeps them in the note.");
+    m_offered << lost.saved.raw;
+    // The box takes no keys, so a screen reader hears its words from here.
     emit said(words);
-    if (m_messages.offerPutBack(&m_window, QCoreApplication::applicationName(), words)
-        == UserMessages::PutBackAnswer::PutBack)
-        putBack(lost.lines);
+    m_messages.offerPutBack(&m_window, QCoreApplication::applicationName(), words,
+                            [self = QPointer<LeavingVersions>(this)](bool putBack) {
+                                if (self)
+                                    self->answered(putBack);
+                            });
 }
 
-// At the note's end, each on a line of its own, in one edit.
-void LeavingVersions::putBack(const QStringList &lines)
+// The lines of every save told of that the text lacks now, at the note's end, each
+// on a line of its own, in one edit.
+void LeavingVersions::answered(bool putBack)
 {
+    const QStringList saves = std::exchange(m_offered, {});
+    if (!putBack)
+        return;
+    QString now = m_notes.document()->toRawText();
+    QStringList lines;
+    for (const QString &saved : saves) {
+        const QStringList lacking = LostLines::of(saved, now, QChar::ParagraphSeparator);
+        for (const QString &line : lacking)
+            now += QChar::ParagraphSeparator + line;
+        lines += lacking;
+    }
+    if (lines.isEmpty())
+        return;
     QTextCursor cursor(m_notes.document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     bool first = true;
-    for (const QString &line : lines) {
+    for (const QString &line : std::as_const(lines)) {
         if (!first || !cursor.block().text().isEmpty())
             cursor.insertBlock();
         cursor.insertText(line);

@@ -22,7 +22,10 @@ class VersionKeeper;
 // outside, so that it outlives whatever a sync engine does with it. When the window
 // follows a version that dropped lines of this window's own last save, the user is
 // told, once the sync engine's conflict copy of that save is found beside the note
-// (by its bytes) or the wait for one is over, and offered those lines back.
+// (by its bytes) or the wait for one is over, and offered back whatever lines of the
+// save the text lacks when Put Back is pressed. Versions that follow during the wait
+// are measured against that same save: they neither cancel the telling nor tell it
+// twice, and lines that come back make it needless.
 class LeavingVersions : public QObject
 {
     Q_OBJECT
@@ -66,7 +69,7 @@ private:
     void hold(const NoteFileState &state, bool bySave);
     void lookForCopy();
     void tell(const QString &copy);
-    void putBack(const QStringList &lines);
+    void answered(bool putBack);
 
     QWidget &m_window;
     TextBox &m_notes;
@@ -83,7 +86,6 @@ private:
     // The save that lost, while its conflict copy is looked for.
     struct Lost
     {
-        QStringList lines;
         QString file;
         Before saved;
         quint64 hashKey = 0;
@@ -91,5 +93,8 @@ private:
         int waitedMs = 0;
     };
     std::optional<Lost> m_lost;
+    // The texts of the saves told of while their box is open, oldest first: what Put
+    // Back gives back from.
+    QStringList m_offered;
     QTimer m_poll;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/widgetmessages.h"
 
+#include "controls/putbackbox.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,13 +41,12 @@ UserMessages::RestoreAnswer WidgetMessages::confirmRestore(QWidget *parent, cons
     return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Unanswered;
 }
 
-UserMessages::PutBackAnswer WidgetMessages::offerPutBack(QWidget *parent, const QString &title, const QString &text)
+void WidgetMessages::offerPutBack(QWidget *parent, const QString &title, const QString &text,
+                                  std::function<void(bool putBack)> answered)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton *putBack = box.addButton(tr("&Put Back"), QMessageBox::AcceptRole);
-    QPushButton *close = box.addButton(tr("&Close"), QMessageBox::RejectRole);
-    box.setDefaultButton(putBack);
-    box.setEscapeButton(close);
-    box.exec();
-    return box.clickedButton() == putBack ? PutBackAnswer::PutBack : PutBackAnswer::Close;
+    if (!m_putBackBox || m_putBackBox->parentWidget() != parent) {
+        delete m_putBackBox;
+        m_putBackBox = new PutBackBox(parent);
+    }
+    m_putBackBox->tell(title, text, std::move(answered));
 }

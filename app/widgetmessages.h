@@ -5,6 +5,9 @@
 #include "controls/usermessages.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+class PutBackBox;
 
 class WidgetMessages : public UserMessages
 {
@@ -14,5 +17,9 @@ public:
     void showError(QWidget *parent, const QString &title, const QString &text) override;
     ReplaceAnswer confirmReplace(QWidget *parent, const QString &title, const QString &text, bool offerTheirs) override;
     RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) override;
-    PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) override;
+    void offerPutBack(QWidget *parent, const QString &title, const QString &text,
+                      std::function<void(bool putBack)> answered) override;
+
+private:
+    QPointer<PutBackBox> m_putBackBox;
 };

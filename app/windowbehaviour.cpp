@@ -115,6 +115,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     // How a long load or paste goes, heard where the user is.
     connect(&window.noteEdit().intake(), &TextIntake::said, this,
             [this](const QString &words) { m_window.announcer().say(words); });
+    // The lost-save box takes no keys, so it is heard where the user is.
+    connect(&m_leaving, &LeavingVersions::said, this,
+            [this](const QString &words) { m_window.announcer().say(words); });
     connect(&window.noteEdit(), &TextBox::standInsPasted, this, [this] {
         m_errorPath.run([&] {
             tell(tr("The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet "

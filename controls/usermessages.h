@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The message boxes the program shows; tests give a recorder of their own.
@@ -24,7 +26,11 @@ public:
     enum class RestoreAnswer { Restore, Discard, Unanswered };
     virtual RestoreAnswer confirmRestore(QWidget *parent, const QString &title, const QString &text) = 0;
     // Tells of a save that another version replaced, and offers "Put Back" (the
-    // default) or "Close".
-    enum class PutBackAnswer { PutBack, Close };
-    virtual PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) = 0;
+    // default) or "Close", in a box that leaves the keyboard where it is: it returns
+    // at once, and `answered` is called with whether the user pressed Put Back when
+    // the box is answered. Told again while the box is open, the box shows the new
+    // words and its answer goes to the new `answered` alone.
+    virtual void offerPutBack(QWidget *parent, const QString &title, const QString &text,
+                              std::function<void(bool putBack)> answered)
+        = 0;
 };

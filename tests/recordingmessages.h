@@ -20,7 +20,7 @@ public:
     bool theirsOffered = false;                     // whether the last of those offered "Load Theirs"
     RestoreAnswer restore = RestoreAnswer::Restore; // the answer to "Restore" or "Discard"
     QStringList offers;                             // what a save that lost was told
-    PutBackAnswer putBack = PutBackAnswer::Close;   // the answer to "Put Back" or "Close"
+    std::function<void(bool)> answerPutBack;        // the answer to the last of those, while its box is open
     int awayFromTheWindow = 0;                      // how many were shown before their window was on screen
     std::function<void()> whileAsking;              // called while the save's question is open
 
@@ -51,10 +51,19 @@ public:
         questions << title + QLatin1Char('|') + text;
         return restore;
     }
-    PutBackAnswer offerPutBack(QWidget *parent, const QString &title, const QString &text) override
+    void offerPutBack(QWidget *parent, const QString &title, const QString &text,
+                      std::function<void(bool)> answered) override
     {
         record(parent);
         offers << title + QLatin1Char('|') + text;
-        return putBack;
+        answerPutBack = std::move(answered);
+    }
+    // Presses Put Back (or Close) in the open box; false when none is open.
+    bool answerOffer(bool putBack)
+    {
+        const std::function<void(bool)> answered = std::exchange(answerPutBack, {});
+        if (answered)
+            answered(putBack);
+        return bool(answered);
     }
 };

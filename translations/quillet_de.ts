@@ -377,20 +377,20 @@ Conflict copy: %2</source>
 Konfliktkopie: %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>„Zurückholen“ fügt die Zeilen, die Ihr gespeicherter Text enthielt und dieser Fassung fehlen, am Ende der Notiz an, als eine einzige Bearbeitung, die Strg+Z zurücknimmt; „Speichern“ behält sie dann in der Notiz.</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet. Your save is kept in the note&apos;s history.
 
 History: %2</source>
-        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt. Ihr gespeicherter Text ist im Verlauf der Notiz erhalten.
+        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch eine Fassung ersetzt, die außerhalb von Quillet geschrieben wurde. Ihr gespeicherter Text bleibt im Verlauf der Notiz erhalten.
 
 Verlauf: %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
-        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch den eines anderen Geräts ersetzt.</translation>
-    </message>
-    <message>
-        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
-        <translation>„Zurückholen“ fügt die Zeilen, die Ihr gespeicherter Text enthielt und dieser Fassung fehlen, am Ende der Notiz an, als eine einzige Bearbeitung, die Strg+Z zurücknimmt; „Speichern“ behält sie dann in der Notiz.</translation>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet.</source>
+        <translation>Der Text, den Sie um %1 gespeichert haben, wurde durch eine Fassung ersetzt, die außerhalb von Quillet geschrieben wurde.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +549,21 @@ Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
     <message>
         <source>The link changed as it was read</source>
         <translation>Die Verknüpfung hat sich beim Lesen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>PutBackBox</name>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Adds the lines of your save that the note lacks to its end, one undo away</source>
+        <translation>Fügt die Zeilen Ihres gespeicherten Textes, die der Notiz fehlen, an ihrem Ende an; Rückgängig nimmt das zurück</translation>
     </message>
 </context>
 <context>
@@ -779,14 +794,6 @@ Grund: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>&amp;Put Back</source>
-        <translation>&amp;Zurückholen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

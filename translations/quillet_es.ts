@@ -377,20 +377,20 @@ Conflict copy: %2</source>
 Copia de conflicto: %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>Reponer añade al final de la nota las líneas que tenía su guardado y que faltan en esta versión, como una sola edición que Ctrl+Z deshace; después, Guardar cambios las conserva en la nota.</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet. Your save is kept in the note&apos;s history.
 
 History: %2</source>
-        <translation>El texto que guardó a las %1 ha sido sustituido por el de otra máquina. Su guardado se conserva en el historial de la nota.
+        <translation>El texto que guardó a las %1 fue sustituido por una versión escrita fuera de Quillet. Lo que guardó se conserva en el historial de la nota.
 
 Historial: %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
-        <translation>El texto que guardó a las %1 ha sido sustituido por el de otra máquina.</translation>
-    </message>
-    <message>
-        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
-        <translation>Reponer añade al final de la nota las líneas que tenía su guardado y que faltan en esta versión, como una sola edición que Ctrl+Z deshace; después, Guardar cambios las conserva en la nota.</translation>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet.</source>
+        <translation>El texto que guardó a las %1 fue sustituido por una versión escrita fuera de Quillet.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +549,21 @@ Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
     <message>
         <source>The link changed as it was read</source>
         <translation>El enlace cambió mientras se leía</translation>
+    </message>
+</context>
+<context>
+    <name>PutBackBox</name>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Reponer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Adds the lines of your save that the note lacks to its end, one undo away</source>
+        <translation>Añade al final de la nota las líneas de lo que guardó que le faltan; Deshacer las quita</translation>
     </message>
 </context>
 <context>
@@ -779,14 +794,6 @@ Motivo: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
-    </message>
-    <message>
-        <source>&amp;Put Back</source>
-        <translation>&amp;Reponer</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

@@ -377,20 +377,20 @@ Conflict copy: %2</source>
 Copie de conflit : %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s. Your save is kept in the note&apos;s history.
+        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
+        <translation>Remettre ajoute à la fin de la note les lignes que votre enregistrement contenait et qui manquent à cette version, en une seule modification que Ctrl+Z annule ; Enregistrer les garde ensuite dans la note.</translation>
+    </message>
+    <message>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet. Your save is kept in the note&apos;s history.
 
 History: %2</source>
-        <translation>Le texte que vous avez enregistré à %1 a été remplacé par celui d&apos;une autre machine. Votre enregistrement est conservé dans l&apos;historique de la note.
+        <translation>Le texte que vous avez enregistré à %1 a été remplacé par une version écrite hors de Quillet. Votre enregistrement est conservé dans l’historique de la note.
 
 Historique : %2</translation>
     </message>
     <message>
-        <source>The text you saved at %1 was replaced by another machine&apos;s.</source>
-        <translation>Le texte que vous avez enregistré à %1 a été remplacé par celui d&apos;une autre machine.</translation>
-    </message>
-    <message>
-        <source>Put Back adds the lines your save had and this version lacks to the end of the note, as one edit that Ctrl+Z takes back; Save Changes then keeps them in the note.</source>
-        <translation>Remettre ajoute à la fin de la note les lignes que votre enregistrement contenait et qui manquent à cette version, en une seule modification que Ctrl+Z annule ; Enregistrer les garde ensuite dans la note.</translation>
+        <source>The text you saved at %1 was replaced by a version written outside Quillet.</source>
+        <translation>Le texte que vous avez enregistré à %1 a été remplacé par une version écrite hors de Quillet.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +549,21 @@ Votre texte est conservé&#x202f;; «&#xa0;Enregistrer&#xa0;» réécrira le fic
     <message>
         <source>The link changed as it was read</source>
         <translation>Le lien a changé pendant sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>PutBackBox</name>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Remettre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Adds the lines of your save that the note lacks to its end, one undo away</source>
+        <translation>Ajoute à la fin de la note les lignes de votre enregistrement qui lui manquent ; Annuler les retire</translation>
     </message>
 </context>
 <context>
@@ -779,14 +794,6 @@ Raison&#xa0;: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
-    </message>
-    <message>
-        <source>&amp;Put Back</source>
-        <translation>&amp;Remettre</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

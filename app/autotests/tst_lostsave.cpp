@@ -25,6 +25,9 @@ private slots:
     void followingAVersionThatDroppedTheSave_data();
     void followingAVersionThatDroppedTheSave();
     void putBackIsOneEdit();
+    void versionsFollowingALostSave_data();
+    void versionsFollowingALostSave();
+    void twoSavesToldInOneBox();
 
 private:
     QString notesPath() const { return m_folder->filePath("Notes.txt"); }
@@ -135,7 +138,9 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
         return;
     const QString &words = offers[0];
     if (copy.isEmpty()) {
-        QVERIFY2(words.contains("replaced by another machine's") && !words.contains("Conflict copy"),
+        // No engine's copy shows another machine: it may have been a program here.
+        QVERIFY2(words.contains("replaced by a version written outside Quillet") && !words.contains("machine")
+                     && !words.contains("Conflict copy"),
                  qPrintable(words));
     } else {
         QVERIFY2(words.contains("Another machine's save won") && words.contains(copyPath("AAAAAAA")),
@@ -151,9 +156,9 @@ void TestLostSave::putBackIsOneEdit()
 {
     // Their version holds one of the two lines saved: the other is put back.
     openAndSave(true, QStringLiteral("A at once\nA again\nA last"));
-    m_window->test.messages->putBack = UserMessages::PutBackAnswer::PutBack;
     QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs + "A at once\n"));
     QTRY_COMPARE(m_window->test.messages->offers.size(), 1);
+    QVERIFY(m_window->test.messages->answerOffer(true));
     const QString both = QString::fromUtf8(Theirs + "A at once\nA again\nA last");
     QCOMPARE(notes().text(), both);
     QVERIFY(notes().document()->isModified());
@@ -164,6 +169,70 @@ void TestLostSave::putBackIsOneEdit()
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_window->test.messages->questions, QStringList());
     QCOMPARE(NoteFiles::read(notesPath()), both.toUtf8());
+}
+
+// Versions keep coming while the window looks for the conflict copy, or while its
+// box is open: the loss is the last save's, told once, and Put Back gives back what
+// the text lacks of it when pressed, each line once.
+void TestLostSave::versionsFollowingALostSave_data()
+{
+    QTest::addColumn<QByteArray>("first");  // the version that drops lines of the save
+    QTest::addColumn<QByteArray>("second"); // the one after it
+    QTest::addColumn<bool>("afterTold");    // the second comes once the box is open, else during the wait
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QByteArray>("after"); // the note after Put Back and a save
+    QTest::newRow("still lacking, during the wait") << QByteArray("list\nB\n") << QByteArray("list\nB\nC\n") << false
+                                                    << true << QByteArray("list\nB\nC\nA at once\nA again");
+    QTest::newRow("more lost, during the wait") << QByteArray("list\nA at once\nB\n") << QByteArray("list\nB\n")
+                                                << false << true << QByteArray("list\nB\nA at once\nA again");
+    QTest::newRow("the lines back, during the wait")
+        << QByteArray("list\nB\n") << QByteArray("list\nA at once\nA again\nB\n") << false << false << QByteArray();
+    QTest::newRow("more lost, the box open") << QByteArray("list\nA at once\nB\n") << QByteArray("list\nB\n") << true
+                                             << true << QByteArray("list\nB\nA at once\nA again");
+    QTest::newRow("some back, the box open") << QByteArray("list\nB\n") << QByteArray("list\nB\nA again\n") << true
+                                             << true << QByteArray("list\nB\nA again\nA at once");
+}
+
+void TestLostSave::versionsFollowingALostSave()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, afterTold);
+    QFETCH(bool, told);
+    QFETCH(QByteArray, after);
+    openAndSave(true, QStringLiteral("A at once\nA again"));
+    RecordingMessages &messages = *m_window->test.messages;
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), first));
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(first));
+    if (afterTold)
+        QTRY_COMPARE(messages.offers.size(), 1);
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), second));
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(second));
+    QTest::qWait(m_window->test.conflictCopyWaitMs + 500);
+    QCOMPARE(messages.offers.size(), told ? 1 : 0);
+    if (!told)
+        return;
+    QVERIFY(messages.answerOffer(true));
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(NoteFiles::read(notesPath()), after);
+}
+
+// A second save lost while the first one's box is still open: one Put Back gives
+// back the lines of both that the text lacks, a line both had once.
+void TestLostSave::twoSavesToldInOneBox()
+{
+    openAndSave(true, QStringLiteral("A at once\nA again"));
+    RecordingMessages &messages = *m_window->test.messages;
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), "list\nB\n"));
+    QTRY_COMPARE(messages.offers.size(), 1);
+    notes().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&notes(), QStringLiteral("A at once"));
+    QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(NoteFiles::read(notesPath()), QByteArray("list\nB\nA at once"));
+    QVERIFY(NoteFiles::replaceByRename(notesPath(), "list\nB\nC\n"));
+    QTRY_COMPARE(messages.offers.size(), 2);
+    QVERIFY(messages.answerOffer(true));
+    QCOMPARE(notes().text(), QStringLiteral("list\nB\nC\nA at once\nA again"));
 }
 
 QTEST_MAIN(TestLostSave)

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # The note's history against the real program: three saves and Clear All with a
 # save, then History… (Ctrl+Shift+H) restores each earlier text exactly, one undo
-# away; a save that replaces another program's version keeps that version too.
+# away; a save that replaces another program's version keeps that version too; a
+# version put in place of a save, dropping its line, is told in a box that leaves
+# the keyboard to the text area, and Put Back gives the line back.
 #
 #   history.sh BUILD_FOLDER OUTPUT_FOLDER
 #
@@ -86,6 +88,30 @@ wait_for 5 grep -q ours "$folder/Notes.txt"
 check "Replace saves" "ours" "$(cat "$folder/Notes.txt")"
 wait_for 5 bash -c "[ \$(find '$XDG_DATA_HOME/quillet/history' -type f -name '*.txt' | wc -l) -ge 5 ]"
 check "their version is kept in the history" "their version" "$(cat "$(versions | head -1)")"
+
+log "# a save that another version replaced is told without taking the keys"
+# As a sync engine does: their version, lacking the line saved, put in by a rename.
+printf 'another\n' >"$work/theirs" && mv "$work/theirs" "$folder/Notes.txt"
+for ((try = 0; try < 20; try++)); do
+  [ "$(text_now)" == another ] && break
+  sleep 0.5
+done
+check "the unedited window follows their version" "another" "$(text_now)"
+# The box comes after its wait for a conflict copy, while the user types letters of
+# its buttons.
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+xdotool key --window "$window" ctrl+End
+typed='' after=-1
+for ((round = 0; round < 60 && after < 5; round++)); do
+  xdotool type --delay 40 -- "cap pen "
+  typed+="cap pen "
+  ((after >= 0)) && after=$((after + 1))
+  ((after < 0)) && has_message_box && after=0
+done
+check "the box came while typing, and typing went on" 5 "$after"
+check "the window kept the keyboard" "$window" "$(xdotool getactivewindow 2>/dev/null)"
+check_true "Put Back, by Alt+P in the box" "answered" answer_message_box lost-save-box alt+p
+check "every letter typed is in the text area, and Put Back adds the line saved, once" "$(printf 'another\n%s\nours' "$typed")" "$(text_now)"
 close_and_wait
 
 [ "$failures" -eq 0 ] || exit 1

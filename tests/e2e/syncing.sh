@@ -157,7 +157,7 @@ use a
 if wait_for 30 has_message_box; then
   told=$(box_text)
   check "A is told B's version replaced its save" "yes" \
-    "$(grep -q "replaced by another machine's" <<<"$told" && echo yes || echo "no: $told")"
+    "$(grep -q "replaced by a version written outside Quillet" <<<"$told" && echo yes || echo "no: $told")"
   check_true "A's window says so" "closed" answer_message_box a-told-replaced Escape
 else
   log "FAIL - A's window did not say its save was replaced"
@@ -217,7 +217,7 @@ if wait_for 40 has_message_box; then
   # The copy the engine kept of the lost save, on the loser's side, is named.
   copy=$(grep -lF -- "$lost" "$work/machine-$loser/shared/"Notes.sync-conflict-* 2>/dev/null | head -1)
   said="Another machine's save won"
-  [ -n "$copy" ] || said="replaced by another machine's"
+  [ -n "$copy" ] || said="replaced by a version written outside Quillet"
   check "the losing window says another machine's save won" "yes" \
     "$(grep -qF "$said" <<<"$told" && grep -qF -- "$copy" <<<"$told" && echo yes || echo "no: $told")"
 else

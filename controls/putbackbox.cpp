@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#include "controls/putbackbox.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+PutBackBox::PutBackBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_words(new QLabel(this)),
+      m_putBack(new QPushButton(tr("&Put Back"), this)), m_close(new QPushButton(tr("&Close"), this))
+{
+    setObjectName(QStringLiteral("putBackBox"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setModal(false);
+    auto *icon = new QLabel(this);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(side, side));
+    icon->setAlignment(Qt::AlignTop);
+    m_words->setWordWrap(true);
+    m_words->setTextFormat(Qt::PlainText);
+    m_words->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_putBack, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_close, QDialogButtonBox::RejectRole);
+    m_putBack->setDefault(true);
+    m_putBack->setAccessibleDescription(
+        tr("Adds the lines of your save that the note lacks to its end, one undo away"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(m_words, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_words->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    m_words->setMaximumWidth(fontMetrics().averageCharWidth() * 70);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void PutBackBox::tell(const QString &title, const QString &text, std::function<void(bool putBack)> answered)
+{
+    m_answered = std::move(answered);
+    setWindowTitle(title);
+    m_words->setText(text);
+    m_words->setAccessibleName(text);
+    if (isVisible())
+        return;
+    adjustSize();
+    placeBesideWindow();
+    show();
+}
+
+void PutBackBox::placeBesideWindow()
+{
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    const QRect beside = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    // The frame the window manager adds is not known before the box is shown.
+    const QSize size = sizeHint() + QSize(8, 32);
+    constexpr int Gap = 8;
+    const QList<QPoint> places{{beside.left(), beside.bottom() + Gap},
+                               {beside.right() + Gap, beside.top()},
+                               {beside.left() - size.width() - Gap, beside.top()},
+                               {beside.left(), beside.top() - size.height() - Gap}};
+    QPoint best;
+    qint64 leastHidden = -1;
+    for (QPoint place : places) {
+        // Kept on the screen, it may come over the window after all: the place
+        // hiding the least of the window wins, below it first.
+        place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - size.width())));
+        place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
+        const QRect over = QRect(place, size).intersected(beside);
+        const qint64 hidden = over.isEmpty() ? 0 : qint64(over.width()) * over.height();
+        if (leastHidden < 0 || hidden < leastHidden) {
+            leastHidden = hidden;
+            best = place;
+        }
+    }
+    move(best);
+}
+
+void PutBackBox::done(int result)
+{
+    QDialog::done(result);
+    if (const std::function<void(bool)> answered = std::exchange(m_answered, {}))
+        answered(result == Accepted);
+}
