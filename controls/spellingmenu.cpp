@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -70,9 +72,16 @@ void SpellingMenu::addTo(QMenu &menu, const QTextCursor &at)
         const QString text = word.selectedText();
         QList<QAction *> entries;
         const QStringList suggested = m_checker.suggestions(text).mid(0, SuggestionsShown);
+        // A text that changes while the menu is open (another version followed) is
+        // no longer the one the word was offered for: its suggestions do nothing.
+        auto changed = std::make_shared<bool>(false);
+        connect(word.document(), &QTextDocument::contentsChange, &menu, [changed] { *changed = true; });
         for (const QString &suggestion : suggested) {
             auto *replace = new QAction(suggestion, &menu);
-            connect(replace, &QAction::triggered, this, [word, suggestion]() mutable { word.insertText(suggestion); });
+            connect(replace, &QAction::triggered, this, [word, suggestion, changed]() mutable {
+                if (!*changed)
+                    word.insertText(suggestion);
+            });
             entries.append(replace);
         }
         if (suggested.isEmpty()) {

@@ -32,6 +32,8 @@ private slots:
     void onlyTheTextOnScreenIsChecked();
     void editsWordListsAndLanguageMarkAgain();
     void aSuggestionReplacesTheWordInOneEdit();
+    void aSuggestionForATextGoneDoesNothing_data();
+    void aSuggestionForATextGoneDoesNothing();
     void theMenuSaysWhyNothingIsChecked();
     void languagesAreNamedAsTheirSpeakersDo_data();
     void languagesAreNamedAsTheirSpeakersDo();
@@ -301,6 +303,31 @@ void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
     QSignalSpy chosen(&spelling, &SpellingMenu::languageChosen);
     german->trigger();
     QCOMPARE(chosen.value(0).value(0).toString(), u"de_DE"_s);
+}
+
+void TestSpellMarker::aSuggestionForATextGoneDoesNothing_data()
+{
+    QTest::addColumn<QString>("now"); // the text the note holds when the suggestion is taken
+    QTest::newRow("the same text again") << u"the hosue sat"_s;
+    QTest::newRow("another text") << u"a hosue"_s;
+}
+
+// The note followed another version while the menu was open.
+void TestSpellMarker::aSuggestionForATextGoneDoesNothing()
+{
+    QFETCH(QString, now);
+    Checked checked;
+    checked.notes.setText(u"the hosue sat"_s);
+    QVERIFY(checked.waitForMarks({u"hosue"_s}));
+    SpellingMenu spelling(checked.marker, checked.checker);
+    QMenu menu;
+    spelling.addTo(menu, at(checked.notes, 6));
+    QCOMPARE(menu.actions().first()->text(), u"house"_s);
+    checked.notes.setText(now);
+    checked.notes.document()->setModified(false);
+    menu.actions().first()->trigger();
+    QCOMPARE(checked.notes.text(), now);
+    QVERIFY(!checked.notes.document()->isModified());
 }
 
 void TestSpellMarker::theMenuSaysWhyNothingIsChecked()
