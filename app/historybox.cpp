@@ -58,10 +58,13 @@ void HistoryBox::onRead()
     }
     m_dialog.accept();
     // One edit, as Load Theirs makes, but unsaved: the file still holds what it held.
-    // Decoded on the intake's thread.
-    const QByteArray bytes = std::move(read.bytes);
-    m_notes.intake().start(
-        TextBox::Intake::AsEdit,
-        [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); }, bytes.size(),
-        [this](const QString &) { m_notes.document()->setModified(true); });
+    // Decoded on the intake's thread. A text still going in (a large note loading)
+    // goes on in its slices and the version follows it, rather than the window
+    // waiting while the rest goes in at once.
+    m_notes.intake().whenDone([this, bytes = std::move(read.bytes)] {
+        m_notes.intake().start(
+            TextBox::Intake::AsEdit,
+            [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); },
+            bytes.size(), [this](const QString &) { m_notes.document()->setModified(true); });
+    });
 }

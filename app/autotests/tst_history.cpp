@@ -38,6 +38,7 @@ private slots:
     void theBoxByKeyClosedByEscapeAndNamed();
     void aLargeVersionIsShownInPieces();
     void movingTheSelectionLeavesTheVersionGoingIn();
+    void aRestoreWaitsForTheNoteStillLoading();
     void closingTheBoxStopsTheVersionGoingIn_data();
     void closingTheBoxStopsTheVersionGoingIn();
     void aLargeVersionIsRestoredWholeOneUndoAway();
@@ -201,6 +202,33 @@ void TestHistory::aLargeVersionIsRestoredWholeOneUndoAway()
     QCOMPARE(versions.loaded.test.messages->errors, QStringList());
     notes.undo();
     QCOMPARE(notes.text(), QStringLiteral("the note\n"));
+}
+
+// Restore pressed while a large note is still going in at start-up: the load goes on
+// in its slices, the window answering, and the version takes its place once it is in.
+void TestHistory::aRestoreWaitsForTheNoteStillLoading()
+{
+    QTemporaryDir folder;
+    const QByteArray note = NoteFiles::ordinaryLines(4 * 64 * 1024) + "LASTWORD";
+    QVERIFY(NoteFiles::write(notesPath(folder), note));
+    LoadedWindow loaded(folder.path());
+    const QString at = NoteHistory(historyRoot(loaded), notesPath(folder)).folder();
+    QVERIFY(QDir().mkpath(at) && NoteFiles::write(at + QStringLiteral("/20261224-120000-000.txt"), "a version\n"));
+    TextBox &notes = loaded.window.noteEdit();
+    notes.intake().setPace({0, 0}); // before the view completes
+    QVERIFY(QTest::qWaitFor([&] { return loaded.completions.count() >= 2 && notes.intake().busy(); }));
+    loaded.window.historyAction().trigger();
+    HistoryDialog &box = loaded.window.historyDialog();
+    QVERIFY(box.isVisible());
+    QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
+    // The version read and the box closed, the note is still going in.
+    QVERIFY(notes.intake().busy());
+    QVERIFY(!notes.text().endsWith(QStringLiteral("LASTWORD")));
+    QVERIFY(QTest::qWaitFor([&] { return !notes.intake().busy() && notes.text() == QStringLiteral("a version\n"); }));
+    QVERIFY(notes.document()->isModified());
+    notes.undo();
+    QCOMPARE(notes.text(), QString::fromUtf8(note));
 }
 
 void TestHistory::aVersionThatCannotBeReadIsNotRestored()
