@@ -41,6 +41,10 @@ deb=$work/package/quillet_${version}_$(dpkg --print-architecture).deb
 check "cpack -G DEB makes quillet_<version>_<arch>.deb" "present" "$([ -s "$deb" ] && echo present || echo "absent: $(ls "$work/package")")"
 lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
 check "lintian reports no errors" "0 errors" "$(grep -c '^E:' "$out/lintian.log") errors"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+check_true "the maintainer field says the package is built locally" "$maintainer" grep -q 'built locally' <<<"$maintainer"
+check "lintian has nothing to say of the maintainer, in the package or its changelog" "" \
+  "$(grep -iE 'maintainer|contact|mail' "$out/lintian.log")"
 log "     lintian's warnings: $(grep '^W:' "$out/lintian.log" | sed 's/^W: quillet: //' | tr '\n' ';')"
 depends=$(dpkg-deb -f "$deb" Depends)
 check_true "the dependencies come from the libraries it links" "$depends" grep -q 'libqt6widgets6' <<<"$depends"
