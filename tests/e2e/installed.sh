@@ -102,8 +102,10 @@ if [ "$(id -u)" -eq 0 ]; then
     "$("${as_user[@]}" test -w "$install_build" && echo writable || echo 'not writable')"
 fi
 manifest_before=$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)
-(cd "$work" && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" --prefix "$user_home/.local") \
-  >"$out/user-install.log" 2>&1
+# Under a umask of 002, as pam's user groups give: the folders the install makes must
+# still be the user's alone, or the program would not count its install marker.
+(cd "$work" && umask 002 && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" \
+  --prefix "$user_home/.local") >"$out/user-install.log" 2>&1
 check "cmake --install --prefix ~/.local succeeds" "0" "$?"
 check "nothing is written into the build folder" "$manifest_before" \
   "$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)"
