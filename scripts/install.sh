@@ -15,7 +15,8 @@ build=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}
 prefix=$HOME/.local
 cmake --install "$build" --prefix "$prefix"
 
-# Where the program looks: $XDG_DATA_HOME when it is an absolute path, as Qt has it.
+# The data folder: $XDG_DATA_HOME when it is an absolute path (a relative one is
+# to be ignored, by the XDG rules), otherwise ~/.local/share.
 data=${XDG_DATA_HOME:-}
 [[ $data == /* ]] || data=$HOME/.local/share
 note=$data/quillet/Notes.txt
