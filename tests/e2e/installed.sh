@@ -41,6 +41,10 @@ deb=$work/package/quillet_${version}_$(dpkg --print-architecture).deb
 check "cpack -G DEB makes quillet_<version>_<arch>.deb" "present" "$([ -s "$deb" ] && echo present || echo "absent: $(ls "$work/package")")"
 lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
 check "lintian reports no errors" "0 errors" "$(grep -c '^E:' "$out/lintian.log") errors"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+check_true "the maintainer field says the package is built locally" "$maintainer" grep -q 'built locally' <<<"$maintainer"
+check "lintian has nothing to say of the maintainer, in the package or its changelog" "" \
+  "$(grep -iE 'maintainer|contact|mail' "$out/lintian.log")"
 log "     lintian's warnings: $(grep '^W:' "$out/lintian.log" | sed 's/^W: quillet: //' | tr '\n' ';')"
 depends=$(dpkg-deb -f "$deb" Depends)
 check_true "the dependencies come from the libraries it links" "$depends" grep -q 'libqt6widgets6' <<<"$depends"
@@ -98,8 +102,10 @@ if [ "$(id -u)" -eq 0 ]; then
     "$("${as_user[@]}" test -w "$install_build" && echo writable || echo 'not writable')"
 fi
 manifest_before=$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)
-(cd "$work" && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" --prefix "$user_home/.local") \
-  >"$out/user-install.log" 2>&1
+# Under a umask of 002, as pam's user groups give: the folders the install makes must
+# still be the user's alone, or the program would not count its install marker.
+(cd "$work" && umask 002 && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" \
+  --prefix "$user_home/.local") >"$out/user-install.log" 2>&1
 check "cmake --install --prefix ~/.local succeeds" "0" "$?"
 check "nothing is written into the build folder" "$manifest_before" \
   "$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)"
@@ -111,6 +117,55 @@ click "${save_at[@]}"
 wait_for 5 test -s "$user_note"
 check "the per-user install saves to the user's data folder" "per-user" "$(cat "$user_note" 2>/dev/null)"
 close_and_wait
+
+log "# start.sh's install, from a build folder of the user's own whose copy kept a note"
+# The folder stands for the user's own build, as start.sh's is: cmake --install runs
+# its cmake_install.cmake, which is the build's. The script is copied where the user
+# may read it, since the checkout may be closed to them.
+own_build=$work/own-build
+mkdir -p "$own_build/bin"
+printf 'include("%s/cmake_install.cmake")\n' "$install_build" >"$own_build/cmake_install.cmake"
+printf 'kept beside the build copy\n' >"$own_build/bin/Notes.txt"
+cp "$(dirname "${BASH_SOURCE[0]}")/../../scripts/install.sh" "$work/install.sh"
+chmod 644 "$work/install.sh"
+[ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$own_build"
+install_script() { # log name
+  (cd "$work" && "${as_user[@]}" "${user_env[@]}" bash "$work/install.sh" "$own_build") >"$out/$1.log" 2>&1
+}
+rm -f "$user_note"
+install_script own-install
+check "install.sh succeeds" "0" "$?"
+check "the build copy's note becomes the user's, who had none" "kept beside the build copy" "$(cat "$user_note" 2>/dev/null)"
+check "the build copy's note stays" "kept beside the build copy" "$(cat "$own_build/bin/Notes.txt")"
+start_as_user "$user_home/.local/bin/quillet"
+check "the installed copy shows it" "kept beside the build copy" "$(read_text_area)"
+close_and_wait
+printf 'changed beside the build copy\n' >"$own_build/bin/Notes.txt"
+install_script own-install-again
+check "a note of the user's own is left as it is" "kept beside the build copy" "$(cat "$user_note" 2>/dev/null)"
+if [ "$(id -u)" -eq 0 ]; then
+  rm -f "$user_note"
+  chown root:root "$own_build/bin/Notes.txt"
+  install_script own-install-not-theirs
+  check "a note in the build folder that is not the user's is not taken over" "none" \
+    "$(cat "$user_note" 2>/dev/null || echo none)"
+  printf "the user's own\n" >"$user_note"
+  chown nobody:nogroup "$user_note"
+fi
+
+log "# uninstalling as the README says"
+# The manifest a build folder of the user's own gets: each file the install logged.
+sed -n 's/^-- \(Installing\|Up-to-date\): //p' "$out/own-install.log" >"$own_build/install_manifest.txt"
+# The README's lines, in the user's own shell, which expands their ~.
+# shellcheck disable=SC2016
+(cd "$work" && "${as_user[@]}" "${user_env[@]}" bash -c \
+  'xargs rm -f < "$1" && rmdir ~/.local/lib/quillet ~/.local/share/doc/quillet' - "$own_build/install_manifest.txt") \
+  >"$out/uninstall.log" 2>&1
+check "the README's uninstall succeeds" "0" "$?"
+check "it leaves nothing of Quillet's, not even an empty folder, but the user's note, history and drafts" "" \
+  "$(find "$user_home/.local" \( -path "$user_home/.local/share/quillet" -o -path "$user_home/.local/state/quillet" \) \
+    -prune -o -iname '*quillet*' -print)"
+check_true "the user's note stays" "$(cat "$user_note" 2>/dev/null)" test -s "$user_note"
 
 # --- the command line -------------------------------------------------------------------
 log "# the command line"
