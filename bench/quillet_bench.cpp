@@ -481,8 +481,8 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
 // A save of a large note that keeps the version it replaces, against the same save
 // keeping none, in one run: the note edited before each save (so that every save
 // replaces a version worth keeping), the history's own thread done between them.
-// With the history on another file system the version is copied on that thread,
-// after the save.
+// With the history on another file system the version is copied within the save,
+// before its commit.
 void benchHistory(const QString &folder, qsizetype megabytes)
 {
     const QString notesPath = AppPath(folder).notesPath();

@@ -184,28 +184,37 @@ QList<NoteHistory::Version> listFolder(const QString &folder)
     return found;
 }
 
-// After a version is kept: the same bytes as the one before it are not kept twice,
-// and the history is thinned.
-void tidy(const QString &folder, const QDateTime &now)
+// After the version at `justKept` is kept: the same bytes as the one kept before it
+// (the newest of the others, wherever a clock set back put this one) are not kept
+// twice, and the history is thinned.
+void tidy(const QString &folder, const QString &justKept)
 {
     QList<NoteHistory::Version> versions = listFolder(folder);
-    if (versions.size() >= 2 && versions[0].size == versions[1].size) {
+    qsizetype newest = 0;
+    for (qsizetype i = 0; i < versions.size(); ++i) {
+        if (versions[i].path == justKept)
+            newest = i;
+    }
+    const qsizetype before = newest == 0 ? 1 : 0;
+    if (before < versions.size() && versions[newest].size == versions[before].size) {
         struct stat a = {};
         struct stat b = {};
-        const bool sameFile = ::stat(QFile::encodeName(versions[0].path).constData(), &a) == 0
-                              && ::stat(QFile::encodeName(versions[1].path).constData(), &b) == 0
+        const bool sameFile = ::stat(QFile::encodeName(versions[newest].path).constData(), &a) == 0
+                              && ::stat(QFile::encodeName(versions[before].path).constData(), &b) == 0
                               && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-        if (sameFile || sameBytes(versions[0].path, versions[1].path)) {
-            QFile::remove(versions[0].path);
-            versions.removeFirst();
+        if (sameFile || sameBytes(versions[newest].path, versions[before].path)) {
+            QFile::remove(versions[newest].path);
+            versions.removeAt(newest);
+            newest = -1;
         }
     }
     if (versions.isEmpty())
         return;
-    const QList<NoteHistory::Version> kept
-        = NoteHistory::thinned(versions, now, NoteHistory::boundFor(versions.first().size));
+    const QString kept = newest >= 0 ? versions[newest].path : QString();
+    const QList<NoteHistory::Version> staying
+        = NoteHistory::thinned(versions, NoteHistory::boundFor(versions[std::max(newest, qsizetype(0))].size), kept);
     for (const NoteHistory::Version &version : std::as_const(versions)) {
-        const bool stays = std::any_of(kept.cbegin(), kept.cend(),
+        const bool stays = std::any_of(staying.cbegin(), staying.cend(),
                                        [&](const NoteHistory::Version &k) { return k.path == version.path; });
         if (!stays && !QFile::remove(version.path))
             qCWarning(lcHistory, "An old version could not be removed: %s", qPrintable(version.path));
@@ -326,39 +335,54 @@ QString NoteHistory::nameVersion(int fd, const QByteArray &named, const QDateTim
     return QString();
 }
 
-// The bytes of `readFd` copied into a new version on the history's thread.
+// The bytes of `readFd` copied whole into a new version; empty with `*error` set
+// when they cannot be.
+QString NoteHistory::copyIn(int readFd, const QDateTime &at, int *error) const
+{
+    QByteArray named;
+    int fd = newFile(QFile::encodeName(m_folder), named, *error);
+    if (fd < 0)
+        return QString();
+    *error = 0;
+    QString path;
+    if (copyAll(readFd, fd) && ::fdatasync(fd) == 0) {
+        path = nameVersion(fd, named, at, error);
+    } else {
+        *error = errno;
+        if (!named.isEmpty())
+            (void)::unlink(named.constData());
+    }
+    closeFd(fd);
+    return path;
+}
+
+// The same on the history's thread, which then owns `readFd`.
 void NoteHistory::copyLater(int readFd, const QDateTime &at)
 {
     m_thread.start([this, readFd, at] {
         int from = readFd;
         int error = 0;
-        QByteArray named;
-        const QByteArray folder = QFile::encodeName(m_folder);
-        int fd = newFile(folder, named, error);
-        bool done = fd >= 0 && copyAll(from, fd) && ::fdatasync(fd) == 0;
-        if (!done && fd >= 0)
-            error = errno;
-        QString path;
-        if (done)
-            path = nameVersion(fd, named, at, &error);
-        else if (!named.isEmpty())
-            (void)::unlink(named.constData());
-        closeFd(fd);
+        const QString path = copyIn(from, at, &error);
         closeFd(from);
         if (path.isEmpty()) {
             failed(error);
             return;
         }
-        tidy(m_folder, m_now());
+        tidy(m_folder, path);
     });
 }
 
-void NoteHistory::tidyLater()
+void NoteHistory::tidyLater(const QString &justKept)
 {
-    m_thread.start([this] { tidy(m_folder, m_now()); });
+    m_thread.start([this, justKept] { tidy(m_folder, justKept); });
 }
 
 NoteHistory::Keeping NoteHistory::beforeReplace(int fd)
+{
+    return prepare(fd, CopyNow);
+}
+
+NoteHistory::Keeping NoteHistory::prepare(int fd, Copy copy)
 {
     Keeping keeping;
     struct stat info = {};
@@ -382,21 +406,25 @@ NoteHistory::Keeping NoteHistory::beforeReplace(int fd)
         return keeping;
     }
     keeping.m_path = cloneIn(readFd, keeping.m_at, &error);
-    if (!keeping.m_path.isEmpty() || error != 0) {
-        ::close(readFd);
-        if (error != 0) {
-            failed(error);
-            keeping.m_history = nullptr;
-        }
+    // A save's version is copied before its commit: killed right after the commit,
+    // the program would lose the old bytes with a copy still to be made.
+    if (keeping.m_path.isEmpty() && error == 0 && copy == CopyNow)
+        keeping.m_path = copyIn(readFd, keeping.m_at, &error);
+    if (keeping.m_path.isEmpty() && error == 0) {
+        keeping.m_copyFrom = readFd;
         return keeping;
     }
-    keeping.m_copyFrom = readFd;
+    ::close(readFd);
+    if (keeping.m_path.isEmpty()) {
+        failed(error);
+        keeping.m_history = nullptr;
+    }
     return keeping;
 }
 
 void NoteHistory::keep(int fd)
 {
-    Keeping keeping = beforeReplace(fd);
+    Keeping keeping = prepare(fd, CopyLater);
     keeping.commit();
 }
 
@@ -444,7 +472,7 @@ void NoteHistory::Keeping::commit()
         return;
     }
     closeToOthers(m_path);
-    history->tidyLater();
+    history->tidyLater(m_path);
 }
 
 void NoteHistory::failed(int error)
@@ -510,33 +538,56 @@ qint64 NoteHistory::boundFor(qint64 noteSize)
     return std::max(noteSize * 10, qint64(200) * 1024 * 1024);
 }
 
-QList<NoteHistory::Version> NoteHistory::thinned(const QList<Version> &newestFirst, const QDateTime &now, qint64 bound)
+QList<qint64> NoteHistory::ages(const QList<Version> &newestFirst)
 {
+    QList<qint64> ages;
+    ages.reserve(newestFirst.size());
+    qint64 leftOut = 0; // the largest step longer than a day so far
+    for (qsizetype i = 0; i < newestFirst.size(); ++i) {
+        if (i > 0) {
+            const qint64 step = newestFirst[i].replaced.msecsTo(newestFirst[i - 1].replaced);
+            if (step > Day)
+                leftOut = std::max(leftOut, step);
+        }
+        ages.append(newestFirst[i].replaced.msecsTo(newestFirst.first().replaced) - leftOut);
+    }
+    return ages;
+}
+
+QList<NoteHistory::Version> NoteHistory::thinned(const QList<Version> &newestFirst, qint64 bound,
+                                                 const QString &justKept)
+{
+    const QList<qint64> age = ages(newestFirst);
+    // The version just kept is the newest of all, whatever its time says: it stays,
+    // and takes no older one's place.
+    const auto young = [&](qsizetype i) { return age[i] < Day || newestFirst[i].path == justKept; };
     // Oldest first, the first in each span is its oldest.
     std::map<std::pair<int, qint64>, bool> taken;
-    QList<Version> kept;
-    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
-        const qint64 age = it->replaced.msecsTo(now);
-        if (age < Day) {
-            kept.prepend(*it);
-            continue;
-        }
+    QList<qsizetype> kept;
+    for (qsizetype i = newestFirst.size() - 1; i >= 0; --i) {
         std::pair<int, qint64> span;
-        if (age < 30 * Day)
-            span = {0, age / Day};
-        else if (age < 365 * Day)
-            span = {1, age / (30 * Day)};
+        if (young(i))
+            span = {-1, i}; // each its own
+        else if (age[i] < 30 * Day)
+            span = {0, age[i] / Day};
+        else if (age[i] < 365 * Day)
+            span = {1, age[i] / (30 * Day)};
         else
-            span = {2, age / (365 * Day)};
+            span = {2, age[i] / (365 * Day)};
         if (taken.emplace(span, true).second)
-            kept.prepend(*it);
+            kept.prepend(i);
     }
     qint64 total = 0;
-    for (const Version &version : std::as_const(kept))
-        total += version.size;
-    while (total > bound && !kept.isEmpty() && kept.last().replaced.msecsTo(now) >= Day) {
-        total -= kept.last().size;
-        kept.removeLast();
+    for (const qsizetype i : std::as_const(kept))
+        total += newestFirst[i].size;
+    for (qsizetype k = kept.size() - 1; k >= 0 && total > bound; --k) {
+        if (young(kept[k]))
+            continue;
+        total -= newestFirst[kept[k]].size;
+        kept.removeAt(k);
     }
-    return kept;
+    QList<Version> staying;
+    for (const qsizetype i : std::as_const(kept))
+        staying.append(newestFirst[i]);
+    return staying;
 }

@@ -21,10 +21,12 @@
 //
 // A version is kept without copying where the system allows: a hard link to the
 // replaced file itself, made before the save's commit, so that the rename of the new
-// note leaves the old file where the link is; else a reflink; else a copy, made on a
-// thread of the history's own after the save, from a descriptor opened before it.
-// After each version kept, on that thread, a version holding the same bytes as the
-// one before it is dropped, and the history is thinned (see thinned()).
+// note leaves the old file where the link is; else a reflink; else a copy, made
+// whole before the commit too, so that no moment of the save has the old bytes
+// neither in the note nor in the history. (A version replaced from outside, which
+// is gone from the note already, is copied on a thread of the history's own.) After
+// each version kept, on that thread, a version holding the same bytes as the one
+// before it is dropped, and the history is thinned (see thinned()).
 //
 // Nothing here ever fails a save: a history that cannot be written is told once
 // through takeProblem(), and the save goes on.
@@ -46,10 +48,10 @@ public:
     // This note's folder; empty when nothing is kept.
     QString folder() const { return m_folder; }
 
-    // A version about to be replaced by a save, kept already (linked or cloned) or
-    // ready to be copied. commit() once the save is in place: a copy then starts on
-    // the history's thread. Dropped without commit() (the save failed), the version
-    // is taken out of the history again.
+    // A version about to be replaced, kept already (linked, cloned or, for a save,
+    // copied) or ready to be copied. commit() once it is replaced: a copy still to be
+    // made then starts on the history's thread. Dropped without commit() (the save
+    // failed), the version is taken out of the history again.
     class Keeping
     {
     public:
@@ -62,14 +64,16 @@ public:
     private:
         friend class NoteHistory;
         NoteHistory *m_history = nullptr;
-        QString m_path;      // the version, when linked or cloned
+        QString m_path;      // the version, when linked, cloned or copied
         int m_copyFrom = -1; // read descriptor of the old note, when it must be copied
         QDateTime m_at;
     };
 
     // Before a save's commit: keeps the file open as `fd` (any descriptor, O_PATH
-    // included; it stays open) as the version the save replaces. Nothing is kept
-    // for -1 or anything but a regular file.
+    // included; it stays open) as the version the save replaces, whole on return
+    // (a copy, where it must be one, made here; one that cannot be made is told
+    // through takeProblem(), and nothing is kept). Nothing is kept for -1 or
+    // anything but a regular file.
     [[nodiscard]] Keeping beforeReplace(int fd);
 
     // Keeps the file open as `fd` as a version replaced now, from outside this
@@ -99,12 +103,21 @@ public:
     // first bytes only.
     static QString firstLine(const QString &path, int limit = 80);
 
-    // The versions thinning keeps, given them newest first: every version younger
-    // than a day; of those between a day and a month old, the oldest of each day
-    // (counted back from `now`); then the oldest of each 30 days up to a year; then
-    // the oldest of each year. Then, oldest first, versions go while the total
-    // size is over `bound`, never one younger than a day.
-    static QList<Version> thinned(const QList<Version> &newestFirst, const QDateTime &now, qint64 bound);
+    // Each version's age as thinning judges it, given them newest first: the time
+    // from it to the newest version, less the largest step of more than a day
+    // between two versions after it. The clock is not read: a clock set ahead or
+    // back gives the versions kept meanwhile a wrong time, one step away from the
+    // others, so no version is judged old on the word of one reading of it. (A
+    // long pause between two saves is counted as none, as such a step would be.)
+    static QList<qint64> ages(const QList<Version> &newestFirst);
+    // The versions thinning keeps, given them newest first, by their ages(): every
+    // one younger than a day; of those between a day and a month old, the oldest of
+    // each day; then the oldest of each 30 days up to a year; then the oldest of each
+    // year. Then, oldest first, versions go while the total size is over `bound`,
+    // never one younger than a day. The one at `justKept`, the newest by the order
+    // they were kept in (a clock set back may have named it older), always stays and
+    // counts as younger than a day.
+    static QList<Version> thinned(const QList<Version> &newestFirst, qint64 bound, const QString &justKept = QString());
     // The size a note's history is kept under: the larger of 10 times the note and
     // 200 MB.
     static qint64 boundFor(qint64 noteSize);
@@ -113,13 +126,16 @@ public:
     void waitForDone();
 
 private:
+    enum Copy { CopyNow, CopyLater };
+    Keeping prepare(int fd, Copy copy);
     bool ready();
     QString newVersionPath(const QDateTime &at, int attempt) const;
     QString linkIn(int fd, const QDateTime &at, int *error);
     QString cloneIn(int readFd, const QDateTime &at, int *error);
     QString nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const;
+    QString copyIn(int readFd, const QDateTime &at, int *error) const;
     void copyLater(int readFd, const QDateTime &at);
-    void tidyLater();
+    void tidyLater(const QString &justKept);
     void failed(int error);
     void failed(const QString &reason);
 

@@ -108,13 +108,16 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
             return {SaveOutcome::ChangedOutside, changedOutsideQuestion(file)};
         if (m_pause)
             m_pause(SavePoint::Checked);
-        // Linked into the history before the commit, so that the old file stays
-        // where the link is; nothing is lost when the file already held these bytes.
+        // Kept in the history before the commit (linked, so that the old file stays
+        // where the link is, or copied whole), so that a kill at any moment leaves
+        // the old bytes somewhere; nothing is lost when the file already held these.
         NoteHistory::Keeping replaced;
         const bool theirs = !stopAtChanges && m_fileState.changedSince(file);
         if (m_history && (theirs || m_fileState.contentHash() != written.result()))
             replaced = m_history->beforeReplace(stream->seenDescriptor());
         kept = stream->close();
+        if (m_pause)
+            m_pause(SavePoint::InPlace);
         replaced.commit();
         if (m_history && !kept.isEmpty())
             m_history->keepFile(kept);

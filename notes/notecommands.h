@@ -28,10 +28,11 @@ public:
         QString message;
     };
 
-    // Where a save stands, for tests that change the file at that moment: the text
-    // is written beside the note, or the note has just been checked for a change
-    // made outside, right before the new version takes its place.
-    enum class SavePoint { Written, Checked };
+    // Where a save stands, for tests that change the file or look at it at that
+    // moment: the text is written beside the note, or the note has just been checked
+    // for a change made outside, right before the new version takes its place, or
+    // the new version has just taken it, before the history is told.
+    enum class SavePoint { Written, Checked, InPlace };
     using SavePause = std::function<void(SavePoint)>;
 
     // `history`, when given, keeps each version a save replaces.

@@ -35,6 +35,7 @@ private slots:
     void anotherProgramsVersionIsKept_data();
     void anotherProgramsVersionIsKept();
     void aHistoryThatCannotBeWrittenNeverStopsASave();
+    void aCopiedVersionIsWholeOnceTheNewNoteIsInPlace();
     void theBoxByKeyClosedByEscapeAndNamed();
     void aLargeVersionIsShownInPieces();
     void movingTheSelectionLeavesTheVersionGoingIn();
@@ -365,6 +366,36 @@ void TestHistory::aHistoryThatCannotBeWrittenNeverStopsASave()
     QVERIFY2(loaded.test.messages->errors[0].contains(historyRoot(loaded)),
              qPrintable(loaded.test.messages->errors[0]));
     QVERIFY(loaded.window.saveTimer().isTicking());
+}
+
+// The note on another file system than the history, so that the old note is copied,
+// not linked: a program killed just after the new note takes its place keeps it.
+void TestHistory::aCopiedVersionIsWholeOnceTheNewNoteIsInPlace()
+{
+    QTemporaryDir folder(QStringLiteral("/dev/shm/tst_history-XXXXXX"));
+    struct stat note = {};
+    struct stat state = {};
+    if (!folder.isValid() || ::stat(QFile::encodeName(folder.path()).constData(), &note) != 0
+        || ::stat(QFile::encodeName(QDir::tempPath()).constData(), &state) != 0 || note.st_dev == state.st_dev)
+        QSKIP("no second file system for the note");
+    const QByteArray old = NoteFiles::ordinaryLines(3 * 1024 * 1024);
+    QVERIFY(NoteFiles::write(notesPath(folder), old));
+    LoadedWindow loaded(folder.path());
+    QVERIFY(loaded.waitForNote());
+    QList<QByteArray> atThatMoment;
+    *loaded.test.savePause = [&](NoteCommands::SavePoint point) {
+        if (point != NoteCommands::SavePoint::InPlace)
+            return;
+        atThatMoment << NoteFiles::read(notesPath(folder));
+        for (const NoteHistory::Version &version : NoteHistory(historyRoot(loaded), notesPath(folder)).versions())
+            atThatMoment << NoteFiles::read(version.path);
+    };
+    typeAtEnd(loaded.window, "new");
+    save(loaded);
+    QCOMPARE(atThatMoment.size(), 2);
+    QCOMPARE(atThatMoment[0], old + "new");
+    QVERIFY(atThatMoment[1] == old); // not compared by QCOMPARE: 3 MB in a failure
+    QVERIFY(kept(loaded, notesPath(folder), 1) == QList<QByteArray>{old});
 }
 
 void TestHistory::theBoxByKeyClosedByEscapeAndNamed()

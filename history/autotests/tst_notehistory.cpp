@@ -28,6 +28,8 @@ private slots:
     void thinning_data();
     void thinning();
     void theSizeBound();
+    void aWrongClockThinsNothingANormalOneKeeps_data();
+    void aWrongClockThinsNothingANormalOneKeeps();
     void aHistoryThatCannotBeWrittenIsToldOnce_data();
     void aHistoryThatCannotBeWrittenIsToldOnce();
 };
@@ -87,13 +89,26 @@ NoteHistory::Version at(const QDateTime &when, qint64 size = 1)
     return {when.toString(Qt::ISODateWithMs), when, size};
 }
 
+// Ages are counted from the newest version, less the largest step after each: put
+// after a version kept at `now` and one kept with the clock 400 days ahead of it
+// (that step the largest, and left out), `versions` are judged by their ages from
+// `now`.
+QList<NoteHistory::Version> afterAClockAhead(const QList<NoteHistory::Version> &versions, const QDateTime &now)
+{
+    QList<NoteHistory::Version> all{at(now.addDays(400), 0), at(now, 0)};
+    all << versions;
+    std::sort(all.begin(), all.end(),
+              [](const NoteHistory::Version &a, const NoteHistory::Version &b) { return a.replaced > b.replaced; });
+    return all;
+}
+
 } // namespace
 
 void TestNoteHistory::keepsTheReplacedBytes_data()
 {
     QTest::addColumn<bool>("elsewhere"); // the history on another file system: copied
     QTest::newRow("same file system: the old note linked") << false;
-    QTest::newRow("another file system: copied after the save") << true;
+    QTest::newRow("another file system: copied before the commit") << true;
 }
 
 void TestNoteHistory::keepsTheReplacedBytes()
@@ -113,7 +128,16 @@ void TestNoteHistory::keepsTheReplacedBytes()
     const QString root = elsewhere ? other->filePath(QStringLiteral("history")) : notes.filePath(QStringLiteral("h"));
     NoteHistory history(root, note);
 
-    save(history, note, "second\r\n");
+    // Whole in the history once the new note is in place, before the commit: a
+    // program killed then loses nothing, copied or linked.
+    const int fd = openPath(note);
+    NoteHistory::Keeping keeping = history.beforeReplace(fd);
+    replace(note, "second\r\n");
+    QCOMPARE(history.versions().size(), 1);
+    QCOMPARE(read(history.versions().constFirst().path), Windows1252);
+    keeping.commit();
+    ::close(fd);
+    history.waitForDone();
     save(history, note, "third\r\n");
 
     const QList<NoteHistory::Version> versions = history.versions();
@@ -232,8 +256,11 @@ void TestNoteHistory::thinning()
     for (const qint64 age : std::as_const(ages))
         versions << at(now.addSecs(-age));
     QList<qint64> stayed;
-    for (const NoteHistory::Version &version : NoteHistory::thinned(versions, now, NoteHistory::boundFor(0)))
+    for (const NoteHistory::Version &version :
+         NoteHistory::thinned(afterAClockAhead(versions, now), NoteHistory::boundFor(0)))
         stayed << version.replaced.secsTo(now);
+    QCOMPARE(stayed.takeFirst(), -400 * 24 * 3600);
+    QVERIFY(stayed.removeOne(0));
     QCOMPARE(stayed, staying);
 }
 
@@ -244,13 +271,91 @@ void TestNoteHistory::theSizeBound()
     QCOMPARE(NoteHistory::boundFor(1 * MB), 200 * MB);
     QCOMPARE(NoteHistory::boundFor(30 * MB), 300 * MB);
     // Oldest first out, but never one of the last day.
-    const QList<NoteHistory::Version> versions{at(now, 90 * MB), at(now.addSecs(-3600), 90 * MB),
-                                               at(now.addDays(-2), 90 * MB), at(now.addDays(-3), 90 * MB)};
-    const QList<NoteHistory::Version> kept = NoteHistory::thinned(versions, now, 200 * MB);
-    QCOMPARE(kept.size(), 2);
+    const QList<NoteHistory::Version> versions = afterAClockAhead(
+        {at(now, 90 * MB), at(now.addSecs(-3600), 90 * MB), at(now.addDays(-2), 90 * MB), at(now.addDays(-3), 90 * MB)},
+        now);
+    // The two versions of no size put before them stay too.
+    const QList<NoteHistory::Version> kept = NoteHistory::thinned(versions, 200 * MB);
+    QCOMPARE(kept.size(), 2 + 2);
     QCOMPARE(kept.last().replaced, now.addSecs(-3600));
-    QCOMPARE(NoteHistory::thinned(versions, now, 270 * MB).size(), 3);
-    QCOMPARE(NoteHistory::thinned(versions, now, 100 * MB).size(), 2);
+    QCOMPARE(NoteHistory::thinned(versions, 270 * MB).size(), 2 + 3);
+    QCOMPARE(NoteHistory::thinned(versions, 100 * MB).size(), 2 + 2);
+    // Nor the one just kept, whatever its time.
+    const QList<NoteHistory::Version> older = NoteHistory::thinned(versions, 100 * MB, versions.last().path);
+    QCOMPARE(older.size(), 2 + 3);
+    QCOMPARE(older.last().replaced, now.addDays(-3));
+}
+
+void TestNoteHistory::aWrongClockThinsNothingANormalOneKeeps_data()
+{
+    // The clock at each save, in minutes from the time of the versions already kept.
+    QTest::addColumn<QList<qint64>>("clocks");
+    QTest::addColumn<bool>("earlierDays");    // the d versions are there
+    QTest::addColumn<QStringList>("removed"); // of the versions already kept
+    constexpr qint64 H = 60;
+    constexpr qint64 D = 24 * H;
+    // Every version of the last day, then the oldest of each day.
+    const QStringList daily{"d4", "d5", "d6", "d8", "d9", "d10", "d12", "d13", "d14", "d16", "d17", "d18"};
+    QTest::newRow("normal") << QList<qint64>{0} << true << daily;
+    QTest::newRow("400 days ahead") << QList<qint64>{400 * D} << true << daily;
+    QTest::newRow("400 days ahead, then right") << QList<qint64>{400 * D, 1} << true << daily;
+    QTest::newRow("400 days ahead, minutes after the rest") << QList<qint64>{400 * D} << false << QStringList();
+    // Named among the d versions of three days before, and the newest of all.
+    QTest::newRow("set back 3 days") << QList<qint64>{-3 * D - 30} << true << daily;
+    QTest::newRow("set back 29 hours for five saves, then right")
+        << QList<qint64>{-29 * H, -29 * H + 1, -29 * H + 2, -29 * H + 3, -29 * H + 4, 5} << false << QStringList();
+}
+
+// Versions kept one a minute for 20 minutes (m1 the newest), and before them one
+// every six hours for five days (d1 six and a half hours before m1's time), then
+// a save or a few, each with a clock of its own.
+void TestNoteHistory::aWrongClockThinsNothingANormalOneKeeps()
+{
+    QFETCH(QList<qint64>, clocks);
+    QFETCH(bool, earlierDays);
+    QFETCH(QStringList, removed);
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    const QDateTime start(QDate(2026, 12, 25), QTime(12, 0), QTimeZone::utc());
+    QDateTime now;
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note, [&now] { return now; });
+    QVERIFY(QDir().mkpath(history.folder()));
+    QMap<QString, QString> fixed; // path: name
+    const auto put = [&](const QString &name, const QDateTime &when) {
+        const QString path = history.folder() + u'/' + when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + ".txt";
+        write(path, name.toUtf8());
+        fixed[path] = name;
+    };
+    for (int k = 1; k <= 20; ++k) {
+        put(u'm' + QString::number(k), start.addSecs(-60 * k));
+        if (earlierDays)
+            put(u'd' + QString::number(k), start.addSecs(-60 * (6 * 60 * k + 30)));
+    }
+    write(note, "the note");
+    QStringList saved;
+    for (const qint64 clock : std::as_const(clocks)) {
+        now = start.addSecs(60 * clock);
+        const QByteArray text = "saved at " + QByteArray::number(clock);
+        save(history, note, text);
+        saved << QString::fromUtf8(text);
+    }
+    QStringList stayed;
+    QStringList gone = fixed.values();
+    for (const NoteHistory::Version &version : history.versions()) {
+        if (fixed.contains(version.path))
+            gone.removeOne(fixed[version.path]);
+        else
+            stayed << QString::fromUtf8(read(version.path));
+    }
+    std::sort(gone.begin(), gone.end());
+    std::sort(removed.begin(), removed.end());
+    QCOMPARE(gone, removed);
+    // Every version the saves kept: the note before each.
+    saved.prepend(QStringLiteral("the note"));
+    saved.removeLast();
+    std::sort(stayed.begin(), stayed.end());
+    std::sort(saved.begin(), saved.end());
+    QCOMPARE(stayed, saved);
 }
 
 void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce_data()
