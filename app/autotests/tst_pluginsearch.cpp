@@ -122,18 +122,21 @@ void TestPluginSearch::theProgramsFolderIsSearchedOnlyWhenTrusted_data()
 {
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<QString>("pluginPath"); // QT_PLUGIN_PATH: "folder" for the copy's own
+    QTest::addColumn<bool>("qtConf");        // beside the copy, naming "elsewhere" for Qt's plugins
     QTest::addColumn<bool>("searched");
 
-    QTest::newRow("the user's own folder") << 0755 << "" << true;
-    QTest::newRow("a folder others may add to") << 0777 << "" << false;
-    QTest::newRow("others may add, paths of the user's") << 0777 << "elsewhere" << false;
-    QTest::newRow("others may add, named in the user's paths") << 0777 << "folder" << false;
+    QTest::newRow("the user's own folder") << 0755 << "" << false << true;
+    QTest::newRow("a folder others may add to") << 0777 << "" << false << false;
+    QTest::newRow("others may add, paths of the user's") << 0777 << "elsewhere" << false << false;
+    QTest::newRow("others may add, named in the user's paths") << 0777 << "folder" << false << false;
+    QTest::newRow("others may add, a qt.conf of theirs") << 0777 << "" << true << false;
 }
 
 void TestPluginSearch::theProgramsFolderIsSearchedOnlyWhenTrusted()
 {
     QFETCH(int, folderMode);
     QFETCH(QString, pluginPath);
+    QFETCH(bool, qtConf);
     QFETCH(bool, searched);
 
     // A copy of this program, so that the folder Qt finds beside it is the test's.
@@ -143,6 +146,12 @@ void TestPluginSearch::theProgramsFolderIsSearchedOnlyWhenTrusted()
     QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
     const QString copy = folder + "/tst_pluginsearch";
     QVERIFY(QFile::copy(QFile::symLinkTarget("/proc/self/exe"), copy));
+    if (qtConf) {
+        QFile conf(folder + "/qt.conf");
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Paths]\nPrefix=" + QFile::encodeName(elsewhere) + "\nPlugins=" + QFile::encodeName(elsewhere)
+                   + "\n");
+    }
     QVERIFY(setMode(folder, folderMode));
 
     QProcess child;
