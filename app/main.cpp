@@ -5,6 +5,7 @@
 #include "app/displaycheck.h"
 #include "app/mainwindow.h"
 #include "app/onewindow.h"
+#include "app/pluginsearch.h"
 #include "app/seams.h"
 #include "translations/translations.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = DisplayCheck::beforeConnecting(arguments, translations))
         return *status;
 
+    PluginSearch::beforeApplication();
     const DisplayCheck::Guard noDisplay(translations);
     Application app(argc, argv, translations);
     noDisplay.connected();

@@ -46,7 +46,10 @@ QString SpellingMenu::languageName(const QString &language, const QStringList &l
 QString SpellingMenu::problem() const
 {
     switch (m_checker.problem()) {
-    case SpellChecker::Problem::None: return QString();
+    case SpellChecker::Problem::None:
+        if (!m_checker.wordListProblem().isEmpty())
+            return tr("Added words are kept until Quillet closes: another user may change the word list's folder");
+        return QString();
     case SpellChecker::Problem::NoProvider: return tr("No spelling checker is installed");
     case SpellChecker::Problem::NoDictionary: break;
     }

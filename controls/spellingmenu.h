@@ -26,7 +26,8 @@ public:
     // Names each language as its speakers do, with the territory where two of
     // `languages` share the language.
     static QString languageName(const QString &language, const QStringList &languages);
-    // Why nothing is checked, in one line; empty when the check works.
+    // Why nothing is checked, or else why added words are not kept, in one line;
+    // empty when the check works and keeps them.
     QString problem() const;
 
     static constexpr int SuggestionsShown = 8;

@@ -2,19 +2,54 @@
 // SPDX-License-Identifier: MIT
 #include "spelling/spellchecker.h"
 
+#include "files/trustedfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+
 #include <enchant.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSpelling, "quillet.spelling")
 
 // Enough for the words of many screens; beyond it the cache starts again.
 constexpr qsizetype CacheLimit = 20000;
 
+constexpr const char *ConfigFolder = "ENCHANT_CONFIG_DIR";
+// In place of a folder that does not pass: a path that can hold no file, so that
+// Enchant keeps its word lists in memory and reads no dictionary of the user's.
+constexpr const char *NoFolder = "/dev/null";
+
+// Enchant's configuration folder, as Enchant itself finds it.
+QString enchantFolder()
+{
+    if (qEnvironmentVariableIsSet(ConfigFolder))
+        return qEnvironmentVariable(ConfigFolder);
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/enchant");
+}
+
 } // namespace
 
-SpellChecker::SpellChecker(QObject *parent) : QObject(parent), m_broker(enchant_broker_init())
+SpellChecker::SpellChecker(QObject *parent) : QObject(parent)
 {
+    if (qEnvironmentVariableIsSet(ConfigFolder))
+        m_configBefore = qgetenv(ConfigFolder);
+    // Enchant is handed the folder as checked, links resolved, so that it walks only
+    // the folders that passed, or one that can hold nothing.
+    const QString folder
+        = TrustedFolder::walk(enchantFolder(), ::geteuid(), TrustedFolder::homeOf(::geteuid()), m_wordListProblem);
+    qputenv(ConfigFolder, m_wordListProblem.isEmpty() ? QFile::encodeName(folder) : QByteArray(NoFolder));
+    if (!m_wordListProblem.isEmpty())
+        qCWarning(lcSpelling, "Words added to the dictionary are kept for this run only: %s",
+                  qUtf8Printable(m_wordListProblem));
+    m_broker = enchant_broker_init();
     if (!m_broker)
         return;
     enchant_broker_describe(
@@ -36,6 +71,10 @@ SpellChecker::~SpellChecker()
         enchant_broker_free_dict(m_broker, m_dict);
     if (m_broker)
         enchant_broker_free(m_broker);
+    if (m_configBefore)
+        qputenv(ConfigFolder, *m_configBefore);
+    else
+        qunsetenv(ConfigFolder);
 }
 
 QString SpellChecker::languageFor(const QStringList &languages, const QLocale &locale)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 struct str_enchant_broker;
 struct str_enchant_dict;
 
@@ -15,7 +17,11 @@ struct str_enchant_dict;
 // folder), and the personal word list Enchant keeps for each language there, which
 // every program using Enchant shares. Where Enchant looks is Enchant's to say (its
 // configuration folder, ENCHANT_CONFIG_DIR or $XDG_CONFIG_HOME/enchant), which is
-// how the tests give it dictionaries of their own.
+// how the tests give it dictionaries of their own. Enchant makes its word lists in
+// that folder by name, through any link in its place, and reads the dictionaries
+// there: it is used only when no other user may change it or a folder on the way to
+// it (TrustedFolder), and otherwise the check runs on the system's dictionaries
+// alone, with added words kept for this run only.
 class SpellChecker : public QObject
 {
     Q_OBJECT
@@ -42,6 +48,9 @@ public:
     QStringList suggestions(QStringView word) const;
     // Into the user's personal word list, kept for the next runs and other programs.
     void addToDictionary(QStringView word);
+    // Why added words are kept for this run only (Enchant's folder is not used), in
+    // plain English; empty when they are kept in the personal word list.
+    QString wordListProblem() const { return m_wordListProblem; }
     // Known until the program ends.
     void ignore(QStringView word);
 
@@ -55,6 +64,9 @@ private:
     QString m_language;
     QStringList m_languages;
     bool m_anyProvider = false;
+    QString m_wordListProblem;
+    // ENCHANT_CONFIG_DIR as it was before the checker set it, put back at its end.
+    std::optional<QByteArray> m_configBefore;
     // Checked words and whether each is correct, so that scrolling back costs nothing.
     mutable QHash<QString, bool> m_known;
 };

@@ -613,6 +613,10 @@ Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
         <translation>Kein Wörterbuch für diese Sprache installiert</translation>
     </message>
     <message>
+        <source>Added words are kept until Quillet closes: another user may change the word list&apos;s folder</source>
+        <translation>Hinzugefügte Wörter bleiben nur, bis Quillet geschlossen wird: Ein anderer Benutzer kann den Ordner der Wortliste ändern</translation>
+    </message>
+    <message>
         <source>No Suggestions</source>
         <translation>Keine Vorschläge</translation>
     </message>

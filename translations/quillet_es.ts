@@ -613,6 +613,10 @@ Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
         <translation>No hay ningún diccionario instalado para este idioma</translation>
     </message>
     <message>
+        <source>Added words are kept until Quillet closes: another user may change the word list&apos;s folder</source>
+        <translation>Las palabras añadidas se guardan hasta que se cierre Quillet: otro usuario puede cambiar la carpeta de la lista de palabras</translation>
+    </message>
+    <message>
         <source>No Suggestions</source>
         <translation>Sin sugerencias</translation>
     </message>

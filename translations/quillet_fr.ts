@@ -613,6 +613,10 @@ Votre texte est conservé&#x202f;; «&#xa0;Enregistrer&#xa0;» réécrira le fic
         <translation>Aucun dictionnaire n’est installé pour cette langue</translation>
     </message>
     <message>
+        <source>Added words are kept until Quillet closes: another user may change the word list&apos;s folder</source>
+        <translation>Les mots ajoutés sont gardés jusqu’à la fermeture de Quillet : un autre utilisateur peut modifier le dossier de la liste de mots</translation>
+    </message>
+    <message>
         <source>No Suggestions</source>
         <translation>Aucune suggestion</translation>
     </message>

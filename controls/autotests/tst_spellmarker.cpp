@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,12 @@ private slots:
     void languagesAreNamedAsTheirSpeakersDo_data();
     void languagesAreNamedAsTheirSpeakersDo();
     void theTextAreasMenuTakesTheEntries();
+    void theMenuSaysOnceThatAddedWordsAreNotKept();
+    void initTestCase();
+
+private:
+    // The system's dictionaries, as the test's own: an English one of a few words.
+    QTemporaryDir m_system;
 };
 
 namespace {
@@ -389,6 +398,46 @@ void TestSpellMarker::theTextAreasMenuTakesTheEntries()
     QCoreApplication::sendEvent(checked.notes.viewport(), &event);
     QVERIFY2(!offered.isEmpty() && offered.first() == u"house"_s, qPrintable(offered.join(u',')));
     QCOMPARE(offered.last(), u"Spelling"_s);
+}
+
+void TestSpellMarker::initTestCase()
+{
+    // Before Enchant first asks: the system's folders are read once.
+    const QDir system(m_system.path());
+    QVERIFY(system.mkpath(u"hunspell"_s));
+    QFile aff(system.filePath(u"hunspell/en_US.aff"_s)), dic(system.filePath(u"hunspell/en_US.dic"_s));
+    QVERIFY(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\n");
+    dic.write("2\nhouse\ncat\n");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_system.path()));
+}
+
+void TestSpellMarker::theMenuSaysOnceThatAddedWordsAreNotKept()
+{
+    const QString notKept
+        = u"Added words are kept until Quillet closes: another user may change the word list's folder"_s;
+    const auto linesSaying = [&notKept](SpellMarker &marker, SpellChecker &checker, TextBox &notes) {
+        SpellingMenu spelling(marker, checker);
+        QMenu menu;
+        spelling.addTo(menu, at(notes, 0));
+        int lines = 0;
+        for (QAction *action : menu.actions().last()->menu()->actions())
+            lines += action->text() == notKept && !action->isEnabled() ? 1 : 0;
+        return lines;
+    };
+    {
+        Checked kept;
+        QCOMPARE(linesSaying(kept.marker, kept.checker, kept.notes), 0);
+    }
+    TinyDictionaries dictionaries;
+    QCOMPARE(::chmod(QFile::encodeName(dictionaries.folder()).constData(), 0777), 0);
+    SpellChecker checker;
+    checker.setLanguage(u"en_US"_s);
+    QVERIFY(checker.ready()); // the check still runs
+    TextBox notes;
+    SpellMarker marker{notes, checker};
+    notes.setText(u"teh house"_s);
+    QCOMPARE(linesSaying(marker, checker, notes), 1);
 }
 
 QTEST_MAIN(TestSpellMarker)

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "spelling/spellchecker.h"
 
+#include "actingasnobody.h"
 #include "tinydictionaries.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The checker over Enchant, with the test's own two dictionaries in place of the
 // installed ones.
@@ -14,6 +19,7 @@ class TestSpellChecker : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void checksWithTheLanguagesDictionary_data();
     void checksWithTheLanguagesDictionary();
     void suggestsTheDictionarysWords();
@@ -22,7 +28,25 @@ private slots:
     void noDictionaryChecksNothingAndSaysWhy();
     void theLocalePicksTheDictionary_data();
     void theLocalePicksTheDictionary();
+    void aFolderAnotherUserMayChangeKeepsNoWordList_data();
+    void aFolderAnotherUserMayChangeKeepsNoWordList();
+
+private:
+    // The system's dictionaries, as the test's own: an English one of a few words.
+    QTemporaryDir m_system;
 };
+
+void TestSpellChecker::initTestCase()
+{
+    // Before Enchant first asks: the system's folders are read once.
+    const QDir system(m_system.path());
+    QVERIFY(system.mkpath("hunspell"));
+    QFile aff(system.filePath("hunspell/en_US.aff")), dic(system.filePath("hunspell/en_US.dic"));
+    QVERIFY(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\n");
+    dic.write("2\nhouse\ncat\n");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_system.path()));
+}
 
 void TestSpellChecker::checksWithTheLanguagesDictionary_data()
 {
@@ -137,6 +161,96 @@ void TestSpellChecker::theLocalePicksTheDictionary()
     QFETCH(QString, locale);
     QFETCH(QString, picked);
     QCOMPARE(SpellChecker::languageFor(languages, QLocale(locale)), picked);
+}
+
+void TestSpellChecker::aFolderAnotherUserMayChangeKeepsNoWordList_data()
+{
+    // Enchant's folder is "outer/enchant", named by ENCHANT_CONFIG_DIR, or through a
+    // link "outer/link", or found as $XDG_CONFIG_HOME/enchant with "outer" for
+    // XDG_CONFIG_HOME and "enchant" not made yet.
+    QTest::addColumn<int>("outerMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("ofAnotherUser"); // "folder", "link" or none
+    QTest::addColumn<QString>("named");         // "folder", "link" or "xdg"
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("the user's own") << 0755 << 0700 << ""
+                                    << "folder" << true;
+    QTest::newRow("its group may write") << 0755 << 0770 << ""
+                                         << "folder" << false;
+    QTest::newRow("others may write") << 0755 << 0777 << ""
+                                      << "folder" << false;
+    QTest::newRow("open to all, sticky") << 0755 << 01777 << ""
+                                         << "folder" << false;
+    QTest::newRow("another user's") << 0755 << 0700 << "folder"
+                                    << "folder" << false;
+    QTest::newRow("in a folder others may write") << 0777 << 0700 << ""
+                                                  << "folder" << false;
+    QTest::newRow("in a sticky folder, the user's own") << 01777 << 0700 << ""
+                                                        << "folder" << true;
+    QTest::newRow("through the user's link") << 0755 << 0700 << ""
+                                             << "link" << true;
+    QTest::newRow("through another user's link") << 01777 << 0700 << "link"
+                                                 << "link" << false;
+    QTest::newRow("not made yet, in the user's own") << 0755 << 0 << ""
+                                                     << "xdg" << true;
+    QTest::newRow("not made yet, in one others may write") << 0777 << 0 << ""
+                                                           << "xdg" << false;
+}
+
+void TestSpellChecker::aFolderAnotherUserMayChangeKeepsNoWordList()
+{
+    QFETCH(int, outerMode);
+    QFETCH(int, folderMode);
+    QFETCH(QString, ofAnotherUser);
+    QFETCH(QString, named);
+    QFETCH(bool, kept);
+    if (!ofAnotherUser.isEmpty() && geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+
+    QTemporaryDir top;
+    const QString outer = top.filePath("outer"), folder = outer + "/enchant", link = outer + "/link";
+    // What Enchant would make through a link put in place of the word list.
+    const QString throughLink = top.filePath("made-through-a-link");
+    QVERIFY(QDir().mkpath(named == "xdg" ? outer : folder));
+    if (named != "xdg") {
+        if (!kept)
+            QVERIFY(QFile::link(throughLink, folder + "/en_US.dic"));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+    }
+    if (named == "link")
+        QVERIFY(QFile::link("enchant", link));
+    if (!ofAnotherUser.isEmpty())
+        QVERIFY(::lchown(QFile::encodeName(ofAnotherUser == "link" ? link : folder).constData(), ActingAsNobody::Nobody,
+                         gid_t(-1))
+                == 0);
+    QVERIFY(::chmod(QFile::encodeName(outer).constData(), mode_t(outerMode)) == 0);
+    if (named == "xdg") {
+        qunsetenv("ENCHANT_CONFIG_DIR");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(outer));
+    } else {
+        qputenv("ENCHANT_CONFIG_DIR", QFile::encodeName(named == "link" ? link : folder));
+    }
+    const QByteArray before = qgetenv("ENCHANT_CONFIG_DIR");
+
+    {
+        SpellChecker checker;
+        QCOMPARE(checker.wordListProblem().isEmpty(), kept);
+        // The check runs all the same, on the system's dictionaries at least.
+        checker.setLanguage("en_US");
+        QVERIFY(checker.ready());
+        QVERIFY(checker.isCorrect(u"house"));
+        QVERIFY(!checker.isCorrect(u"Quillet"));
+        checker.addToDictionary(u"Quillet");
+        QVERIFY(checker.isCorrect(u"Quillet"));
+    }
+    QCOMPARE(qgetenv("ENCHANT_CONFIG_DIR"), before);
+    QVERIFY2(!QFileInfo::exists(throughLink), "a file was made through the link");
+    SpellChecker next;
+    next.setLanguage("en_US");
+    QCOMPARE(next.isCorrect(u"Quillet"), kept);
+    if (kept) // in the folder named, or made for Enchant, links resolved
+        QVERIFY(QFile(folder + "/en_US.dic").size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)

@@ -122,5 +122,51 @@ check "it is loaded at the first save" "loaded by uid 0" \
   "$([ -e "$proof" ] && echo "loaded by uid $(cat "$proof")" || echo 'not loaded')"
 close_and_wait
 
+# --- Qt's own plugins beside a copy ---------------------------------------------
+log "# a copy in a sticky folder open to everyone, with the other user's Qt platform theme beside it"
+# A Qt plugin whose metadata names every theme Qt may ask for, "generic" (its default)
+# included, and leaves a file saying who loaded it the moment it is loaded.
+theme_proof=$work/theme-was-loaded
+mkdir -p "$work/theme"
+printf '%s\n' '{ "Keys": ["generic", "gtk3", "gnome", "kde", "xfce", "qt6ct"] }' >"$work/theme/planted.json"
+printf '%s\n' '#include <QObject>' '#include <QtPlugin>' '#include <cstdio>' '#include <unistd.h>' \
+  'class PlantedTheme : public QObject {' '  Q_OBJECT' \
+  '  Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QPA.QPlatformThemeFactoryInterface.5.1" FILE "planted.json")' '};' \
+  '__attribute__((constructor)) static void loaded() {' \
+  "  FILE *f = std::fopen(\"$theme_proof\", \"w\");" \
+  '  if (f) { std::fprintf(f, "%d\n", int(geteuid())); std::fclose(f); }' '}' \
+  '#include "planted.moc"' >"$work/theme/planted.cpp"
+# shellcheck disable=SC2046 # the flags are words of their own
+if ! "$(pkg-config --variable=libexecdir Qt6Core)/moc" "$work/theme/planted.cpp" -o "$work/theme/planted.moc" \
+  || ! c++ -std=c++17 -shared -fPIC -DQT_NO_DEBUG $(pkg-config --cflags Qt6Core) -o "$work/theme/libplanted.so" \
+    "$work/theme/planted.cpp" $(pkg-config --libs Qt6Core); then
+  die "the planted theme plugin did not build"
+fi
+chmod 755 "$work/theme/libplanted.so"
+themed=$work/themed
+mkdir -p "$themed" && chmod 1777 "$themed"
+cp "$quillet_binary" "$chime" "$sound_plugin" "$themed/"
+"${as_other[@]}" bash -c "mkdir '$themed/platformthemes' && cp '$work/theme/libplanted.so' '$themed/platformthemes/'" \
+  || die "the other user could not plant their theme"
+QT_DEBUG_PLUGINS=1 start_program "$themed"
+check "the other user's theme is not loaded into root" "not loaded" \
+  "$([ -e "$theme_proof" ] && echo "loaded by uid $(cat "$theme_proof")" || echo 'not loaded')"
+check "Qt looks in no folder beside the copy" "0" "$(grep -c "checking directory path \"$themed" "$out/quillet-themed.log")"
+check "and still loads its own platform from its own folder" "1" \
+  "$(grep -c "^\"$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqxcb.so\" loaded library" "$out/quillet-themed.log")"
+check "and says why once on standard error" "1" \
+  "$(grep -c "^quillet\.plugins: Qt's plugins are not looked for beside the program" "$out/quillet-themed.log")"
+close_and_wait
+
+# The same theme where only root may put it is loaded: the proof above can tell.
+log "# the same theme beside a copy in a folder only root may write"
+theme_trusted=$(new_program_folder theme-trusted)
+rm -f "$theme_proof"
+mkdir "$theme_trusted/platformthemes" && cp "$work/theme/libplanted.so" "$theme_trusted/platformthemes/"
+start_program "$theme_trusted"
+check "it is loaded at start-up" "loaded by uid 0" \
+  "$([ -e "$theme_proof" ] && echo "loaded by uid $(cat "$theme_proof")" || echo 'not loaded')"
+close_and_wait
+
 log "# $failures failed"
 [ "$failures" -eq 0 ]

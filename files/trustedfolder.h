@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Quillet developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+// A folder that a library reaches by its name (Enchant's word lists, Qt's plugins
+// beside the program) is safe only when no other user can change any folder on the
+// way to it: otherwise they can swap a folder, or put a link in it, between the check
+// and the library's own open. Each folder from the top down is opened by descriptor
+// and checked by the rule of TrustedPath: owned by the user or root, written by no
+// one else. A folder everyone may write but only an entry's owner may rename (sticky,
+// like /tmp) is a safe way through to a folder of the user's own, but never the end
+// of the way, where anyone could add a file. A link on the way must be the user's or
+// root's, and is followed; the folders above the user's home are the system's and
+// are not judged.
+namespace TrustedFolder {
+
+// The folder `path` leads to, with every link resolved, for the library to be given
+// in its place, so that it walks exactly the folders that were checked. A part at
+// the end that does not exist yet is kept as it is, to be made there. `problem` is
+// empty when the way passes for `user`, and otherwise says why not in plain English,
+// for a diagnostic.
+QString walk(const QString &path, uid_t user, const QString &home, QString &problem);
+
+// The home folder the system gives `user`, not $HOME, which another user may have
+// had kept for root; empty when the system knows none.
+QString homeOf(uid_t user);
+
+} // namespace TrustedFolder
