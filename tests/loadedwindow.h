@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 // A window whose program folder is `folder`, shown, and able to wait until the view
 // has completed its second document (the first is its start location).
 struct LoadedWindow
@@ -19,11 +21,20 @@ struct LoadedWindow
     MainWindow window;
     QSignalSpy completions;
 
-    // `stateFolder`: where drafts are kept, for windows that must share them.
-    explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString())
-        : window(test.make(folder, stateFolder)), completions(&window.documentView(), &DocumentView::documentComplete)
+    // `stateFolder`: where drafts are kept, for windows that must share them;
+    // `prepare` changes the seams before the window is made.
+    explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString(),
+                          const std::function<void(TestSeams &)> &prepare = {})
+        : window(made(folder, stateFolder, prepare)), completions(&window.documentView(), &DocumentView::documentComplete)
     {
         window.show();
+    }
+
+    Seams made(const QString &folder, const QString &stateFolder, const std::function<void(TestSeams &)> &prepare)
+    {
+        if (prepare)
+            prepare(test);
+        return test.make(folder, stateFolder);
     }
 
     bool waitForNote()

@@ -35,7 +35,7 @@ private:
     {
         return m_folder->filePath(QStringLiteral("Notes.sync-conflict-20261225-031500-%1.txt").arg(device));
     }
-    void openAndSave(bool save, const QString &typed = QStringLiteral("A at once"));
+    void openAndSave(bool save, const QString &typed = QStringLiteral("A at once"), int copyWaitMs = 1000);
     TextBox &notes() { return m_window->window.noteEdit(); }
     // The note's history, and the bytes of the newest version in it.
     QString historyFolder() const
@@ -69,9 +69,10 @@ void TestLostSave::init()
     QVERIFY(NoteFiles::write(notesPath(), Loaded));
 }
 
-void TestLostSave::openAndSave(bool save, const QString &typed)
+void TestLostSave::openAndSave(bool save, const QString &typed, int copyWaitMs)
 {
-    m_window = std::make_unique<LoadedWindow>(m_folder->path());
+    m_window = std::make_unique<LoadedWindow>(m_folder->path(), QString(),
+                                              [copyWaitMs](TestSeams &test) { test.conflictCopyWaitMs = copyWaitMs; });
     QVERIFY(m_window->waitForNote());
     notes().setFocus();
     if (!save)
@@ -200,7 +201,9 @@ void TestLostSave::versionsFollowingALostSave()
     QFETCH(bool, afterTold);
     QFETCH(bool, told);
     QFETCH(QByteArray, after);
-    openAndSave(true, QStringLiteral("A at once\nA again"));
+    // Long enough a wait for the second version to come within it, however slow the
+    // machine.
+    openAndSave(true, QStringLiteral("A at once\nA again"), afterTold ? 1000 : 4000);
     RecordingMessages &messages = *m_window->test.messages;
     QVERIFY(NoteFiles::replaceByRename(notesPath(), first));
     QTRY_COMPARE(notes().text(), QString::fromUtf8(first));
