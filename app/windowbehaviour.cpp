@@ -56,8 +56,11 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
-                    if (m_note.onDocumentComplete(frame, url))
+                    if (m_note.onDocumentComplete(frame, url)) {
+                        // Held from the read, through the load and the restore question.
+                        m_leaving.onRead(m_note.fileState());
                         afterIntake([this] { whenOnScreen([this] { onNoteShown(); }); });
+                    }
                 });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
@@ -302,6 +305,7 @@ void WindowBehaviour::onChangedOutside()
             m_noteSearch.cancel();
             return how;
         })) {
+        m_leaving.onRead(m_note.fileState());
         afterIntake([this, before] {
             m_draftJournal.restart();
             m_leaving.onFollowed(before, m_note.fileState());

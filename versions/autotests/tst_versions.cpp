@@ -35,6 +35,15 @@ private slots:
 
 namespace {
 
+constexpr quint64 HashKey = 0x5eed;
+
+quint64 hashOf(const QByteArray &bytes)
+{
+    ContentHash hash(HashKey);
+    hash.addData(bytes);
+    return hash.result();
+}
+
 ino_t inodeOf(const QString &path)
 {
     struct stat st = {};
@@ -102,8 +111,9 @@ void TestVersions::replacedVersionKeptFromItsDescriptor_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("sameFile"); // kept as a second name of the file replaced
-    // A sync engine moving it aside as a conflict copy leaves it a name: linked.
-    QTest::newRow("renamed away") << "rename away" << true;
+    // A sync engine moving it aside as a conflict copy leaves it a name, under which
+    // it may be written again: copied all the same.
+    QTest::newRow("renamed away") << "rename away" << false;
     // Nothing left of it but the descriptor: copied from it.
     QTest::newRow("another file renamed over it") << "rename over" << false;
     QTest::newRow("deleted") << "delete" << false;
@@ -130,7 +140,7 @@ void TestVersions::replacedVersionKeptFromItsDescriptor()
 
     NoteHistory history(folder.filePath("history"), note);
     HistoryKeeper keeper(history);
-    const QString kept = keeper.keep(held.descriptor(), held.version());
+    const QString kept = keeper.keep(held.descriptor(), held.version(), hashOf(mine), HashKey);
     QCOMPARE(kept, history.folder());
     history.waitForDone();
     const QList<NoteHistory::Version> versions = history.versions();
@@ -141,7 +151,7 @@ void TestVersions::replacedVersionKeptFromItsDescriptor()
     // The copy appears whole or not at all: nothing else is left in the folder.
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // Kept once, however often it is told.
-    QCOMPARE(keeper.keep(held.descriptor(), held.version()), kept);
+    QCOMPARE(keeper.keep(held.descriptor(), held.version(), hashOf(mine), HashKey), kept);
     history.waitForDone();
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
