@@ -61,23 +61,24 @@ void LeavingVersions::hold(const NoteFileState &state, bool bySave)
 
 void LeavingVersions::onReplacedOutside()
 {
+    if (!m_heldKept && m_held.held()) {
+        // Its bytes as they are now, while they are still the version's.
+        m_kept
+            = m_held.intact() ? m_keeper.keep(m_held.descriptor(), m_held.version(), m_lastHash, m_hashKey) : QString();
+        if (m_kept.isEmpty() && !m_notes.document()->isModified()) {
+            // Written over in place, the file holds nothing of the version any more; the
+            // window's unedited text is it, as a save would write it.
+            QByteArray bytes;
+            m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
+            m_kept = m_keeper.keepBytes(bytes, m_held.version());
+        }
+        m_heldKept = true;
+    }
     // The version still going in left before it was all in: only its file holds it.
     if (m_coming.held() && !m_comingKept)
         m_comingKept = m_coming.intact()
                            ? m_keeper.keep(m_coming.descriptor(), m_coming.version(), m_comingHash, m_hashKey)
                            : QString();
-    if (m_heldKept || !m_held.held())
-        return;
-    // Its bytes as they are now, while they are still the version's.
-    m_kept = m_held.intact() ? m_keeper.keep(m_held.descriptor(), m_held.version(), m_lastHash, m_hashKey) : QString();
-    if (m_kept.isEmpty() && !m_notes.document()->isModified()) {
-        // Written over in place, the file holds nothing of the version any more; the
-        // window's unedited text is it, as a save would write it.
-        QByteArray bytes;
-        m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
-        m_kept = m_keeper.keepBytes(bytes, m_held.version());
-    }
-    m_heldKept = true;
 }
 
 LeavingVersions::Before LeavingVersions::beforeFollowing() const

@@ -44,6 +44,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_placeKeeper(window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileVersion(); })
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
+    // Each version read is held from then on, through its load, the restore question
+    // and a follow in pieces, so that it is kept should it leave meanwhile.
+    m_note.onRead([this](const NoteFileState &state) { m_leaving.onRead(state); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
     // the window, so that they open over it.
     route(&window, &MainWindow::onScreen, [this] {
@@ -56,11 +59,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.documentView(), &DocumentView::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
-                    if (m_note.onDocumentComplete(frame, url)) {
-                        // Held from the read, through the load and the restore question.
-                        m_leaving.onRead(m_note.fileState());
+                    if (m_note.onDocumentComplete(frame, url))
                         afterIntake([this] { whenOnScreen([this] { onNoteShown(); }); });
-                    }
                 });
             });
     connect(&window.documentView(), &DocumentView::navigateError, this,
@@ -305,7 +305,6 @@ void WindowBehaviour::onChangedOutside()
             m_noteSearch.cancel();
             return how;
         })) {
-        m_leaving.onRead(m_note.fileState());
         afterIntake([this, before] {
             m_draftJournal.restart();
             m_leaving.onFollowed(before, m_note.fileState());
