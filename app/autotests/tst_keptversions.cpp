@@ -205,8 +205,8 @@ void TestKeptVersions::replacedWhileFollowedInPieces()
 }
 
 // Told that another version came while the one read still goes in, the window
-// keeps the one going in from its own descriptor; once that one is in, it is the
-// version held, and counted as kept.
+// keeps the one going in from its own descriptor at once, not when it is all in: a
+// sync engine's conflict copy of it may be edited meanwhile.
 void TestKeptVersions::aVersionThatLeavesAsItGoesInIsKept()
 {
     QWidget window;
@@ -221,14 +221,18 @@ void TestKeptVersions::aVersionThatLeavesAsItGoesInIsKept()
     leaving.onLoaded(state);
     notes.setPlainText(QString::fromUtf8(Loaded));
 
-    const QByteArray second = "second\n";
+    // In Windows-1252: the window's text of it, as UTF-8, is not its bytes.
+    const QByteArray second = "second caf\xe9\n";
     QVERIFY(NoteFiles::replaceByRename(notesPath(), second));
     state.loaded(FileVersion::of(notesPath()), second);
     leaving.onRead(state);
-    QVERIFY(NoteFiles::replaceByRename(notesPath(), Theirs));
+    const QString copy = m_folder->filePath("Notes.sync-conflict-20261225-031500-AAAAAAA.txt");
+    QVERIFY(QFile::rename(notesPath(), copy));
+    QVERIFY(NoteFiles::write(notesPath(), Theirs));
     leaving.onReplacedOutside(); // the first, and the second as it goes in
-    history.waitForDone();
-    leaving.onLoaded(state); // the second is in
+    QVERIFY(NoteFiles::write(copy, "edited there\n"));
+    notes.setPlainText(QStringLiteral("second caf\u00e9\n")); // the second is in
+    leaving.onLoaded(state);
     leaving.onReplacedOutside();
     history.waitForDone();
     QList<QByteArray> versions;
