@@ -31,31 +31,55 @@ LeavingVersions::LeavingVersions(QWidget &window, TextBox &notes, UserMessages &
     connect(&m_poll, &QTimer::timeout, this, &LeavingVersions::lookForCopy);
 }
 
+void LeavingVersions::onRead(const NoteFileState &state)
+{
+    m_coming.hold(state.way().file(), state.version());
+    m_comingHash = state.contentHash();
+    m_hashKey = state.hashKey();
+    m_comingKept.reset();
+}
+
 void LeavingVersions::hold(const NoteFileState &state, bool bySave)
 {
-    m_held.hold(state.way().file(), state.version());
+    // The file held since it was read, if it was: the note's path may lead to
+    // another by now, and this one may have left meanwhile.
+    if (m_coming.holds(state.version())) {
+        m_held.take(m_coming);
+        m_heldKept = m_comingKept.has_value();
+        if (m_comingKept)
+            m_kept = *m_comingKept;
+    } else if (!m_held.holds(state.version())) {
+        m_held.hold(state.way().file(), state.version());
+        m_heldKept = false;
+    }
+    m_coming.release();
+    m_comingKept.reset();
     m_heldBySave = bySave;
     m_last = state.version();
     m_lastHash = state.contentHash();
-    m_heldKept = false;
+    m_hashKey = state.hashKey();
 }
 
 void LeavingVersions::onReplacedOutside()
 {
-    if (m_heldKept || !m_held.held())
-        return;
-    if (m_held.intact()) {
-        m_kept = m_keeper.keep(m_held.descriptor(), m_held.version());
-    } else if (!m_notes.document()->isModified()) {
-        // Written over in place, the file holds nothing of the version any more; the
-        // window's unedited text is it, as a save would write it.
-        QByteArray bytes;
-        m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
-        m_kept = m_keeper.keepBytes(bytes, m_held.version());
-    } else {
-        m_kept.clear();
+    if (!m_heldKept && m_held.held()) {
+        // Its bytes as they are now, while they are still the version's.
+        m_kept
+            = m_held.intact() ? m_keeper.keep(m_held.descriptor(), m_held.version(), m_lastHash, m_hashKey) : QString();
+        if (m_kept.isEmpty() && !m_notes.document()->isModified()) {
+            // Written over in place, the file holds nothing of the version any more; the
+            // window's unedited text is it, as a save would write it.
+            QByteArray bytes;
+            m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
+            m_kept = m_keeper.keepBytes(bytes, m_held.version());
+        }
+        m_heldKept = true;
     }
-    m_heldKept = true;
+    // The version still going in left before it was all in: only its file holds it.
+    if (m_coming.held() && !m_comingKept)
+        m_comingKept = m_coming.intact()
+                           ? m_keeper.keep(m_coming.descriptor(), m_coming.version(), m_comingHash, m_hashKey)
+                           : QString();
 }
 
 LeavingVersions::Before LeavingVersions::beforeFollowing() const

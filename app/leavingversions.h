@@ -40,6 +40,10 @@ public:
     // The window has loaded or followed the version `state` describes, or saved it.
     void onLoaded(const NoteFileState &state) { hold(state, false); }
     void onSaved(const NoteFileState &state) { hold(state, true); }
+    // The window has read the version `state` describes and puts it in now (in
+    // pieces, for a large one): it is held from here, so that it is kept should it
+    // leave before it is all in, and is the one held once it is loaded.
+    void onRead(const NoteFileState &state);
     // Another version took the note's place, or it was deleted: the one held is kept.
     void onReplacedOutside();
 
@@ -81,7 +85,13 @@ private:
     // The version last loaded or saved, and its content hash.
     FileVersion m_last;
     quint64 m_lastHash = 0;
+    quint64 m_hashKey = 0;
     bool m_heldKept = false;
+    // The version read and still going in, its content hash, and where it was kept
+    // once it left.
+    HeldVersion m_coming;
+    quint64 m_comingHash = 0;
+    std::optional<QString> m_comingKept;
     QString m_kept;
     // The save that lost, while its conflict copy is looked for.
     struct Lost

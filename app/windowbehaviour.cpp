@@ -44,6 +44,9 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
       m_placeKeeper(window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileVersion(); })
 {
     route(&window, &MainWindow::load, [this] { m_startUp.onLoad(); });
+    // Each version read is held from then on, through its load, the restore question
+    // and a follow in pieces, so that it is kept should it leave meanwhile.
+    m_note.onRead([this](const NoteFileState &state) { m_leaving.onRead(state); });
     // The boxes of the start-up (an unreadable note, the restore question) wait for
     // the window, so that they open over it.
     route(&window, &MainWindow::onScreen, [this] {

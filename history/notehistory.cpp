@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "history/notehistory.h"
 
+#include "files/contenthash.h"
 #include "files/statefolder.h"
 #include "files/textdecoding.h"
 
@@ -107,6 +108,59 @@ bool copyAll(int from, int to)
         }
         offset += got;
     }
+}
+
+// What a write into a new version says when the bytes it had were not the version's.
+constexpr int NotTheVersion = -1;
+
+// A descriptor closed once the last of its holders goes.
+std::shared_ptr<const int> owned(int fd)
+{
+    return std::shared_ptr<const int>(new int(fd), [](const int *held) {
+        ::close(*held);
+        delete held;
+    });
+}
+
+int errorOr(int fallback)
+{
+    return errno != 0 ? errno : fallback;
+}
+
+bool writeAll(int to, const char *bytes, qsizetype size)
+{
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t put = ::write(to, bytes + done, size_t(size - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return true;
+}
+
+// The bytes of `from` copied into `to` and hashed as they are copied, so that the
+// hash is that of exactly the bytes the copy holds.
+int copyHashed(int from, int to, quint64 hash, quint64 key)
+{
+    ContentHash copied(key);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (off_t offset = 0;;) {
+        errno = 0;
+        const ssize_t got = ::pread(from, block.data(), size_t(block.size()), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errorOr(EIO);
+        if (got == 0)
+            break;
+        copied.addData(QByteArrayView(block.constData(), got));
+        if (!writeAll(to, block.constData(), got))
+            return errorOr(EIO);
+        offset += got;
+    }
+    return copied.result() == hash ? 0 : NotTheVersion;
 }
 
 bool sameBytes(const QString &a, const QString &b)
@@ -335,37 +389,62 @@ QString NoteHistory::nameVersion(int fd, const QByteArray &named, const QDateTim
     return QString();
 }
 
-// The bytes of `readFd` copied whole into a new version; empty with `*error` set
-// when they cannot be.
-QString NoteHistory::copyIn(int readFd, const QDateTime &at, int *error) const
+// A new version, its bytes put into a fresh file by `write`, named once they are
+// whole and on disk; empty with `*error` set when it cannot be. `write` returns 0,
+// the system's error, or NotTheVersion.
+QString NoteHistory::writeIn(const QDateTime &at, const std::function<int(int to)> &write, int *error) const
 {
     QByteArray named;
     int fd = newFile(QFile::encodeName(m_folder), named, *error);
     if (fd < 0)
         return QString();
-    *error = 0;
-    QString path;
-    if (copyAll(readFd, fd) && ::fdatasync(fd) == 0) {
-        path = nameVersion(fd, named, at, error);
-    } else {
+    *error = write(fd);
+    if (*error == 0 && ::fdatasync(fd) != 0)
         *error = errno;
-        if (!named.isEmpty())
-            (void)::unlink(named.constData());
-    }
+    QString path;
+    if (*error == 0)
+        path = nameVersion(fd, named, at, error);
+    else if (!named.isEmpty())
+        (void)::unlink(named.constData());
     closeFd(fd);
     return path;
+}
+
+// The bytes of `readFd` copied whole into a new version.
+QString NoteHistory::copyIn(int readFd, const QDateTime &at, int *error) const
+{
+    return writeIn(
+        at,
+        [readFd](int to) {
+            errno = 0;
+            return copyAll(readFd, to) ? 0 : errorOr(EIO);
+        },
+        error);
 }
 
 // The same on the history's thread, which then owns `readFd`.
 void NoteHistory::copyLater(int readFd, const QDateTime &at)
 {
-    m_thread.start([this, readFd, at] {
-        int from = readFd;
+    writeLater(at, [from = owned(readFd)](int to) {
+        errno = 0;
+        return copyAll(*from, to) ? 0 : errorOr(EIO);
+    });
+}
+
+// The same on the history's thread.
+void NoteHistory::writeLater(const QDateTime &at, std::function<int(int to)> write)
+{
+    m_thread.start([this, at, write = std::move(write)] {
         int error = 0;
-        const QString path = copyIn(from, at, &error);
-        closeFd(from);
+        const QString path = writeIn(at, write, &error);
         if (path.isEmpty()) {
-            failed(error);
+            if (error == NotTheVersion)
+                qCWarning(lcHistory,
+                          "A version that left the window was written to before it could be copied; "
+                          "it is not kept in %s.",
+                          qPrintable(m_folder));
+            else
+                failed(error);
             return;
         }
         tidy(m_folder, path);
@@ -435,6 +514,29 @@ void NoteHistory::keepFile(const QString &path)
         return;
     keep(fd);
     ::close(fd);
+}
+
+void NoteHistory::keepCopy(int fd, quint64 hash, quint64 key)
+{
+    struct stat info = {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ready())
+        return;
+    const int readFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (readFd < 0) {
+        failed(errno);
+        return;
+    }
+    writeLater(m_now(), [from = owned(readFd), hash, key](int to) { return copyHashed(*from, to, hash, key); });
+}
+
+void NoteHistory::keepBytes(const QByteArray &bytes)
+{
+    if (!ready())
+        return;
+    writeLater(m_now(), [bytes](int to) {
+        errno = 0;
+        return writeAll(to, bytes.constData(), bytes.size()) ? 0 : errorOr(EIO);
+    });
 }
 
 NoteHistory::Keeping::Keeping(Keeping &&other) noexcept

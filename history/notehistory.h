@@ -85,6 +85,15 @@ public:
     // The same for the file at `path` (a link not followed): a version another
     // program put in place during a save, kept aside beside the note.
     void keepFile(const QString &path);
+    // Keeps a copy of the bytes of the file open for reading as `fd` as a version
+    // replaced now, never a second name of that file, which anyone may still write
+    // under another name: made on the history's thread (the descriptor is
+    // duplicated), and kept only when the bytes copied have the content hash `hash`
+    // under `key`, so that a file written since is never taken for the version.
+    // Returns at once.
+    void keepCopy(int fd, quint64 hash, quint64 key);
+    // Keeps `bytes` as a version replaced now, written on the history's thread.
+    void keepBytes(const QByteArray &bytes);
 
     // Why versions are not being kept, the first time they could not be (the
     // folder cannot be made or written); afterwards nothing until the program runs
@@ -133,8 +142,10 @@ private:
     QString linkIn(int fd, const QDateTime &at, int *error);
     QString cloneIn(int readFd, const QDateTime &at, int *error);
     QString nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const;
+    QString writeIn(const QDateTime &at, const std::function<int(int to)> &write, int *error) const;
     QString copyIn(int readFd, const QDateTime &at, int *error) const;
     void copyLater(int readFd, const QDateTime &at);
+    void writeLater(const QDateTime &at, std::function<int(int to)> write);
     void tidyLater(const QString &justKept);
     void failed(int error);
     void failed(const QString &reason);

@@ -17,7 +17,7 @@ NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentVi
 {
 }
 
-bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
+bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url, const std::function<void()> &read)
 {
     // Only the top-level document is hosted by the window itself.
     if (!frame || frame->container() != &m_window || url.typeId() != QMetaType::QString)
@@ -28,6 +28,8 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url)
         return url.toString() == DocumentView::errorUrl();
 
     m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
+    if (read)
+        read();
     // Piece by piece, so that the note is never whole in memory but in the file's
     // bytes and the text area: each piece of the view's body holds its tags and
     // entities whole.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class AppPath;
@@ -25,8 +26,10 @@ public:
 
     // True when the view is done with the note: it is going into the text area (see
     // TextIntake, whose whenDone() tells when it is all in), or the file could not be
-    // loaded and the view completed its error document instead.
-    [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
+    // loaded and the view completed its error document instead. `read` runs once the
+    // note's bytes are in `fileState`, before they go in.
+    [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url,
+                                          const std::function<void()> &read = {});
 
     // The note held in the body of a text document, or in a piece of it that ends
     // inside no tag or entity: the text without the block's "<PRE>" and "</PRE>"

@@ -23,7 +23,10 @@ NoteSession::NoteSession(const QObject &window, const AppPath &appPath, Document
 
 bool NoteSession::onDocumentComplete(ViewFrame *frame, const QVariant &url)
 {
-    return m_loader.onDocumentComplete(frame, url);
+    return m_loader.onDocumentComplete(frame, url, [this] {
+        if (m_read)
+            m_read(m_fileState);
+    });
 }
 
 std::optional<QString> NoteSession::onNavigateError(const QString &address, const QString &reason) const
@@ -47,6 +50,8 @@ std::optional<QString> NoteSession::reload(Reload how, const BeforeReplacing &be
         how = beforeReplacing(how);
     // A save waits for the text to be in, so the file's version is known from now.
     m_fileState.loaded(theirs->version, theirs->bytes);
+    if (m_read)
+        m_read(m_fileState);
     const auto version = std::make_shared<const NoteWatch::Version>(std::move(*theirs));
     m_notes.intake().start(
         how == Reload::Follow ? TextBox::Intake::Follow : TextBox::Intake::AsEdit,

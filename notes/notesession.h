@@ -33,6 +33,11 @@ public:
 
     QString notesPath() const { return m_notesPath; }
 
+    // `read` runs each time a version of the file has been read (at start-up, or
+    // again), before it goes into the text area.
+    using Read = std::function<void(const NoteFileState &state)>;
+    void onRead(Read read) { m_read = std::move(read); }
+
     // The start-up load, as the view reports it: see NoteLoader.
     [[nodiscard]] bool onDocumentComplete(ViewFrame *frame, const QVariant &url);
     [[nodiscard]] std::optional<QString> onNavigateError(const QString &address, const QString &reason) const;
@@ -83,4 +88,5 @@ private:
     NoteLoader m_loader;
     NoteCommands m_commands;
     NoteWatch m_watch;
+    Read m_read;
 };

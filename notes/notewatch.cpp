@@ -31,6 +31,10 @@ void NoteWatch::start()
     if (m_notesPath.isEmpty())
         return;
     watch();
+    // Replaced or written since it was read (during a long load, or while a question
+    // was open): looked at as any change is.
+    if (!FileVersion::of(m_notesPath).unwrittenSince(m_fileState.version()))
+        m_settle.start();
 }
 
 // A file replaced or deleted is no longer watched under its name, and a link may

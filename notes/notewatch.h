@@ -30,7 +30,8 @@ public:
 
     NoteWatch(const QString &notesPath, const NoteFileState &fileState, int settleMs = SettleMs);
 
-    // Watches from now on (the note is loaded).
+    // Watches from now on (the note is loaded); a change made since the note was
+    // read is told too.
     void start();
     // Looks again after the wait, and tells again: the last version could not be read.
     void checkAgain();

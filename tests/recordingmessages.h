@@ -23,6 +23,7 @@ public:
     std::function<void(bool)> answerPutBack;        // the answer to the last of those, while its box is open
     int awayFromTheWindow = 0;                      // how many were shown before their window was on screen
     std::function<void()> whileAsking;              // called while the save's question is open
+    std::function<void()> whileAskingRestore;       // called while the restore question is open
 
     void record(const QWidget *parent)
     {
@@ -49,6 +50,8 @@ public:
     {
         record(parent);
         questions << title + QLatin1Char('|') + text;
+        if (whileAskingRestore)
+            whileAskingRestore();
         return restore;
     }
     void offerPutBack(QWidget *parent, const QString &title, const QString &text,

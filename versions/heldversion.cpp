@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 bool HeldVersion::hold(const QString &path, const FileVersion &version)
 {
@@ -25,6 +26,15 @@ bool HeldVersion::hold(const QString &path, const FileVersion &version)
     m_fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
     m_version = opened;
     return m_fd >= 0;
+}
+
+void HeldVersion::take(HeldVersion &other)
+{
+    if (&other == this)
+        return;
+    release();
+    m_fd = std::exchange(other.m_fd, -1);
+    m_version = std::exchange(other.m_version, FileVersion());
 }
 
 void HeldVersion::release()

@@ -21,11 +21,15 @@ public:
     // Holds the file at `path` when it is still `version` (the same file, not
     // written since); otherwise holds nothing. Whatever was held is let go.
     bool hold(const QString &path, const FileVersion &version);
+    // Takes over what `other` holds (it then holds nothing); what was held is let go.
+    void take(HeldVersion &other);
     void release();
 
     bool held() const { return m_fd >= 0; }
     int descriptor() const { return m_fd; }
     const FileVersion &version() const { return m_version; }
+    // Whether the file held is the one `version` describes, as it was when held.
+    bool holds(const FileVersion &version) const { return m_fd >= 0 && m_version.unwrittenSince(version); }
     // Whether the file held still holds that version: not written to in place since,
     // which would leave nothing of it to keep.
     bool intact() const;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,10 +31,21 @@ private slots:
     void replacedVersionKeptFromItsDescriptor_data();
     void replacedVersionKeptFromItsDescriptor();
     void bytesKeptAsAVersion();
+    void keptAsItWasWhenItLeft_data();
+    void keptAsItWasWhenItLeft();
     void onlyTheVersionLoadedOfOwnRegularFileIsHeld();
 };
 
 namespace {
+
+constexpr quint64 HashKey = 0x5eed;
+
+quint64 hashOf(const QByteArray &bytes)
+{
+    ContentHash hash(HashKey);
+    hash.addData(bytes);
+    return hash.result();
+}
 
 ino_t inodeOf(const QString &path)
 {
@@ -102,8 +114,9 @@ void TestVersions::replacedVersionKeptFromItsDescriptor_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("sameFile"); // kept as a second name of the file replaced
-    // A sync engine moving it aside as a conflict copy leaves it a name: linked.
-    QTest::newRow("renamed away") << "rename away" << true;
+    // A sync engine moving it aside as a conflict copy leaves it a name, under which
+    // it may be written again: copied all the same.
+    QTest::newRow("renamed away") << "rename away" << false;
     // Nothing left of it but the descriptor: copied from it.
     QTest::newRow("another file renamed over it") << "rename over" << false;
     QTest::newRow("deleted") << "delete" << false;
@@ -130,7 +143,7 @@ void TestVersions::replacedVersionKeptFromItsDescriptor()
 
     NoteHistory history(folder.filePath("history"), note);
     HistoryKeeper keeper(history);
-    const QString kept = keeper.keep(held.descriptor(), held.version());
+    const QString kept = keeper.keep(held.descriptor(), held.version(), hashOf(mine), HashKey);
     QCOMPARE(kept, history.folder());
     history.waitForDone();
     const QList<NoteHistory::Version> versions = history.versions();
@@ -141,7 +154,7 @@ void TestVersions::replacedVersionKeptFromItsDescriptor()
     // The copy appears whole or not at all: nothing else is left in the folder.
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // Kept once, however often it is told.
-    QCOMPARE(keeper.keep(held.descriptor(), held.version()), kept);
+    QCOMPARE(keeper.keep(held.descriptor(), held.version(), hashOf(mine), HashKey), kept);
     history.waitForDone();
     QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -160,6 +173,73 @@ void TestVersions::bytesKeptAsAVersion()
     const QList<NoteHistory::Version> versions = history.versions();
     QCOMPARE(versions.size(), 1);
     QCOMPARE(NoteFiles::read(versions[0].path), mine);
+}
+
+void TestVersions::keptAsItWasWhenItLeft_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("large"); // copied on the history's thread, not read at once
+    for (const bool large : {false, true}) {
+        const char *size = large ? ", large" : ", small";
+        // Still under a name, anyone may write it again: what is kept is what it
+        // was when it left, not what it becomes.
+        QTest::addRow("renamed to a conflict copy, then edited%s", size) << "conflict copy" << large;
+        QTest::addRow("renamed away, then edited%s", size) << "renamed away" << large;
+        QTest::addRow("deleted%s", size) << "deleted" << large;
+        // The same size and time, other bytes: only the hash tells it is no longer
+        // the version, and nothing is kept in its name.
+        QTest::addRow("written over in place%s", size) << "in place" << large;
+    }
+}
+
+void TestVersions::keptAsItWasWhenItLeft()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, large);
+    QTemporaryDir folder;
+    const QString note = folder.filePath("Notes.txt");
+    QByteArray mine = "list\r\nA at once\r\n\xe9t\xe9\n";
+    if (large)
+        mine += NoteFiles::ordinaryLines(HistoryKeeper::ReadAtOnceBelow + 5);
+    QVERIFY(NoteFiles::write(note, mine));
+    HeldVersion held;
+    QVERIFY(held.hold(note, FileVersion::of(note)));
+    const QString away
+        = folder.filePath(how == "conflict copy" ? "Notes.sync-conflict-20261225-031500-AAAAAAA.txt" : "Notes.txt.bak");
+    if (how == "in place") {
+        QByteArray other = mine;
+        other[0] = 'L';
+        struct stat before = {};
+        QVERIFY(::stat(QFile::encodeName(note).constData(), &before) == 0);
+        QVERIFY(NoteFiles::write(note, other));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(note).constData(), times, 0) == 0);
+    } else if (how == "deleted") {
+        QVERIFY(QFile::remove(note));
+    } else {
+        QVERIFY(QFile::rename(note, away));
+    }
+    QVERIFY(held.intact());
+
+    NoteHistory history(folder.filePath("history"), note);
+    HistoryKeeper keeper(history);
+    const QString kept = keeper.keep(held.descriptor(), held.version(), hashOf(mine), HashKey);
+    // A small version is read at once, safe from a write that follows at once; a
+    // large one from any write once its copy is done.
+    const auto editAway = [&away] { return !QFile::exists(away) || NoteFiles::write(away, "edited there\n"); };
+    if (!large)
+        QVERIFY(editAway());
+    history.waitForDone();
+    QVERIFY(editAway());
+    const QList<NoteHistory::Version> versions = history.versions();
+    if (how == "in place") {
+        QCOMPARE(versions.size(), 0);
+        QCOMPARE(kept.isEmpty(), !large); // a large one is found out on the history's thread
+        return;
+    }
+    QCOMPARE(kept, history.folder());
+    QCOMPARE(versions.size(), 1);
+    QVERIFY(NoteFiles::read(versions[0].path) == mine);
 }
 
 void TestVersions::onlyTheVersionLoadedOfOwnRegularFileIsHeld()
