@@ -29,6 +29,8 @@ int main(int argc, char *argv[])
     OneWindow oneWindow(OneWindow::sessionBusAddress(), AppPath().notesPath());
     if (oneWindow.claim() == OneWindow::Start::Forwarded)
         return 0;
+    if (oneWindow.busStopped())
+        OneWindow::forgetSessionBus();
     MainWindow window(Seams::system());
     oneWindow.setBringForward([&window] { return OneWindow::bringForward(window); });
     window.show();

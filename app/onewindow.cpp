@@ -4,15 +4,15 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,11 +42,31 @@ QString canonicalNotePath(const QString &notesPath)
     }
 }
 
+// Qt's own bus connection greets the bus before it returns, and that greeting waits
+// without end on a bus that is stopped. A plain connection to the bus's address
+// opens at once; claim() greets the bus over it itself, and waits a bounded time.
 QDBusConnection connectTo(const QString &address, const QString &name)
 {
     if (address.isEmpty() || name.isEmpty())
         return QDBusConnection(QString());
-    return QDBusConnection::connectToBus(address, name);
+    return QDBusConnection::connectToPeer(address, name);
+}
+
+// The bus's answers to RequestName.
+constexpr uint PrimaryOwner = 1;
+constexpr uint AlreadyOwner = 4;
+constexpr uint DoNotQueue = 4;
+
+bool isAnswer(const QDBusMessage &reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+// No answer came within the time the call was given.
+bool answeredNothing(const QDBusMessage &reply)
+{
+    return reply.errorName() == u"org.freedesktop.DBus.Error.NoReply"
+           || reply.errorName() == u"org.freedesktop.DBus.Error.Timeout";
 }
 
 } // namespace
@@ -62,12 +82,20 @@ OneWindow::~OneWindow()
 {
     release();
     if (!m_bus.name().isEmpty())
-        QDBusConnection::disconnectFromBus(m_bus.name());
+        QDBusConnection::disconnectFromPeer(m_bus.name());
 }
 
 QString OneWindow::sessionBusAddress()
 {
     return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+}
+
+void OneWindow::forgetSessionBus()
+{
+    // An address of a kind no library knows: a connection to it fails at once, and
+    // none starts a bus in its place (without one, the library would look for the
+    // user's usual bus, often the same one, or start another).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 QString OneWindow::busName(const QString &notesPath)
@@ -81,24 +109,45 @@ QString OneWindow::busName(const QString &notesPath)
 
 OneWindow::Start OneWindow::claim()
 {
-    if (!m_bus.isConnected() || !m_bus.interface())
+    if (!m_bus.isConnected())
         return Start::Own;
+    const QDBusMessage hello = callBus(QStringLiteral("Hello"), {});
+    if (!isAnswer(hello)) {
+        m_busStopped = answeredNothing(hello);
+        if (m_busStopped)
+            qCWarning(lcOneWindow, "The session bus did not answer within %d ms; this window opens on its own.",
+                      BusAnswersWithinMs);
+        else
+            qCWarning(lcOneWindow, "The session bus refused this start (%s); this window opens on its own.",
+                      qUtf8Printable(hello.errorMessage()));
+        leaveBus();
+        return Start::Own;
+    }
     // Served before the name is held, so that a start that finds the name held finds
     // someone to answer it too.
     m_registered = m_bus.registerObject(QString::fromLatin1(ObjectPath), this, QDBusConnection::ExportScriptableSlots);
-    if (!m_registered)
+    if (!m_registered) {
+        leaveBus();
         return Start::Own;
+    }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_bus.interface()->registerService(
-            m_name, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
-        if (!reply.isValid()) {
-            qCWarning(lcOneWindow, "The session bus refused the note's name: %s",
-                      qUtf8Printable(reply.error().message()));
+        // Asked again after each wait for the window, which tells too whether the bus
+        // still answers.
+        const QDBusMessage reply = callBus(QStringLiteral("RequestName"), {m_name, DoNotQueue});
+        if (!isAnswer(reply)) {
+            m_busStopped = answeredNothing(reply);
+            if (m_busStopped)
+                qCWarning(lcOneWindow, "The session bus stopped answering for %d ms; this window opens on its own.",
+                          BusAnswersWithinMs);
+            else
+                qCWarning(lcOneWindow, "The session bus refused the note's name (%s); this window opens on its own.",
+                          qUtf8Printable(reply.errorMessage()));
             break;
         }
-        if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        const uint result = reply.arguments().value(0).toUInt();
+        if (result == PrimaryOwner || result == AlreadyOwner) {
             m_holdsName = true;
             return Start::Own;
         }
@@ -107,18 +156,35 @@ OneWindow::Start OneWindow::claim()
             qCWarning(lcOneWindow, "The note's window did not come forward in time; this one opens beside it.");
             break;
         }
-        const Answer answer = askToComeForward(int(left));
+        const Answer answer = askToComeForward(int(std::min<qint64>(left, BusAnswersWithinMs)));
         if (answer == Answer::Came) {
-            release();
+            leaveBus();
             return Start::Forwarded;
         }
         if (answer == Answer::Refused)
             break;
         // The window is closing, or its process ended: its name is free soon.
-        QThread::msleep(50);
+        if (answer == Answer::NotNow)
+            QThread::msleep(50);
     }
-    release();
+    leaveBus();
     return Start::Own;
+}
+
+QDBusMessage OneWindow::callBus(const QString &method, const QVariantList &arguments)
+{
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    QDBusMessage call = QDBusMessage::createMethodCall(bus, QStringLiteral("/org/freedesktop/DBus"), bus, method);
+    call.setArguments(arguments);
+    return m_bus.call(call, QDBus::Block, BusAnswersWithinMs);
+}
+
+void OneWindow::leaveBus()
+{
+    release();
+    if (!m_bus.name().isEmpty())
+        QDBusConnection::disconnectFromPeer(m_bus.name());
+    m_bus = QDBusConnection(QString());
 }
 
 OneWindow::Answer OneWindow::askToComeForward(int timeoutMs)
@@ -133,6 +199,9 @@ OneWindow::Answer OneWindow::askToComeForward(int timeoutMs)
     if (error == QLatin1StringView(UnavailableError) || error == u"org.freedesktop.DBus.Error.ServiceUnknown"
         || error == u"org.freedesktop.DBus.Error.NameHasNoOwner")
         return Answer::NotNow;
+    // The window is busy, or the bus stopped: asking the bus for the name again tells.
+    if (answeredNothing(reply))
+        return Answer::Busy;
     qCWarning(lcOneWindow, "The note's window did not come forward (%s); this one opens beside it.",
               qUtf8Printable(reply.errorMessage()));
     return Answer::Refused;
@@ -159,7 +228,12 @@ void OneWindow::release()
     // A start that asks from here on waits for the name to be free.
     m_bringForward = nullptr;
     if (m_holdsName) {
-        m_bus.interface()->unregisterService(m_name);
+        // Nothing waits for the bus's answer, so that a bus that does not answer
+        // holds no close; the bus frees the name anyway once the process ends.
+        m_bus.send(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                  QStringLiteral("/org/freedesktop/DBus"),
+                                                  QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"))
+                   << m_name);
         m_holdsName = false;
     }
     if (m_registered) {

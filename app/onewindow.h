@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -20,6 +21,8 @@ class QWidget;
 //
 // The bus frees a name when the process holding it ends, however it ends, so no
 // name outlives its window; of two starts at once the bus gives the name to one.
+// No call on the bus waits long: a bus that does not answer (it is stopped) leaves
+// a start to show its own window, and nothing waits for the bus as a window closes.
 // The bus may call nothing here but Activate, of org.freedesktop.Application, and
 // all it does is bring the window forward.
 class OneWindow : public QObject, protected QDBusContext
@@ -34,13 +37,17 @@ public:
 
     // `busAddress`: the session bus's; empty, there is none. A start waits at most
     // `answerWithinMs` for the note's window to answer (it may be busy, or closing),
-    // and then shows a window of its own.
+    // asking again each BusAnswersWithinMs, and then shows a window of its own.
     OneWindow(const QString &busAddress, const QString &notesPath, int answerWithinMs = 5000);
     ~OneWindow() override;
 
     // The session bus's address, from the environment; empty when none is given,
     // so that none is started for the program.
     static QString sessionBusAddress();
+    // Tells the rest of the process, Qt's own users of the bus among them (the screen
+    // reader's bridge), that there is no session bus: they would wait for one that
+    // does not answer without end.
+    static void forgetSessionBus();
     // The name a window on the note at `notesPath` holds: the same for one note
     // however its folder is reached, another for another note, valid on the bus
     // whatever characters the path holds.
@@ -49,9 +56,15 @@ public:
     // What a window answers while it cannot come forward (it is closing): the start
     // that asked waits for the name to be free.
     static constexpr const char *UnavailableError = "io.github.quillet.Quillet.Error.Unavailable";
+    // The longest a start waits for any one answer over the bus: a bus that does not
+    // answer (it is stopped) leaves the start to show a window of its own.
+    static constexpr int BusAnswersWithinMs = 1000;
 
     Start claim();
     bool holdsName() const { return m_holdsName; }
+    // The bus gave no answer within BusAnswersWithinMs (it is stopped, or hung): the
+    // start went on without it.
+    bool busStopped() const { return m_busStopped; }
     // What brings the window forward; false when it cannot (it is closing).
     void setBringForward(std::function<bool()> bringForward) { m_bringForward = std::move(bringForward); }
     // Brings `window` forward, or its open modal box over it, while it is shown.
@@ -65,13 +78,18 @@ public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
 
 private:
-    enum class Answer { Came, NotNow, Refused };
+    enum class Answer { Came, NotNow, Busy, Refused };
     Answer askToComeForward(int timeoutMs);
+    // A call to the bus itself, waiting at most BusAnswersWithinMs.
+    QDBusMessage callBus(const QString &method, const QVariantList &arguments);
+    // Gone on without the bus: nothing more is asked of it.
+    void leaveBus();
 
     QDBusConnection m_bus;
     QString m_name;
     int m_answerWithinMs;
     bool m_holdsName = false;
     bool m_registered = false;
+    bool m_busStopped = false;
     std::function<bool()> m_bringForward;
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -20,6 +21,46 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+
+namespace {
+
+// A session bus of the test's own, ended by its process id.
+class PrivateBus
+{
+public:
+    // Listening where the address given says, or where the daemon picks; empty when
+    // the bus did not start.
+    QString start(const QString &listenAt = QString())
+    {
+        QStringList arguments{QStringLiteral("--session"), QStringLiteral("--fork"),
+                              QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")};
+        if (!listenAt.isEmpty())
+            arguments << QStringLiteral("--address=") + listenAt;
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"), arguments);
+        if (!daemon.waitForFinished(10000) || daemon.exitCode() != 0)
+            return {};
+        const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (lines.size() != 2 || lines[1].toLongLong() <= 0)
+            return {};
+        m_pid = pid_t(lines[1].toLongLong());
+        return lines[0];
+    }
+    ~PrivateBus()
+    {
+        if (m_pid > 0) {
+            resume();
+            ::kill(m_pid, SIGTERM);
+        }
+    }
+    void stop() { ::kill(m_pid, SIGSTOP); }
+    void resume() { ::kill(m_pid, SIGCONT); }
+
+private:
+    pid_t m_pid = 0;
+};
+
+} // namespace
 
 // One window a note, over a private session bus of the test's own.
 class TestOneWindow : public QObject
@@ -44,10 +85,12 @@ private slots:
     void busMayOnlyBringTheWindowForward_data();
     void busMayOnlyBringTheWindowForward();
     void broughtForwardOnlyWhileShown();
+    void stoppedBusHoldsNoStartNorClose();
+    void busStoppedWhileTheWindowIsAsked();
 
 private:
     QString m_bus;
-    qint64 m_busPid = 0;
+    std::unique_ptr<PrivateBus> m_busDaemon;
 };
 
 namespace {
@@ -57,23 +100,17 @@ namespace {
 class Running
 {
 public:
-    Running(const QString &bus, const QString &notesPath) : m_start(std::make_unique<OneWindow>(bus, notesPath, 3000))
+    // The start connects to the bus as it first claims, in its own thread.
+    Running(const QString &bus, const QString &notesPath, int answerWithinMs = 3000)
+        : m_bus(bus), m_notesPath(notesPath), m_answerWithinMs(answerWithinMs)
     {
-        m_start->setBringForward([this] {
-            if (closing) {
-                ++refused;
-                return false;
-            }
-            ++broughtForward;
-            return true;
-        });
-        m_start->moveToThread(&m_thread);
         m_thread.start();
+        m_context.moveToThread(&m_thread);
     }
     ~Running()
     {
         QMetaObject::invokeMethod(
-            m_start.get(), [this] { m_start->release(); }, Qt::BlockingQueuedConnection);
+            &m_context, [this] { m_start.reset(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -81,7 +118,18 @@ public:
     // Claims in the start's own thread; wait() tells when it is done.
     void claimSoon()
     {
-        QMetaObject::invokeMethod(m_start.get(), [this] {
+        QMetaObject::invokeMethod(&m_context, [this] {
+            if (!m_start) {
+                m_start = std::make_unique<OneWindow>(m_bus, m_notesPath, m_answerWithinMs);
+                m_start->setBringForward([this] {
+                    if (closing) {
+                        ++refused;
+                        return false;
+                    }
+                    ++broughtForward;
+                    return true;
+                });
+            }
             m_result = m_start->claim();
             m_done = true;
         });
@@ -90,6 +138,7 @@ public:
     {
         return QTest::qWaitFor([this] { return m_done.load(); });
     }
+    bool done() const { return m_done; }
     // Nothing when the claim never ended.
     std::optional<OneWindow::Start> claim()
     {
@@ -98,10 +147,26 @@ public:
     }
     OneWindow::Start result() const { return m_result; }
     bool holdsName() const { return m_start->holdsName(); }
+    bool busStopped() const { return m_start->busStopped(); }
     void release()
     {
         QMetaObject::invokeMethod(
-            m_start.get(), [this] { m_start->release(); }, Qt::BlockingQueuedConnection);
+            &m_context,
+            [this] {
+                if (m_start)
+                    m_start->release();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    // The window closes; false when its release has not ended within `ms`.
+    bool releaseWithin(int ms)
+    {
+        auto released = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(&m_context, [this, released] {
+            m_start->release();
+            *released = true;
+        });
+        return QTest::qWaitFor([released] { return released->load(); }, ms);
     }
 
     std::atomic<int> broughtForward = 0;
@@ -109,7 +174,11 @@ public:
     std::atomic<int> refused = 0; // asked while closing
 
 private:
+    const QString m_bus;
+    const QString m_notesPath;
+    const int m_answerWithinMs;
     QThread m_thread;
+    QObject m_context; // in the start's thread
     std::unique_ptr<OneWindow> m_start;
     std::atomic<bool> m_done = false;
     std::atomic<OneWindow::Start> m_result = OneWindow::Start::Own;
@@ -124,21 +193,14 @@ QString notesIn(const QTemporaryDir &folder, const QString &name)
 
 void TestOneWindow::initTestCase()
 {
-    QProcess daemon;
-    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--fork"),
-                                                 QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
-    QVERIFY2(daemon.waitForFinished(10000) && daemon.exitCode() == 0, "dbus-daemon (Debian's dbus) did not start");
-    const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    m_bus = lines[0];
-    m_busPid = lines[1].toLongLong();
-    QVERIFY(m_busPid > 0);
+    m_busDaemon = std::make_unique<PrivateBus>();
+    m_bus = m_busDaemon->start();
+    QVERIFY2(!m_bus.isEmpty(), "dbus-daemon (Debian's dbus) did not start");
 }
 
 void TestOneWindow::cleanupTestCase()
 {
-    if (m_busPid > 0)
-        ::kill(pid_t(m_busPid), SIGTERM);
+    m_busDaemon.reset();
 }
 
 void TestOneWindow::nameIsOneANote_data()
@@ -309,6 +371,8 @@ void TestOneWindow::withoutABusEachStartRunsOnItsOwn()
     QCOMPARE(first.claim(), OneWindow::Start::Own);
     QCOMPARE(second.claim(), OneWindow::Start::Own);
     QVERIFY(!first.holdsName() && !second.holdsName());
+    // A bus that is not there answers at once: Qt's own callers find that out too.
+    QVERIFY(!first.busStopped() && !second.busStopped());
 }
 
 void TestOneWindow::busMayOnlyBringTheWindowForward_data()
@@ -407,6 +471,114 @@ void TestOneWindow::broughtForwardOnlyWhileShown()
     window.close();
     QVERIFY(!OneWindow::bringForward(window));
     QVERIFY(!window.isVisible());
+}
+
+// A bus stopped (SIGSTOP) while the note's window runs: a second start goes on without
+// it and shows a window of its own, Qt's own callers of the session bus are not left
+// waiting for it, and the first window's close does not wait for it. Each would wait
+// 25 s or without end; the bounds here are a few times the bus's one second.
+void TestOneWindow::stoppedBusHoldsNoStartNorClose()
+{
+    // Where a user's session bus often is, and where the bus library looks for it
+    // when no address is given.
+    QTemporaryDir runtime;
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+    const auto runtimeBack = qScopeGuard([&runtimeWas] { qputenv("XDG_RUNTIME_DIR", runtimeWas); });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    PrivateBus bus;
+    const QString address = bus.start(QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("bus")));
+    QVERIFY2(!address.isEmpty(), "dbus-daemon (Debian's dbus) did not start");
+    QTemporaryDir root;
+    Running first(address, notesIn(root, "a"));
+    QCOMPARE(first.claim(), std::optional(OneWindow::Start::Own));
+    QVERIFY(first.holdsName());
+    QVERIFY(!first.busStopped());
+
+    Running second(address, notesIn(root, "a"));
+    bus.stop();
+    // However the test ends, the bus goes on before the starts end.
+    const auto resume = qScopeGuard([&bus] { bus.resume(); });
+    second.claimSoon();
+    QTRY_VERIFY_WITH_TIMEOUT(second.done(), 4 * OneWindow::BusAnswersWithinMs);
+    QCOMPARE(second.result(), OneWindow::Start::Own);
+    QVERIFY(!second.holdsName());
+    QVERIFY(second.busStopped());
+    QCOMPARE(first.broughtForward.load(), 0);
+
+    // What main() then does for Qt's own callers of the bus (the screen reader's bridge).
+    const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const auto restore = qScopeGuard([&sessionBus] { qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus); });
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    OneWindow::forgetSessionBus();
+    std::atomic<bool> asked = false;
+    std::atomic<bool> connected = true;
+    std::unique_ptr<QThread> qtCaller(QThread::create([&] {
+        connected = QDBusConnection::sessionBus().isConnected();
+        asked = true;
+    }));
+    qtCaller->start();
+    const auto joined = qScopeGuard([&] {
+        bus.resume();
+        qtCaller->wait();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 4 * OneWindow::BusAnswersWithinMs);
+    QVERIFY(!connected);
+
+    QVERIFY(first.releaseWithin(4 * OneWindow::BusAnswersWithinMs));
+    bus.resume();
+    // The close gave the name up all the same: the next start holds it.
+    Running next(address, notesIn(root, "a"));
+    QCOMPARE(next.claim(), std::optional(OneWindow::Start::Own));
+    QVERIFY(next.holdsName());
+    QCOMPARE(first.broughtForward.load(), 0);
+}
+
+namespace {
+
+// A window that takes the request to come forward and does not answer yet, as one
+// busy with a long load.
+class SlowWindow : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    std::atomic<int> asked = 0;
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap &)
+    {
+        setDelayedReply(true);
+        ++asked;
+    }
+};
+
+} // namespace
+
+// The bus stops once the note's window was asked: the start waits a bus's second for
+// an answer, not the window's whole time, before it goes on without the bus.
+void TestOneWindow::busStoppedWhileTheWindowIsAsked()
+{
+    PrivateBus bus;
+    const QString address = bus.start();
+    QVERIFY2(!address.isEmpty(), "dbus-daemon (Debian's dbus) did not start");
+    QTemporaryDir root;
+    const QString connection = QStringLiteral("slow window");
+    const auto disconnect = qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
+    QDBusConnection windowBus = QDBusConnection::connectToBus(address, connection);
+    SlowWindow window;
+    QVERIFY(windowBus.registerObject(QString::fromLatin1(OneWindow::ObjectPath), &window,
+                                     QDBusConnection::ExportScriptableSlots));
+    QCOMPARE(windowBus.interface()->registerService(OneWindow::busName(notesIn(root, "a"))).value(),
+             QDBusConnectionInterface::ServiceRegistered);
+
+    Running start(address, notesIn(root, "a"), 30000);
+    const auto resume = qScopeGuard([&bus] { bus.resume(); });
+    start.claimSoon();
+    QTRY_VERIFY(window.asked > 0);
+    bus.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(start.done(), 5 * OneWindow::BusAnswersWithinMs);
+    QCOMPARE(start.result(), OneWindow::Start::Own);
+    QVERIFY(start.busStopped());
+    QVERIFY(!start.holdsName());
 }
 
 QTEST_MAIN(TestOneWindow)

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # One window a note, over a private session bus: a second start on a note brings its
 # window forward and ends; another note gets a window of its own; two starts at once
-# make one window; a closed or killed window leaves its note to the next start; and
-# without a bus every start opens its own window, as it always did.
+# make one window; a closed or killed window leaves its note to the next start; a bus
+# stopped while the note's window runs holds neither a second start nor the window's
+# close; and without a bus every start opens its own window, as it always did.
 #
 #   onewindow.sh BUILD_FOLDER OUTPUT_FOLDER
 set -uo pipefail
@@ -110,6 +111,28 @@ check_true "the other shows the note's window" "$(windows_of "$shown") window" \
 check "one window in all" "1" "$(windows_of "$racer1" "$racer2")"
 kill "$shown"
 wait "$shown" 2>/dev/null
+
+log "# a session bus stopped (SIGSTOP) while the note's window runs"
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/stopped-bus" || die "dbus-daemon did not start"
+stopped_bus=$(sed -n 2p "$work/stopped-bus")
+pids+=("$stopped_bus")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/stopped-bus")
+start_program "$one"
+held_window=$window held_pid=$program_pid
+kill -STOP "$stopped_bus"
+# Each would wait for the bus 25 s or without end: the bounds are a few times its second.
+start_in_background "$one" stopped-bus
+beside=$started
+wait_for 8 bash -c "[ \$(xdotool search --all --onlyvisible --pid $beside --name '^$title\$' | wc -l) == 1 ]"
+check "a second start shows a window of its own" "1" "$(windows_of "$beside")"
+check "and says why" "1" "$(grep -c 'quillet.onewindow: The session bus did not answer' "$out/stopped-bus.log")"
+window=$held_window program_pid=$held_pid
+close_and_wait
+check "the first window, closed, ends at once, with status 0" "0" "$exit_status"
+window=$(xdotool search --all --onlyvisible --pid "$beside" --name "^$title\$" | head -1) program_pid=$beside
+close_and_wait
+check "and so does the second" "0" "$exit_status"
+kill -CONT "$stopped_bus"
 
 log "# without a session bus, each start runs on its own"
 export DBUS_SESSION_BUS_ADDRESS=$no_bus
