@@ -48,6 +48,9 @@ public:
     // it is followed is looked at again after the watch's wait.
     using BeforeReplacing = std::function<Reload(Reload how)>;
     std::optional<QString> reload(Reload how, const BeforeReplacing &beforeReplacing = {});
+    // Whether the last reload() found the file larger than the text area holds: the
+    // text stays as it was, and a save does not replace the file (see NoteCommands).
+    bool reloadTooLarge() const { return m_tooLarge; }
 
     // See NoteCommands.
     [[nodiscard]] NoteCommands::SaveOutcome save(NoteCommands::OutsideChanges outsideChanges)
@@ -83,4 +86,5 @@ private:
     NoteLoader m_loader;
     NoteCommands m_commands;
     NoteWatch m_watch;
+    bool m_tooLarge = false;
 };
