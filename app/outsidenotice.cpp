@@ -22,6 +22,13 @@ void OutsideNotice::tellDeleted()
     show(tr("Notes.txt was deleted by another program.\nYour text stays; Save Changes writes it again."));
 }
 
+void OutsideNotice::tellTooLarge(const QString &problem)
+{
+    show(tr("Notes.txt was changed by another program and is too large to show. %1\n"
+            "Your text stays as it is; Save Changes does not replace the file.")
+             .arg(problem));
+}
+
 void OutsideNotice::show(const QString &message)
 {
     const QRect area = m_notes.viewport()->rect();

@@ -9,7 +9,7 @@ class Announcer;
 class TextBox;
 
 // The notice that another program changed or deleted the note while its text here
-// was edited: over the text area's top edge, taking no focus, gone after a few
+// was edited, or made it too large to show: over the text area's top edge, taking no focus, gone after a few
 // seconds or at the next key; a screen reader says it where the focus is.
 class OutsideNotice
 {
@@ -19,6 +19,8 @@ public:
 
     void tellChanged();
     void tellDeleted();
+    // The file grew past what the text area holds, as `problem` says.
+    void tellTooLarge(const QString &problem);
 
 private:
     void show(const QString &message);

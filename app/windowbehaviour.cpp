@@ -304,14 +304,17 @@ void WindowBehaviour::onChangedOutside()
         return;
     }
     const LeavingVersions::Before before = m_leaving.beforeFollowing();
-    if (!m_note.reload(NoteSession::Reload::Follow, [this](NoteSession::Reload how) {
-            m_noteSearch.cancel();
-            return how;
-        })) {
+    const std::optional<QString> problem = m_note.reload(NoteSession::Reload::Follow, [this](NoteSession::Reload how) {
+        m_noteSearch.cancel();
+        return how;
+    });
+    if (!problem) {
         afterIntake([this, before] {
             m_draftJournal.restart();
             m_leaving.onFollowed(before, m_note.fileState());
         });
+    } else if (m_note.reloadTooLarge()) {
+        m_outsideNotice.tellTooLarge(*problem);
     }
 }
 

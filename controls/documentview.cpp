@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/documentview.h"
 
-#include "files/regularfile.h"
+#include "controls/textbox.h"
+#include "files/limitedread.h"
 #include "files/textdecoding.h"
 #include "files/toolkiterror.h"
 
@@ -98,10 +99,13 @@ void DocumentView::load(const QString &address)
         reason = QCoreApplication::translate("DocumentView", "No such file");
     } else {
         // Read on a thread of its own: the window is shown meanwhile, and a large
-        // note takes a while to read.
+        // note takes a while to read. Never more than the text area holds: a larger
+        // file, or one that grows past it as it is read, is refused with its size.
         auto read = std::make_shared<Read>();
-        m_reader.reset(QThread::create(
-            [read, address] { read->ok = RegularFile::readAll(address, read->bytes, read->version, read->reason); }));
+        m_reader.reset(QThread::create([read, address] {
+            read->ok = LimitedRead::readFile(address, TextBox::MaxCharacters, read->bytes, read->version, read->reason)
+                       == LimitedRead::Outcome::Read;
+        }));
         connect(m_reader.get(), &QThread::finished, this, [this, read, address] {
             m_reader->wait(); // finished() comes just before the thread's very end
             m_reader.reset();

@@ -20,7 +20,8 @@
 // navigate() returns at once; the document completes on a later turn of the event
 // loop, which raises documentComplete() with the top-level frame and the address
 // exactly as it was passed. A readable file becomes a document whose body is the
-// file's text in one pre-formatted block; a file that cannot be read raises
+// file's text in one pre-formatted block; a file that cannot be read, or holds more
+// bytes than the text area holds characters (TextBox::MaxCharacters), raises
 // navigateError() with the reason and then completes an error document under
 // errorUrl(); no exception is thrown.
 class DocumentView : public QWidget

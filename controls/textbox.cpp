@@ -6,6 +6,7 @@
 #include "controls/textfeed.h"
 #include "controls/textintake.h"
 #include "files/fileversion.h"
+#include "files/limitedread.h"
 #include "files/regularfile.h"
 #include "files/textdecoding.h"
 
@@ -452,10 +453,18 @@ bool TextBox::canInsertFromMimeData(const QMimeData *source) const
 // The text of files dropped from a file manager, read as a note is read, off the
 // window's thread and put in in pieces; the addresses, as any text pasted, when one
 // is not the user's to read; nothing, once the user has been told why, when one is
-// not a text file that can be read or is more than the text area can hold.
+// not a text file that can be read or is more than the text area can hold, however
+// large it said it was when opened: no more is read than the text area has room for.
 void TextBox::insertDroppedFiles(const QMimeData &source)
 {
+    const auto tooLarge = [limit = m_maxCharacters](const QString &path) {
+        return tr("\"%1\" is too large to be put in the note: the text area holds at most %2 million characters.")
+            .arg(path)
+            .arg(limit / 1000000);
+    };
     auto files = std::make_shared<std::vector<std::pair<QString, std::unique_ptr<QFile>>>>();
+    // A file's bytes give at most as many characters.
+    const qint64 room = m_maxCharacters - document()->characterCount();
     qint64 total = 0;
     for (const QUrl &url : source.urls()) {
         const QString path = url.toLocalFile();
@@ -473,25 +482,27 @@ void TextBox::insertDroppedFiles(const QMimeData &source)
             insertPasted(source.text());
             return;
         }
-        // A file's bytes give at most as many characters.
         total += version.size();
-        if (document()->characterCount() + total > MaxCharacters) {
-            emit dropRefused(tr("\"%1\" is too large to be put in the note: the text area holds at most %2 "
-                                "million characters.")
-                                 .arg(path)
-                                 .arg(MaxCharacters / 1000000));
+        if (total > room) {
+            emit dropRefused(tooLarge(path));
             return;
         }
         files->emplace_back(path, std::move(file));
     }
     // Every file is read and checked before any of its text goes in: all or nothing.
-    const auto give = [files](const PieceTaker &take) {
+    const auto give = [files, room, tooLarge](const PieceTaker &take) {
         std::vector<QByteArray> texts;
+        qint64 left = room;
         for (const auto &[path, file] : *files) {
-            QByteArray bytes = file->readAll();
-            if (file->error() != QFileDevice::NoError)
-                throw TextFeed::Failed{
-                    tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, file->errorString())};
+            QByteArray bytes;
+            QString problem;
+            switch (LimitedRead::readAtMost(int(file->handle()), left, bytes, problem, file->size())) {
+            case LimitedRead::Outcome::Read: break;
+            case LimitedRead::Outcome::TooLarge: throw TextFeed::Failed{tooLarge(path)};
+            case LimitedRead::Outcome::Failed:
+                throw TextFeed::Failed{tr("\"%1\" cannot be put in the note.\n\nReason: %2").arg(path, problem)};
+            }
+            left -= bytes.size();
             if (bytes.contains('\0'))
                 throw TextFeed::Failed{tr("\"%1\" is not a text file, so it is not put in the note.").arg(path)};
             file->close();

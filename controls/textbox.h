@@ -58,6 +58,9 @@ public:
     // The most characters the text area holds (its positions are int), with room
     // to spare for editing: a file that would take the text past it is refused.
     static constexpr qint64 MaxCharacters = qint64(1) << 30;
+    // The limit a paste or a drop of files is held to; tests lower it.
+    qint64 maxCharacters() const { return m_maxCharacters; }
+    void setMaxCharacters(qint64 characters) { m_maxCharacters = characters; }
     void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
 
     // A text put in piece by piece, the pieces perhaps coming between the window's
@@ -151,6 +154,7 @@ private:
     std::function<void()> m_earlierText;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
+    qint64 m_maxCharacters = MaxCharacters;
     struct IntakeState
     {
         // Declared, so that std::optional may make one before the class is complete

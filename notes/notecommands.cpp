@@ -6,6 +6,7 @@
 #include "files/apppath.h"
 #include "files/fileversion.h"
 #include "files/filewriteerror.h"
+#include "files/limitedread.h"
 #include "files/pathtarget.h"
 #include "files/regularfile.h"
 #include "files/statefolder.h"
@@ -20,9 +21,10 @@
 namespace {
 
 // Only a regular file is ever replaced: a FIFO, a device or a loop of links stays
-// as it is. A note that cannot be read was never shown, so what the text area
-// holds is not an edit of it; replacing it would lose it.
-void refuseToReplaceWhatWasNotShown(const QString &path)
+// as it is. A note that cannot be read, or is larger than the text area holds, was
+// never shown, so what the text area holds is not an edit of it; replacing it would
+// lose it. Only this window's own save may be that large.
+void refuseToReplaceWhatWasNotShown(const QString &path, const NoteFileState &fileState)
 {
     const FileVersion target = FileVersion::of(path);
     if (target.kind() == FileVersion::Missing || target.kind() == FileVersion::Unknown)
@@ -37,6 +39,11 @@ void refuseToReplaceWhatWasNotShown(const QString &path)
                                                                "so it is not replaced.")
                                        .arg(problem));
     }
+    if (version.size() > TextBox::MaxCharacters && fileState.changedSince(path))
+        throw FileWriteError(path, QCoreApplication::translate("NoteCommands",
+                                                               "The note in the file is too large to show, so it is "
+                                                               "not replaced. %1")
+                                       .arg(LimitedRead::tooLarge(version.size(), TextBox::MaxCharacters)));
 }
 
 // A link at the note's path is written through only when the note was loaded (or
@@ -83,7 +90,7 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
             throw FileWriteError(m_appPath.path(), m_appPath.problem());
         const PathTarget way = PathTarget::of(notesPath);
         refuseLinksNotLoaded(notesPath, way, m_fileState.way());
-        refuseToReplaceWhatWasNotShown(notesPath);
+        refuseToReplaceWhatWasNotShown(notesPath, m_fileState);
         // The file itself, behind any link: what is checked, asked about and written.
         const QString file = way.file();
         const bool stopAtChanges = outsideChanges == StopAtOutsideChanges;

@@ -42,7 +42,8 @@ public:
     // Writes the whole note to the notes file beside the program, creating it when
     // it is missing; on return the file is in place. Nothing is written when the
     // file cannot be replaced (something other than a regular file stands there,
-    // or a note that could not be read), when it cannot be written, when it is
+    // or a note that could not be read or is too large to show, unless this window
+    // saved it so), when it cannot be written, when it is
     // reached through a symbolic link this window did not load it through or that
     // another user owns, or, with StopAtOutsideChanges, when someone else has
     // written it since, checked again just before the new version takes its place:

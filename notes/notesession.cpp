@@ -37,11 +37,11 @@ std::optional<QString> NoteSession::onNavigateError(const QString &address, cons
 std::optional<QString> NoteSession::reload(Reload how, const BeforeReplacing &beforeReplacing)
 {
     QString problem;
-    std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem);
+    std::optional<NoteWatch::Version> theirs = NoteWatch::read(m_notesPath, problem, {}, &m_tooLarge);
     if (!theirs) {
         // Still being written: looked at again. Another user's link is never read
-        // through, however often it is looked at.
-        if (how == Reload::Follow && FileVersion::of(m_notesPath).kind() == FileVersion::Regular
+        // through, however often it is looked at, nor a file too large to show.
+        if (how == Reload::Follow && !m_tooLarge && FileVersion::of(m_notesPath).kind() == FileVersion::Regular
             && PathTarget::of(m_notesPath).trusted())
             m_watch.checkAgain();
         return problem;

@@ -53,6 +53,9 @@ public:
     // it is followed is looked at again after the watch's wait.
     using BeforeReplacing = std::function<Reload(Reload how)>;
     std::optional<QString> reload(Reload how, const BeforeReplacing &beforeReplacing = {});
+    // Whether the last reload() found the file larger than the text area holds: the
+    // text stays as it was, and a save does not replace the file (see NoteCommands).
+    bool reloadTooLarge() const { return m_tooLarge; }
 
     // See NoteCommands.
     [[nodiscard]] NoteCommands::SaveOutcome save(NoteCommands::OutsideChanges outsideChanges)
@@ -89,4 +92,5 @@ private:
     NoteCommands m_commands;
     NoteWatch m_watch;
     Read m_read;
+    bool m_tooLarge = false;
 };

@@ -3,7 +3,8 @@
 #include "notes/notewatch.h"
 
 #include "controls/documentview.h"
-#include "files/regularfile.h"
+#include "controls/textbox.h"
+#include "files/limitedread.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
 
@@ -92,10 +93,14 @@ void NoteWatch::checkAgain()
 }
 
 std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &problem,
-                                                  const std::function<void()> &whileReading)
+                                                  const std::function<void()> &whileReading, bool *tooLarge)
 {
     Version read;
-    if (!RegularFile::readAll(path, read.bytes, read.version, problem))
+    const LimitedRead::Outcome outcome
+        = LimitedRead::readFile(path, TextBox::MaxCharacters, read.bytes, read.version, problem);
+    if (tooLarge)
+        *tooLarge = outcome == LimitedRead::Outcome::TooLarge;
+    if (outcome != LimitedRead::Outcome::Read)
         return std::nullopt;
     if (whileReading)
         whileReading();

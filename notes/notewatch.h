@@ -41,7 +41,9 @@ public:
     // The note's bytes, once it holds still while it is read, and what the file was.
     // Nothing, with `problem` said, when it is
     // missing, cannot be read, or changed while it was read (`whileReading` runs once
-    // its bytes are in, for tests that change it then).
+    // its bytes are in, for tests that change it then), or when it holds more bytes
+    // than the text area holds characters, or grows past that as it is read: then
+    // `tooLarge`, when given, is set, and nothing past that limit is read.
     struct Version
     {
         QByteArray bytes;
@@ -51,7 +53,7 @@ public:
         QString text() const;
     };
     static std::optional<Version> read(const QString &path, QString &problem,
-                                       const std::function<void()> &whileReading = {});
+                                       const std::function<void()> &whileReading = {}, bool *tooLarge = nullptr);
 
 signals:
     void changed();

@@ -394,6 +394,13 @@ Verlauf: %2</translation>
     </message>
 </context>
 <context>
+    <name>LimitedRead</name>
+    <message>
+        <source>It is %1, more than the text area holds: at most %2 million characters.</source>
+        <translation>Sie ist %1 groß, mehr als das Textfeld fasst: höchstens %2 Millionen Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -504,6 +511,10 @@ Ihr Text ist noch im Fenster.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>The note in the file is too large to show, so it is not replaced. %1</source>
+        <translation>Die Notiz in der Datei ist zu groß, um angezeigt zu werden, daher wird sie nicht ersetzt. %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteLoader</name>
@@ -542,6 +553,12 @@ Ihr Text bleibt, wie er ist; „Speichern“ fragt, welche Fassung behalten werd
 Your text stays; Save Changes writes it again.</source>
         <translation>Notes.txt wurde von einem anderen Programm gelöscht.
 Ihr Text bleibt erhalten; „Speichern“ schreibt ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Notes.txt was changed by another program and is too large to show. %1
+Your text stays as it is; Save Changes does not replace the file.</source>
+        <translation>Notes.txt wurde von einem anderen Programm geändert und ist zu groß, um angezeigt zu werden. %1
+Ihr Text bleibt, wie er ist; „Speichern“ ersetzt die Datei nicht.</translation>
     </message>
 </context>
 <context>

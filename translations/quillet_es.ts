@@ -394,6 +394,13 @@ Historial: %2</translation>
     </message>
 </context>
 <context>
+    <name>LimitedRead</name>
+    <message>
+        <source>It is %1, more than the text area holds: at most %2 million characters.</source>
+        <translation>Ocupa %1, más de lo que admite el área de texto: como máximo %2 millones de caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -504,6 +511,10 @@ Su texto sigue en la ventana.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>The note in the file is too large to show, so it is not replaced. %1</source>
+        <translation>La nota del archivo es demasiado grande para mostrarla, así que no se reemplaza. %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteLoader</name>
@@ -542,6 +553,12 @@ Su texto se queda como está; Guardar cambios preguntará cuál conservar.</tran
 Your text stays; Save Changes writes it again.</source>
         <translation>Otro programa ha eliminado Notes.txt.
 Su texto se mantiene; Guardar cambios lo volverá a escribir.</translation>
+    </message>
+    <message>
+        <source>Notes.txt was changed by another program and is too large to show. %1
+Your text stays as it is; Save Changes does not replace the file.</source>
+        <translation>Otro programa ha modificado Notes.txt y ahora es demasiado grande para mostrarlo. %1
+Su texto se queda como está; Guardar cambios no reemplaza el archivo.</translation>
     </message>
 </context>
 <context>

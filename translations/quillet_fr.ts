@@ -394,6 +394,13 @@ Historique : %2</translation>
     </message>
 </context>
 <context>
+    <name>LimitedRead</name>
+    <message>
+        <source>It is %1, more than the text area holds: at most %2 million characters.</source>
+        <translation>Elle fait %1, plus que ce que contient la zone de texte&#x202f;: au plus %2 millions de caractères.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Notes</source>
@@ -504,6 +511,10 @@ Votre texte est toujours dans la fenêtre.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>The note in the file is too large to show, so it is not replaced. %1</source>
+        <translation>La note dans le fichier est trop volumineuse pour être affichée&#x202f;; elle n&apos;est donc pas remplacée. %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteLoader</name>
@@ -542,6 +553,12 @@ Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» demandera quelle
 Your text stays; Save Changes writes it again.</source>
         <translation>Notes.txt a été supprimé par un autre programme.
 Votre texte est conservé&#x202f;; «&#xa0;Enregistrer&#xa0;» réécrira le fichier.</translation>
+    </message>
+    <message>
+        <source>Notes.txt was changed by another program and is too large to show. %1
+Your text stays as it is; Save Changes does not replace the file.</source>
+        <translation>Notes.txt a été modifié par un autre programme et est trop volumineux pour être affiché. %1
+Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» ne remplace pas le fichier.</translation>
     </message>
 </context>
 <context>

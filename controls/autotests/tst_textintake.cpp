@@ -27,6 +27,7 @@ private slots:
     void aPasteInPiecesIsOneEdit_data();
     void aPasteInPiecesIsOneEdit();
     void aFileLargerThanTheTextAreaHoldsIsRefused();
+    void aFileThatHoldsMoreThanItSaidIsReadNoFurtherThanTheRoomLeft();
     void aPastedFileIsReadOffTheWindowsThread_data();
     void aPastedFileIsReadOffTheWindowsThread();
 };
@@ -200,6 +201,30 @@ void TestTextIntake::aFileLargerThanTheTextAreaHoldsIsRefused()
                             "characters.")
                  .arg(huge.fileName()));
     QVERIFY(!box.intake().busy());
+    QCOMPARE(box.text(), QStringLiteral("kept"));
+}
+
+void TestTextIntake::aFileThatHoldsMoreThanItSaidIsReadNoFurtherThanTheRoomLeft()
+{
+    // The system's own account of this test, a regular file that says it is empty
+    // and holds more than a kilobyte once read, as a file another user makes grow
+    // once it was opened and checked.
+    const QString grows = QStringLiteral("/proc/self/status");
+    TextBox box;
+    box.setText(QStringLiteral("kept"));
+    box.setMaxCharacters(box.document()->characterCount() + 100);
+    box.intake().setPace(PieceBySlice);
+    QSignalSpy refused(&box, &TextBox::dropRefused);
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(grows)});
+    QGuiApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    QVERIFY(waitUntilIn(box));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(),
+             QStringLiteral("\"%1\" is too large to be put in the note: the text area holds at most 0 million "
+                            "characters.")
+                 .arg(grows));
     QCOMPARE(box.text(), QStringLiteral("kept"));
 }
 

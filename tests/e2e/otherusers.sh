@@ -5,7 +5,8 @@
 # that user made for root's drafts, holding a draft of their own; and a copy of the
 # program in a folder everyone may write (like /tmp), beside which that user planted a
 # sound plugin, the install marker and a note; and a link put where a copy's note
-# will be. The other user is made here and
+# will be; and a note in a folder open to them, which they make a sparse file of
+# 200 GB while root's window is open. The other user is made here and
 # removed at the end, with their files.
 #
 #   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
@@ -166,6 +167,26 @@ mkdir "$theme_trusted/platformthemes" && cp "$work/theme/libplanted.so" "$theme_
 start_program "$theme_trusted"
 check "it is loaded at start-up" "loaded by uid 0" \
   "$([ -e "$theme_proof" ] && echo "loaded by uid $(cat "$theme_proof")" || echo 'not loaded')"
+close_and_wait
+
+# --- a note the other user makes too large to show ---------------------------------
+log "# a note in a folder open to the other user, made a sparse file of 200 GB by them"
+team=$(new_program_folder team-note)
+chmod 777 "$team"
+printf 'root note\n' >"$team/Notes.txt" && chmod 666 "$team/Notes.txt"
+start_program "$team"
+"${as_other[@]}" truncate -s 200G "$team/Notes.txt" || die "the other user could not grow the note"
+sleep 2 # the watch's wait and the follow are the point of this wait
+check "root's window goes on while the note grows, its text as it was" "running: root note" \
+  "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended): $(read_text_area)"
+close_and_wait
+start_program "$team"
+expect_box note-too-large "the start says that the note is too large to show"
+xdotool type --window "$window" --delay 15 -- "by root"
+click "${save_at[@]}"
+expect_box too-large-not-replaced "the save says why it does not replace the note"
+check "root's start goes on, and the note is left as it is" "running, 214748364800 bytes" \
+  "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended), $(stat -c %s "$team/Notes.txt") bytes"
 close_and_wait
 
 log "# $failures failed"
