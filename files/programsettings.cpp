@@ -92,7 +92,7 @@ std::optional<QByteArray> readSettings(const QString &path)
 }
 
 // Puts `bytes` in `folder` as `name`, whole: written as a new file of the user's
-// alone (0600, whatever the umask) and renamed over whatever has the name, a link
+// alone (0600: a umask takes bits away, never adds them) and renamed over whatever has the name, a link
 // put there included, which is replaced, never written through.
 void writeIn(int folder, const QByteArray &name, const QByteArray &bytes)
 {
@@ -101,7 +101,7 @@ void writeIn(int folder, const QByteArray &name, const QByteArray &bytes)
     const int fd = ::openat(folder, newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    bool written = ::fchmod(fd, 0600) == 0;
+    bool written = true;
     for (qsizetype done = 0; written && done < bytes.size();) {
         const ssize_t size = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (size < 0 && errno == EINTR)
