@@ -145,6 +145,7 @@ for planted in file folder; do
   close_and_wait
   check "their link at the settings $planted: root writes nothing where it leads" "" \
     "$(find "$work/root-folder" -mindepth 1 -not -path "$work/root-folder/quillet")"
+  find "$work/root-folder" -mindepth 1 -not -path "$work/root-folder/quillet" -delete
 done
 export XDG_CONFIG_HOME=$work/home/config
 
@@ -154,9 +155,13 @@ team=$(new_program_folder team)
 chgrp nogroup "$team" && chmod 3775 "$team"
 printf 'root only\n' >"$work/root-secret.txt" && chmod 600 "$work/root-secret.txt"
 "${as_other[@]}" bash -c "printf 'the team note\n' >'$team/Notes.txt'" || die "the other user could not write the note"
-"${as_other[@]}" bash -c "cd '$team' && while :; do
-  cp Notes.txt .plain 2>/dev/null; ln -sfn '$work/root-secret.txt' .link && mv -Tf .link Notes.txt
-  mv -Tf .plain Notes.txt 2>/dev/null || printf 'the team note\n' >Notes.txt; done" &
+# Their note and their link trade names as fast as the system allows.
+printf '%s\n' '#define _GNU_SOURCE' '#include <fcntl.h>' '#include <stdio.h>' \
+  'int main(void) { for (;;) renameat2(AT_FDCWD, "Notes.txt", AT_FDCWD, ".link", RENAME_EXCHANGE); }' \
+  >"$work/swapper.c"
+cc -O2 -o "$work/swapper" "$work/swapper.c" && chmod 755 "$work/swapper" || die "the swapper did not build"
+"${as_other[@]}" ln -s "$work/root-secret.txt" "$team/.link" || die "the other user could not make their link"
+(cd "$team" && exec "${as_other[@]}" "$work/swapper") &
 swapper=$!
 pids+=("$swapper")
 shown_secret=0
