@@ -159,7 +159,8 @@ printf 'root only\n' >"$work/root-secret.txt" && chmod 600 "$work/root-secret.tx
 printf '%s\n' '#define _GNU_SOURCE' '#include <fcntl.h>' '#include <stdio.h>' \
   'int main(void) { for (;;) renameat2(AT_FDCWD, "Notes.txt", AT_FDCWD, ".link", RENAME_EXCHANGE); }' \
   >"$work/swapper.c"
-cc -O2 -o "$work/swapper" "$work/swapper.c" && chmod 755 "$work/swapper" || die "the swapper did not build"
+cc -O2 -o "$work/swapper" "$work/swapper.c" || die "the swapper did not build"
+chmod 755 "$work/swapper"
 "${as_other[@]}" ln -s "$work/root-secret.txt" "$team/.link" || die "the other user could not make their link"
 (cd "$team" && exec "${as_other[@]}" "$work/swapper") &
 swapper=$!
