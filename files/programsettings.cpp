@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "files/programsettings.h"
 
-#include "files/fileversion.h"
 #include "files/placessection.h"
-#include "files/regularfile.h"
+#include "files/trustedpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,22 +26,93 @@ const QByteArray PointSize = QByteArrayLiteral("PointSize");
 // Far more than the program ever writes; anything larger is no settings file.
 constexpr qint64 LargestFile = qint64(64) * 1024;
 
-// The file's bytes; empty when there is none; nothing when it cannot serve: not a
-// regular file, larger than a settings file can be, or unreadable.
-std::optional<QByteArray> readSettings(const QString &path)
+// The settings' folder, opened by descriptors from the top as the note's history and
+// drafts are kept: reached through no link another user owns, and the program's own,
+// so that one of the user's is closed to everyone else first, as the drafts' is; then
+// the links at the file's name followed, each the user's or root's, into folders
+// that pass too. The descriptor of the folder the file lies in, with its `name`
+// there; -1 when a folder is missing or may not serve.
+int placeOf(const QString &path, TrustedPath::IfMissing ifMissing, QByteArray &name)
 {
-    QFile file;
-    FileVersion version;
+    const uid_t user = ::geteuid();
     QString problem;
-    if (!RegularFile::openForReading(path, file, version, problem)) {
-        if (FileVersion::of(path).kind() == FileVersion::Missing)
-            return QByteArray();
-        return std::nullopt;
+    const int own = TrustedPath::openFolder(QFileInfo(path).absolutePath(), user, ifMissing, problem);
+    if (own < 0)
+        return -1;
+    struct stat info = {};
+    bool usable = ::fstat(own, &info) == 0;
+    if (usable && info.st_uid == user && (info.st_mode & 07777) != 0700 && ::fchmod(own, 0700) == 0)
+        usable = ::fstat(own, &info) == 0;
+    name = QFile::encodeName(QFileInfo(path).fileName());
+    const int folder = usable && TrustedPath::passes(info, user)
+                           ? TrustedPath::followLinks(own, name, user, ifMissing, problem)
+                           : -1;
+    ::close(own);
+    return folder;
+}
+
+// The bytes of `name` in `folder`; empty when there is none; nothing when it cannot
+// serve: not a regular file of the user's or root's (a link put there since it was
+// looked at included), larger than a settings file can be, or unreadable.
+std::optional<QByteArray> readIn(int folder, const QByteArray &name)
+{
+    // O_NONBLOCK keeps the open from waiting for a FIFO's writer.
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    struct stat info = {};
+    QByteArray bytes;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && TrustedPath::ownedByUserOrRoot(info, ::geteuid());
+    while (read && bytes.size() <= LargestFile) {
+        char piece[4096];
+        const ssize_t size = ::read(fd, piece, sizeof piece);
+        if (size < 0 && errno == EINTR)
+            continue;
+        read = size >= 0;
+        if (size <= 0)
+            break;
+        bytes.append(piece, size);
     }
-    QByteArray bytes = file.read(LargestFile + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > LargestFile)
+    ::close(fd);
+    if (!read || bytes.size() > LargestFile)
         return std::nullopt;
     return bytes;
+}
+
+// The file's bytes, as readIn() gives them; nothing when there is no folder either.
+std::optional<QByteArray> readSettings(const QString &path)
+{
+    QByteArray name;
+    const int folder = placeOf(path, TrustedPath::IfMissing::Stop, name);
+    if (folder < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes = readIn(folder, name);
+    ::close(folder);
+    return bytes;
+}
+
+// Puts `bytes` in `folder` as `name`, whole: written as a new file of the user's
+// alone (0600: a umask takes bits away, never adds them) and renamed over whatever has the name, a link
+// put there included, which is replaced, never written through.
+void writeIn(int folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray newName
+        = '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + ".new";
+    const int fd = ::openat(folder, newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    bool written = true;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t size = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (size < 0 && errno == EINTR)
+            continue;
+        written = size > 0;
+        done += std::max<ssize_t>(size, 0);
+    }
+    written = written && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!written || ::renameat(folder, newName.constData(), folder, name.constData()) != 0)
+        (void)::unlinkat(folder, newName.constData(), 0);
 }
 
 QByteArray sectionOf(const QByteArray &line)
@@ -156,28 +231,29 @@ QByteArray withValue(const QByteArray &bytes, const QByteArray &wanted, const QB
 // Whatever stops the write keeps nothing, and says nothing: the setting holds for
 // this run only. Only a regular file, or none, is replaced: anything else, or a
 // file that cannot be read, cannot be written with what it held kept; nor is
-// anything written when `change` gives nothing. As the note's saves, a link is
-// followed and its target replaced, whole.
+// anything written when `change` gives nothing. The file is reached once, by
+// descriptors (see placeOf()), read and replaced there; missing folders are made,
+// each 0700. As the note's saves, a link of the user's is followed and its target
+// replaced, whole.
 template<typename Change>
-void rewrite(const QString &path, const Change &change)
+void rewrite(const QString &path, const std::function<void()> &beforeWrite, const Change &change)
 {
     if (path.isEmpty())
         return;
-    const std::optional<QByteArray> earlier = readSettings(path);
-    if (!earlier)
+    QByteArray name;
+    const int folder = placeOf(path, TrustedPath::IfMissing::Make, name);
+    if (folder < 0)
         return;
-    const std::optional<QByteArray> bytes = change(*earlier);
-    if (!bytes)
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return;
+    const std::optional<QByteArray> earlier = readIn(folder, name);
+    std::optional<QByteArray> bytes;
+    if (earlier)
+        bytes = change(*earlier);
+    if (bytes) {
+        if (beforeWrite)
+            beforeWrite();
+        writeIn(folder, name, *bytes);
     }
-    (void)file.commit();
+    ::close(folder);
 }
 
 const QByteArray SpellingSection = QByteArrayLiteral("Spelling");
@@ -186,7 +262,8 @@ const QByteArray LanguageKey = QByteArrayLiteral("Language");
 
 } // namespace
 
-ProgramSettings::ProgramSettings(const QString &path) : m_path(path)
+ProgramSettings::ProgramSettings(const QString &path, std::function<void()> beforeWrite)
+    : m_path(path), m_beforeWrite(std::move(beforeWrite))
 {
 }
 
@@ -206,7 +283,7 @@ std::optional<qreal> ProgramSettings::textPointSize() const
 
 void ProgramSettings::setTextPointSize(std::optional<qreal> points)
 {
-    rewrite(m_path, [points](const QByteArray &earlier) { return withPointSize(earlier, points); });
+    rewrite(m_path, m_beforeWrite, [points](const QByteArray &earlier) { return withPointSize(earlier, points); });
 }
 
 std::optional<QByteArray> ProgramSettings::entry(const QByteArray &section, const QByteArray &key) const
@@ -219,7 +296,7 @@ std::optional<QByteArray> ProgramSettings::entry(const QByteArray &section, cons
 
 void ProgramSettings::setEntry(const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
-    rewrite(m_path, [&](const QByteArray &earlier) { return withValue(earlier, section, key, value); });
+    rewrite(m_path, m_beforeWrite, [&](const QByteArray &earlier) { return withValue(earlier, section, key, value); });
 }
 
 bool ProgramSettings::spellCheck() const
@@ -257,6 +334,6 @@ std::optional<NotePlace> ProgramSettings::notePlace(const QString &notesPath) co
 
 void ProgramSettings::keepNotePlace(const QString &notesPath, const NotePlace &place)
 {
-    rewrite(m_path,
+    rewrite(m_path, m_beforeWrite,
             [&](const QByteArray &earlier) { return PlacesSection::with(earlier, notesPath, place, LargestFile); });
 }

@@ -18,10 +18,14 @@ namespace RegularFile {
 
 namespace {
 
+// Walks enough for a link the user swaps in as the file is opened; more is a path
+// that will not hold still.
+constexpr int MaxWalks = 3;
+
 // Another user's link would have this user's rights read whatever that user chose.
-bool throughOthersLink(const QString &path, QString &problem)
+bool throughOthersLink(const PathTarget &way, QString &problem)
 {
-    if (PathTarget::of(path).trusted())
+    if (way.trusted())
         return false;
     problem
         = QCoreApplication::translate("RegularFile", "It is reached through a symbolic link that another user owns");
@@ -32,34 +36,51 @@ bool throughOthersLink(const QString &path, QString &problem)
 
 bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem)
 {
-    if (throughOthersLink(path, problem))
-        return false;
-    // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; it changes
-    // nothing for a regular file.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        problem = error == ELOOP ? FileVersion::of(path).problem() : QString::fromLocal8Bit(std::strerror(error));
-        return false;
+    return openForReading(path, file, version, problem, {});
+}
+
+bool openForReading(const QString &path, QFile &file, FileVersion &version, QString &problem,
+                    const std::function<void()> &beforeOpen)
+{
+    // The links are walked once and judged, then the file at their end is opened
+    // without following a link: a link put there meanwhile is walked anew, never
+    // followed unjudged, so that what is read is what the walk led to.
+    for (int walks = 1;; ++walks) {
+        const PathTarget way = PathTarget::of(path);
+        if (throughOthersLink(way, problem))
+            return false;
+        if (!way.problem().isEmpty()) {
+            problem = way.problem();
+            return false;
+        }
+        if (beforeOpen)
+            beforeOpen();
+        // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; it
+        // changes nothing for a regular file.
+        const int fd = ::open(QFile::encodeName(way.file()).constData(),
+                              O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ELOOP && walks < MaxWalks)
+                continue;
+            problem = error == ELOOP ? QCoreApplication::translate("RegularFile", "It kept changing as it was opened")
+                                     : QString::fromLocal8Bit(std::strerror(error));
+            return false;
+        }
+        version = FileVersion::ofOpenFile(fd);
+        if (version.kind() != FileVersion::Regular) {
+            problem = version.problem();
+            ::close(fd);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            problem = file.errorString();
+            ::close(fd);
+            return false;
+        }
+        return true;
     }
-    version = FileVersion::ofOpenFile(fd);
-    if (version.kind() != FileVersion::Regular) {
-        problem = version.problem();
-        ::close(fd);
-        return false;
-    }
-    // Looked at again, in case a link was put in place as the file was opened.
-    if (throughOthersLink(path, problem)) {
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        problem = file.errorString();
-        ::close(fd);
-        return false;
-    }
-    return true;
 }
 
 bool readAll(const QString &path, QByteArray &bytes, FileVersion &version, QString &problem)

@@ -27,4 +27,23 @@ bool passes(const struct stat &info, uid_t user);
 // for a diagnostic.
 int open(const QString &folder, const QString &name, uid_t user, QString &problem);
 
+enum class IfMissing { Stop, Make };
+
+// Opens the folder `path` names, walked from the top by descriptors: each folder
+// opened in the one before without following a link, and a symbolic link on the way
+// followed only when `user` or root owns it, so that however another user changes
+// the names meanwhile, they cannot lead the walk to a folder of their choice. The
+// folders on the way are not judged, nor the one reached: that is the caller's.
+// `Make`: a missing folder is made, closed to others (0700) whatever the umask. The
+// descriptor (close-on-exec), or -1 with `problem` saying why; `problem` stays empty
+// when a folder is missing and not made.
+int openFolder(const QString &path, uid_t user, IfMissing ifMissing, QString &problem);
+
+// Follows the links at `name` in the folder open as `folder`, by descriptors as
+// openFolder() walks, each only when `user` or root owns it, to a name that is no
+// link (or names nothing yet); a folder reached through a link must pass for `user`.
+// The descriptor (close-on-exec) of the folder where the end lies, with `name` set
+// to its name there, or -1 as openFolder() gives it.
+int followLinks(int folder, QByteArray &name, uid_t user, IfMissing ifMissing, QString &problem);
+
 } // namespace TrustedPath

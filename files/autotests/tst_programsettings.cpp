@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
+#include "actingasnobody.h"
 #include "files/placessection.h"
 #include "files/programsettings.h"
 
@@ -36,6 +37,11 @@ private slots:
     void placesAreBoundedTheMostRecentKept();
     void placesNeverOutgrowTheFile();
     void aDamagedPlacesSectionIsDropped();
+    void nothingAnotherUserCouldChooseIsReadOrWritten_data();
+    void nothingAnotherUserCouldChooseIsReadOrWritten();
+    void aLinkPutInPlaceAfterTheReadIsReplacedNotWrittenThrough();
+    void closedToOthersWhateverTheUmask_data();
+    void closedToOthersWhateverTheUmask();
 };
 
 void TestProgramSettings::keptBetweenRuns()
@@ -329,6 +335,182 @@ void TestProgramSettings::aDamagedPlacesSectionIsDropped()
     settings.keepNotePlace(QStringLiteral("/m/Notes.txt"), {1, 2, 3, 4});
     QCOMPARE(NoteFiles::read(path), QByteArray("[TextArea]\nPointSize=12\n[Other]\nKey=value\n\n[Places]\n"
                                                "/m/Notes.txt=1 2 3 4\n/o/Notes.txt=1 1 1 1\n"));
+}
+
+namespace {
+
+enum class Planted {
+    OthersLinkToNothing,
+    OthersLinkToAFile,
+    LinkToOthersFile,
+    LinkIntoAFolderOpenToAll,
+    OthersFolder,
+    FolderThroughOthersLink,
+    OthersFile,
+    OwnFolderOpenToAll,
+};
+
+void giveToNobody(const QString &path)
+{
+    if (::lchown(QFile::encodeName(path).constData(), ActingAsNobody::Nobody, gid_t(-1)) != 0)
+        qFatal("cannot give %s to nobody", qPrintable(path));
+}
+
+// The names in `folder` and what each holds, links as where they lead.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList contents;
+    const QDir dir(folder);
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        contents << entry.fileName() + u'='
+                        + (entry.isSymLink() ? entry.symLinkTarget()
+                                             : QString::fromLatin1(NoteFiles::read(entry.filePath())));
+    }
+    return contents;
+}
+
+} // namespace
+
+// Whatever another user could have put on the way to the settings file (a link of
+// theirs, a folder they may write, a file of theirs) gives the defaults, and a change
+// writes nothing, there or where it leads; the user's own folder open to all is
+// closed and used.
+void TestProgramSettings::nothingAnotherUserCouldChooseIsReadOrWritten_data()
+{
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<bool>("anotherUser"); // whether the row needs one
+    QTest::addColumn<bool>("used");        // whether what is there is read and a change kept
+    QTest::newRow("another user's link to nothing yet") << Planted::OthersLinkToNothing << true << false;
+    QTest::newRow("another user's link to root's file") << Planted::OthersLinkToAFile << true << false;
+    QTest::newRow("the user's link to another user's file") << Planted::LinkToOthersFile << true << false;
+    QTest::newRow("the user's link into a folder open to all") << Planted::LinkIntoAFolderOpenToAll << false << false;
+    QTest::newRow("a folder of another user's") << Planted::OthersFolder << true << false;
+    QTest::newRow("the folder reached through another user's link")
+        << Planted::FolderThroughOthersLink << true << false;
+    QTest::newRow("another user's file in the user's folder") << Planted::OthersFile << true << false;
+    QTest::newRow("the user's own folder open to all: closed first") << Planted::OwnFolderOpenToAll << false << true;
+}
+
+void TestProgramSettings::nothingAnotherUserCouldChooseIsReadOrWritten()
+{
+    QFETCH(Planted, planted);
+    QFETCH(bool, anotherUser);
+    QFETCH(bool, used);
+    if (anotherUser && ::geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    QTemporaryDir root;
+    const QString folder = root.filePath("quillet");
+    const QString path = folder + QStringLiteral("/quillet.conf");
+    const QString elsewhere = root.filePath("elsewhere");
+    const QString target = elsewhere + QStringLiteral("/target.conf");
+    const QByteArray earlier = "[TextArea]\nPointSize=20\n";
+    QVERIFY(QDir().mkdir(elsewhere));
+    if (planted != Planted::FolderThroughOthersLink)
+        QVERIFY(QDir().mkdir(folder));
+    switch (planted) {
+    case Planted::OthersLinkToNothing:
+        QVERIFY(QFile::link(target, path));
+        giveToNobody(path);
+        break;
+    case Planted::OthersLinkToAFile:
+        QVERIFY(NoteFiles::write(target, earlier) && QFile::link(target, path));
+        giveToNobody(path);
+        break;
+    case Planted::LinkToOthersFile:
+        QVERIFY(NoteFiles::write(target, earlier) && QFile::link(target, path));
+        giveToNobody(target);
+        break;
+    case Planted::LinkIntoAFolderOpenToAll:
+        QVERIFY(NoteFiles::write(target, earlier) && QFile::link(target, path));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0777) == 0);
+        break;
+    case Planted::OthersFolder:
+        QVERIFY(NoteFiles::write(path, earlier));
+        giveToNobody(folder);
+        break;
+    case Planted::FolderThroughOthersLink:
+        QVERIFY(NoteFiles::write(elsewhere + QStringLiteral("/quillet.conf"), earlier));
+        QVERIFY(QFile::link(elsewhere, folder));
+        giveToNobody(folder);
+        break;
+    case Planted::OthersFile:
+        QVERIFY(NoteFiles::write(path, earlier));
+        giveToNobody(path);
+        break;
+    case Planted::OwnFolderOpenToAll:
+        QVERIFY(NoteFiles::write(path, earlier));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        break;
+    }
+    const QStringList before = contentsOf(folder) + contentsOf(elsewhere);
+
+    QCOMPARE(ProgramSettings(path).textPointSize(), used ? std::optional<qreal>(20) : std::nullopt);
+    ProgramSettings(path).setTextPointSize(30);
+    ProgramSettings(path).keepNotePlace(QStringLiteral("/n/Notes.txt"), {1, 2, 3, 4});
+
+    if (used) {
+        QCOMPARE(ProgramSettings(path).textPointSize(), std::optional<qreal>(30));
+        QCOMPARE(lstatOf(folder).st_mode & 07777, mode_t(0700));
+    } else {
+        QCOMPARE(contentsOf(folder) + contentsOf(elsewhere), before);
+        QCOMPARE(ProgramSettings(path).notePlace(QStringLiteral("/n/Notes.txt")), std::nullopt);
+    }
+}
+
+// A link put at the file's name between a change's read and its write, as another
+// program could, is replaced by the new file; what it leads to is left as it was.
+void TestProgramSettings::aLinkPutInPlaceAfterTheReadIsReplacedNotWrittenThrough()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quillet.conf");
+    const QString elsewhere = folder.filePath("root-only.txt");
+    QVERIFY(NoteFiles::write(path, "[TextArea]\nPointSize=20\n"));
+    QVERIFY(NoteFiles::write(elsewhere, "secret\n"));
+    int writes = 0;
+    ProgramSettings settings(path, [&] {
+        ++writes;
+        QVERIFY(QFile::remove(path) && QFile::link(elsewhere, path));
+    });
+    settings.setTextPointSize(30);
+    QCOMPARE(writes, 1);
+    QCOMPARE(NoteFiles::read(elsewhere), QByteArray("secret\n"));
+    QVERIFY(S_ISREG(lstatOf(path).st_mode));
+    QCOMPARE(ProgramSettings(path).textPointSize(), std::optional<qreal>(30));
+}
+
+// Under a umask of 000 the folders made for the settings are closed to others and
+// the file is the user's alone; so is a file or folder an earlier run left open.
+void TestProgramSettings::closedToOthersWhateverTheUmask_data()
+{
+    QTest::addColumn<int>("folderMode"); // of the folder there before; 0: none
+    QTest::addColumn<int>("fileMode");   // of the file there before; 0: none
+    QTest::newRow("none yet") << 0 << 0;
+    QTest::newRow("a folder and file an earlier run left open to all") << 0777 << 0666;
+}
+
+void TestProgramSettings::closedToOthersWhateverTheUmask()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QTemporaryDir root;
+    const QString config = root.filePath("config");
+    const QString folder = config + QStringLiteral("/quillet");
+    const QString path = folder + QStringLiteral("/quillet.conf");
+    const mode_t mask = ::umask(0);
+    if (folderMode != 0) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        QVERIFY(NoteFiles::write(path, "[Other]\nKey=value\n"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)) == 0);
+    }
+    ProgramSettings(path).setTextPointSize(12);
+    ::umask(mask);
+    QCOMPARE(ProgramSettings(path).textPointSize(), std::optional<qreal>(12));
+    if (folderMode == 0)
+        QCOMPARE(lstatOf(config).st_mode & 07777, mode_t(0700));
+    QCOMPARE(lstatOf(folder).st_mode & 07777, mode_t(0700));
+    QCOMPARE(lstatOf(path).st_mode & 07777, mode_t(0600));
 }
 
 QTEST_MAIN(TestProgramSettings)

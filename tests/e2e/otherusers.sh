@@ -5,8 +5,10 @@
 # that user made for root's drafts, holding a draft of their own; and a copy of the
 # program in a folder everyone may write (like /tmp), beside which that user planted a
 # sound plugin, the install marker and a note; and a link put where a copy's note
-# will be; and a note in a folder open to them, which they make a sparse file of
-# 200 GB while root's window is open. The other user is made here and
+# will be; links of theirs at root's settings file and folder; a team note they
+# keep swapping for a link to a root-only file; Qt's plugins planted beside a copy;
+# and a note in a folder open to them, which they make a sparse file of 200 GB while
+# root's window is open. The other user is made here and
 # removed at the end, with their files.
 #
 #   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
@@ -188,6 +190,60 @@ expect_box too-large-not-replaced "the save says why it does not replace the not
 check "root's start goes on, and the note is left as it is" "running, 214748364800 bytes" \
   "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended), $(stat -c %s "$team/Notes.txt") bytes"
 close_and_wait
+
+# --- root's settings in a configuration folder another user may write ------------
+log "# root's settings where another user links: at the file, at its folder"
+shared_config=$work/shared-config
+mkdir -p "$shared_config/quillet" "$work/root-folder/quillet" && chmod 777 "$shared_config"
+chown "$other" "$shared_config/quillet" && chmod 700 "$work/root-folder"
+# Their folder, holding a link to where root may write and they may not; then, in its
+# place, a link of theirs to a folder of root's.
+"${as_other[@]}" ln -s "$work/root-folder/made-by-root.conf" "$shared_config/quillet/quillet.conf" \
+  || die "the other user could not plant the settings link"
+export XDG_CONFIG_HOME=$shared_config
+for planted in file folder; do
+  if [ "$planted" == folder ]; then
+    rm -rf "$shared_config/quillet"
+    "${as_other[@]}" ln -s "$work/root-folder/quillet" "$shared_config/quillet" \
+      || die "the other user could not plant the folder's link"
+  fi
+  start_program "$(new_program_folder "settings-linked-at-$planted")"
+  xdotool key --window "$window" ctrl+plus ctrl+plus
+  sleep 0.5 # each zoom step is written as it is taken, or never
+  close_and_wait
+  check "their link at the settings $planted: root writes nothing where it leads" "" \
+    "$(find "$work/root-folder" -mindepth 1 -not -path "$work/root-folder/quillet")"
+  find "$work/root-folder" -mindepth 1 -not -path "$work/root-folder/quillet" -delete
+done
+export XDG_CONFIG_HOME=$work/home/config
+
+# --- the note swapped for a link as root's window reads it ------------------------
+log "# a team folder's note the other user keeps swapping for their link to a root-only file"
+team=$(new_program_folder team)
+chgrp nogroup "$team" && chmod 3775 "$team"
+printf 'root only\n' >"$work/root-secret.txt" && chmod 600 "$work/root-secret.txt"
+"${as_other[@]}" bash -c "printf 'the team note\n' >'$team/Notes.txt'" || die "the other user could not write the note"
+# Their note and their link trade names as fast as the system allows.
+printf '%s\n' '#define _GNU_SOURCE' '#include <fcntl.h>' '#include <stdio.h>' \
+  'int main(void) { for (;;) renameat2(AT_FDCWD, "Notes.txt", AT_FDCWD, ".link", RENAME_EXCHANGE); }' \
+  >"$work/swapper.c"
+cc -O2 -o "$work/swapper" "$work/swapper.c" || die "the swapper did not build"
+chmod 755 "$work/swapper"
+"${as_other[@]}" ln -s "$work/root-secret.txt" "$team/.link" || die "the other user could not make their link"
+(cd "$team" && exec "${as_other[@]}" "$work/swapper") &
+swapper=$!
+pids+=("$swapper")
+shown_secret=0
+for start in $(seq 12); do
+  start_program "$team"
+  # A start that met their link says so; the text area is then empty.
+  ! wait_for 2 has_message_box || answer_message_box "swapped-note-$start" Return >/dev/null
+  grep -q 'root only' <<<"$(read_text_area)" && shown_secret=$((shown_secret + 1))
+  close_and_wait
+  [ "$exit_status" == running ] && kill -KILL "$program_pid"
+done
+kill "$swapper" && wait "$swapper" 2>/dev/null
+check "none of 12 starts shows the root-only file" "0" "$shown_secret"
 
 log "# $failures failed"
 [ "$failures" -eq 0 ]
