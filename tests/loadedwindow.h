@@ -25,7 +25,8 @@ struct LoadedWindow
     // `prepare` changes the seams before the window is made.
     explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString(),
                           const std::function<void(TestSeams &)> &prepare = {})
-        : window(made(folder, stateFolder, prepare)), completions(&window.documentView(), &DocumentView::documentComplete)
+        : window(made(folder, stateFolder, prepare)),
+          completions(&window.documentView(), &DocumentView::documentComplete)
     {
         window.show();
     }
