@@ -369,7 +369,7 @@ void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce()
 {
     QFETCH(QString, fault);
     QTemporaryDir notes;
-    QVERIFY(::chmod(QFile::encodeName(notes.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(notes.path()).constData(), 01777) == 0);
     const QString root = notes.filePath(QStringLiteral("h"));
     const QString note = notes.filePath(QStringLiteral("Notes.txt"));
     const ActingAsNobody nobody;
