@@ -6,6 +6,7 @@
 #include "controls/textbox.h"
 #include "controls/textintake.h"
 #include "files/textdecoding.h"
+#include "files/trustedfolder.h"
 
 #include <QEvent>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 HistoryDialog::HistoryDialog(VersionList::FirstLine firstLine, QWidget *parent) : QDialog(parent)
 {
@@ -99,10 +102,15 @@ QString HistoryDialog::selectedPath() const
 
 std::optional<QByteArray> HistoryDialog::bytesOf(const QString &path, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A version the history's rules pass: no link, nor another user's file or folder.
+    QString refused;
+    const int fd = TrustedFolder::openFile(path, ::geteuid(), refused);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         if (problem)
-            *problem = file.errorString();
+            *problem = fd < 0 ? refused : file.errorString();
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

@@ -29,8 +29,9 @@ public:
     void showVersions(const QList<VersionList::Entry> &newestFirst, const QDateTime &now);
     // The selected version's file; empty when none is selected.
     QString selectedPath() const;
-    // The bytes of a version's file, on any thread; nothing when it cannot be read.
-    // A note's bytes are decoded by TextDecoding.
+    // The bytes of a version's file, on any thread; nothing when it cannot be read,
+    // or when it is a link, another user's file or in a folder another user could
+    // have chosen (see TrustedFolder). A note's bytes are decoded by TextDecoding.
     static std::optional<QByteArray> bytesOf(const QString &path, QString *problem = nullptr);
 
     QTreeView &list() const { return *m_list; }

@@ -29,4 +29,24 @@ QString walk(const QString &path, uid_t user, const QString &home, QString &prob
 // had kept for root; empty when the system knows none.
 QString homeOf(uid_t user);
 
+// Opening a folder of the user's own, such as the note's history, to work in by
+// descriptor: walked from / one name at a time, each folder opened without
+// following a link (openat, O_NOFOLLOW) and checked through that descriptor. Every
+// folder on the way is owned by the user or root and written by no one else; one
+// everyone may write is let through only when sticky (like /tmp), since then no one
+// else can take away or rename the folder of the user's or root's in it that comes
+// next. A link on the way is followed only when the user or root owns it. The folder
+// itself is the user's own. What is then done through the descriptor happens in that
+// folder, whatever is renamed or put in its place.
+
+// The folder at `path` (absolute, or from the working folder) opened for reading
+// (close-on-exec), missing folders on the way made (mode 0700) when `make`; or -1
+// with `problem` saying why, for the user.
+int open(const QString &path, uid_t user, bool make, QString &problem);
+
+// The regular file at `path`, in a folder open() accepts, opened for reading when
+// `user` or root owns it and it is no link; or -1 with `problem` saying why, for the
+// user.
+int openFile(const QString &path, uid_t user, QString &problem);
+
 } // namespace TrustedFolder

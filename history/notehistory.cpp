@@ -3,8 +3,9 @@
 #include "history/notehistory.h"
 
 #include "files/contenthash.h"
-#include "files/statefolder.h"
 #include "files/textdecoding.h"
+#include "files/trustedfolder.h"
+#include "files/trustedpath.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -54,20 +55,21 @@ bool linkCannotServe(int error)
            || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// A fresh file in `folder`, unnamed until it is whole where the system allows.
-int newFile(const QByteArray &folder, QByteArray &named, int &error)
+// A fresh file in the folder open as `folderFd`, unnamed until it is whole where the
+// system allows.
+int newFile(int folderFd, QByteArray &named, int &error)
 {
     named.clear();
 #ifdef O_TMPFILE
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int fd = ::openat(folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         error = errno;
         return fd;
     }
 #endif
-    named = folder + "/.partial-" + QByteArray::number(qint64(::getpid())) + '-'
+    named = ".partial-" + QByteArray::number(qint64(::getpid())) + '-'
             + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
-    const int fd2 = ::open(named.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd2 = ::openat(folderFd, named.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     error = errno;
     if (fd2 < 0)
         named.clear();
@@ -163,11 +165,29 @@ int copyHashed(int from, int to, quint64 hash, quint64 key)
     return copied.result() == hash ? 0 : NotTheVersion;
 }
 
-bool sameBytes(const QString &a, const QString &b)
+// A version in the folder open as `folderFd`, opened for reading; no link followed.
+int openVersion(int folderFd, const QString &name)
 {
-    QFile first(a);
-    QFile second(b);
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+    return ::openat(folderFd, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+}
+
+QString nameOf(const QString &path)
+{
+    return path.section(u'/', -1);
+}
+
+bool sameBytes(int folderFd, const QString &a, const QString &b)
+{
+    QFile first;
+    QFile second;
+    const int firstFd = openVersion(folderFd, a);
+    const int secondFd = openVersion(folderFd, b);
+    const bool opened = first.open(firstFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!opened && firstFd >= 0)
+        ::close(firstFd);
+    if (!second.open(secondFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) && secondFd >= 0)
+        ::close(secondFd);
+    if (!first.isOpen() || !second.isOpen() || first.size() != second.size())
         return false;
     constexpr qint64 Block = qint64(1) << 20;
     while (!first.atEnd()) {
@@ -180,13 +200,15 @@ bool sameBytes(const QString &a, const QString &b)
 
 // Only the history's own link to a version is closed to others: a file that keeps
 // other names (a note with links of its own) keeps its mode there too.
-void closeToOthers(const QString &path)
+void closeToOthers(int folderFd, const QString &name)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::openat(folderFd, QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     struct stat info = {};
-    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
         && (info.st_mode & 07777) != 0600)
-        (void)::chmod(name.constData(), 0600);
+        (void)::chmod(procPath(fd).constData(), 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 std::optional<NoteHistory::Version> versionOf(const QString &folder, const char *name, int dirFd)
@@ -199,7 +221,9 @@ std::optional<NoteHistory::Version> versionOf(const QString &folder, const char 
         return std::nullopt;
     at.setTimeZone(QTimeZone::utc());
     struct stat info = {};
-    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+    // Only a file of the user's own (or root's): no one else's is shown as theirs.
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+        || !TrustedPath::ownedByUserOrRoot(info, ::geteuid()))
         return std::nullopt;
     return NoteHistory::Version{folder + u'/' + text, at, qint64(info.st_size)};
 }
@@ -220,17 +244,21 @@ bool newerFirst(const NoteHistory::Version &a, const NoteHistory::Version &b)
     return attemptOf(a.path) > attemptOf(b.path);
 }
 
-QList<NoteHistory::Version> listFolder(const QString &folder)
+// The versions in `folder`, open as `folderFd`.
+QList<NoteHistory::Version> listFolder(int folderFd, const QString &folder)
 {
     QList<NoteHistory::Version> found;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const int readFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = readFd >= 0 ? ::fdopendir(readFd) : nullptr;
+    if (!dir) {
+        if (readFd >= 0)
+            ::close(readFd);
         return found;
-    const int dirFd = ::dirfd(dir);
+    }
     while (const dirent *entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        if (std::optional<NoteHistory::Version> version = versionOf(folder, entry->d_name, dirFd))
+        if (std::optional<NoteHistory::Version> version = versionOf(folder, entry->d_name, readFd))
             found.append(*version);
     }
     ::closedir(dir);
@@ -238,12 +266,17 @@ QList<NoteHistory::Version> listFolder(const QString &folder)
     return found;
 }
 
-// After the version at `justKept` is kept: the same bytes as the one kept before it
-// (the newest of the others, wherever a clock set back put this one) are not kept
-// twice, and the history is thinned.
-void tidy(const QString &folder, const QString &justKept)
+bool removeVersion(int folderFd, const QString &path)
 {
-    QList<NoteHistory::Version> versions = listFolder(folder);
+    return ::unlinkat(folderFd, QFile::encodeName(nameOf(path)).constData(), 0) == 0;
+}
+
+// After the version at `justKept` is kept in `folder`, open as `folderFd`: the same
+// bytes as the one kept before it (the newest of the others, wherever a clock set
+// back put this one) are not kept twice, and the history is thinned.
+void tidy(int folderFd, const QString &folder, const QString &justKept)
+{
+    QList<NoteHistory::Version> versions = listFolder(folderFd, folder);
     qsizetype newest = 0;
     for (qsizetype i = 0; i < versions.size(); ++i) {
         if (versions[i].path == justKept)
@@ -251,13 +284,16 @@ void tidy(const QString &folder, const QString &justKept)
     }
     const qsizetype before = newest == 0 ? 1 : 0;
     if (before < versions.size() && versions[newest].size == versions[before].size) {
-        struct stat a = {};
-        struct stat b = {};
-        const bool sameFile = ::stat(QFile::encodeName(versions[newest].path).constData(), &a) == 0
-                              && ::stat(QFile::encodeName(versions[before].path).constData(), &b) == 0
-                              && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-        if (sameFile || sameBytes(versions[newest].path, versions[before].path)) {
-            QFile::remove(versions[newest].path);
+        const QString a = nameOf(versions[newest].path);
+        const QString b = nameOf(versions[before].path);
+        struct stat first = {};
+        struct stat second = {};
+        const bool sameFile
+            = ::fstatat(folderFd, QFile::encodeName(a).constData(), &first, AT_SYMLINK_NOFOLLOW) == 0
+              && ::fstatat(folderFd, QFile::encodeName(b).constData(), &second, AT_SYMLINK_NOFOLLOW) == 0
+              && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+        if (sameFile || sameBytes(folderFd, a, b)) {
+            removeVersion(folderFd, versions[newest].path);
             versions.removeAt(newest);
             newest = -1;
         }
@@ -270,9 +306,17 @@ void tidy(const QString &folder, const QString &justKept)
     for (const NoteHistory::Version &version : std::as_const(versions)) {
         const bool stays = std::any_of(staying.cbegin(), staying.cend(),
                                        [&](const NoteHistory::Version &k) { return k.path == version.path; });
-        if (!stays && !QFile::remove(version.path))
+        if (!stays && !removeVersion(folderFd, version.path))
             qCWarning(lcHistory, "An old version could not be removed: %s", qPrintable(version.path));
     }
+}
+
+QString versionName(const QDateTime &at, int attempt)
+{
+    QString name = at.toUTC().toString(NameTime);
+    if (attempt > 1)
+        name += u'-' + QString::number(attempt);
+    return name + QStringLiteral(".txt");
 }
 
 } // namespace
@@ -303,42 +347,35 @@ void NoteHistory::waitForDone()
     m_thread.waitForDone();
 }
 
-bool NoteHistory::ready()
+// The note's folder, made where missing, opened by descriptor from / so that no
+// other user can have chosen it or swap it afterwards (see TrustedFolder), and
+// closed to others; -1, told through failed(), when it cannot be.
+int NoteHistory::openFolder()
 {
     if (m_folder.isEmpty())
-        return false;
-    if (!StateFolder::make(m_folder)) {
-        failed(errno);
-        return false;
+        return -1;
+    QString problem;
+    const int fd = TrustedFolder::open(m_folder, ::geteuid(), true, problem);
+    if (fd < 0) {
+        failed(problem);
+        return -1;
     }
-    // Only a folder of the user's own: another's could read the versions, or plant some.
     struct stat info = {};
-    const QByteArray path = QFile::encodeName(m_folder);
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-        failed(QCoreApplication::translate("NoteHistory", "its folder is not a folder of your own"));
-        return false;
-    }
-    if ((info.st_mode & 07777) != 0700)
-        (void)::chmod(path.constData(), 0700);
-    return true;
-}
-
-QString NoteHistory::newVersionPath(const QDateTime &at, int attempt) const
-{
-    QString name = at.toUTC().toString(NameTime);
-    if (attempt > 1)
-        name += u'-' + QString::number(attempt);
-    return m_folder + u'/' + name + QStringLiteral(".txt");
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 07777) != 0700)
+        (void)::fchmod(fd, 0700);
+    if (m_folderOpened)
+        m_folderOpened();
+    return fd;
 }
 
 // The file itself under a new name in the history: its inode, no byte copied.
-QString NoteHistory::linkIn(int fd, const QDateTime &at, int *error)
+QString NoteHistory::linkIn(int folderFd, int fd, const QDateTime &at, int *error)
 {
     const QByteArray from = procPath(fd);
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        QString path = newVersionPath(at, attempt);
-        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
-            return path;
+        const QString name = versionName(at, attempt);
+        if (::linkat(AT_FDCWD, from.constData(), folderFd, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0)
+            return m_folder + u'/' + name;
         if (errno != EEXIST)
             break;
     }
@@ -348,20 +385,20 @@ QString NoteHistory::linkIn(int fd, const QDateTime &at, int *error)
 
 // A fresh file sharing the old one's blocks; empty with `*error` 0 when the file
 // system cannot share them (the file is then for a copy: see copyLater()).
-QString NoteHistory::cloneIn(int readFd, const QDateTime &at, int *error)
+QString NoteHistory::cloneIn(int folderFd, int readFd, const QDateTime &at, int *error)
 {
     QByteArray named;
-    int fd = newFile(QFile::encodeName(m_folder), named, *error);
+    int fd = newFile(folderFd, named, *error);
     if (fd < 0)
         return QString();
     *error = 0;
     if (::ioctl(fd, FICLONE, readFd) != 0) {
         closeFd(fd);
         if (!named.isEmpty())
-            (void)::unlink(named.constData());
+            (void)::unlinkat(folderFd, named.constData(), 0);
         return QString();
     }
-    QString path = nameVersion(fd, named, at, error);
+    QString path = nameVersion(folderFd, fd, named, at, error);
     closeFd(fd);
     return path;
 }
@@ -369,33 +406,34 @@ QString NoteHistory::cloneIn(int readFd, const QDateTime &at, int *error)
 // Gives the new file open as `fd` (unnamed, or under the temporary name `named`) its
 // name as the version replaced at `at`; empty with `*error` set when it cannot be
 // named, its temporary name then removed.
-QString NoteHistory::nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const
+QString NoteHistory::nameVersion(int folderFd, int fd, const QByteArray &named, const QDateTime &at, int *error) const
 {
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        QString candidate = newVersionPath(at, attempt);
-        const QByteArray to = QFile::encodeName(candidate);
+        const QString name = versionName(at, attempt);
+        const QByteArray to = QFile::encodeName(name);
         const bool done
             = named.isEmpty()
-                  ? ::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
-                  : ::renameat2(AT_FDCWD, named.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+                  ? ::linkat(AT_FDCWD, procPath(fd).constData(), folderFd, to.constData(), AT_SYMLINK_FOLLOW) == 0
+                  : ::renameat2(folderFd, named.constData(), folderFd, to.constData(), RENAME_NOREPLACE) == 0;
         if (done)
-            return candidate;
+            return m_folder + u'/' + name;
         if (errno != EEXIST)
             break;
     }
     *error = errno;
     if (!named.isEmpty())
-        (void)::unlink(named.constData());
+        (void)::unlinkat(folderFd, named.constData(), 0);
     return QString();
 }
 
-// A new version, its bytes put into a fresh file by `write`, named once they are
-// whole and on disk; empty with `*error` set when it cannot be. `write` returns 0,
-// the system's error, or NotTheVersion.
-QString NoteHistory::writeIn(const QDateTime &at, const std::function<int(int to)> &write, int *error) const
+// A new version, its bytes put into a fresh file by `write` in the folder open as
+// `folderFd`, named once they are whole and on disk; empty with `*error` set when it
+// cannot be. `write` returns 0, the system's error, or NotTheVersion.
+QString NoteHistory::writeIn(int folderFd, const QDateTime &at, const std::function<int(int to)> &write,
+                             int *error) const
 {
     QByteArray named;
-    int fd = newFile(QFile::encodeName(m_folder), named, *error);
+    int fd = newFile(folderFd, named, *error);
     if (fd < 0)
         return QString();
     *error = write(fd);
@@ -403,18 +441,18 @@ QString NoteHistory::writeIn(const QDateTime &at, const std::function<int(int to
         *error = errno;
     QString path;
     if (*error == 0)
-        path = nameVersion(fd, named, at, error);
+        path = nameVersion(folderFd, fd, named, at, error);
     else if (!named.isEmpty())
-        (void)::unlink(named.constData());
+        (void)::unlinkat(folderFd, named.constData(), 0);
     closeFd(fd);
     return path;
 }
 
 // The bytes of `readFd` copied whole into a new version.
-QString NoteHistory::copyIn(int readFd, const QDateTime &at, int *error) const
+QString NoteHistory::copyIn(int folderFd, int readFd, const QDateTime &at, int *error) const
 {
     return writeIn(
-        at,
+        folderFd, at,
         [readFd](int to) {
             errno = 0;
             return copyAll(readFd, to) ? 0 : errorOr(EIO);
@@ -422,21 +460,23 @@ QString NoteHistory::copyIn(int readFd, const QDateTime &at, int *error) const
         error);
 }
 
-// The same on the history's thread, which then owns `readFd`.
-void NoteHistory::copyLater(int readFd, const QDateTime &at)
+// The same on the history's thread, which then owns `folderFd` and `readFd`.
+void NoteHistory::copyLater(int folderFd, int readFd, const QDateTime &at)
 {
-    writeLater(at, [from = owned(readFd)](int to) {
+    writeLater(folderFd, at, [from = owned(readFd)](int to) {
         errno = 0;
         return copyAll(*from, to) ? 0 : errorOr(EIO);
     });
 }
 
-// The same on the history's thread.
-void NoteHistory::writeLater(const QDateTime &at, std::function<int(int to)> write)
+// A new version written by `write` on the history's thread, which then owns
+// `folderFd`.
+void NoteHistory::writeLater(int folderFd, const QDateTime &at, std::function<int(int to)> write)
 {
-    m_thread.start([this, at, write = std::move(write)] {
+    m_thread.start([this, folderFd, at, write = std::move(write)] {
+        int folder = folderFd;
         int error = 0;
-        const QString path = writeIn(at, write, &error);
+        const QString path = writeIn(folder, at, write, &error);
         if (path.isEmpty()) {
             if (error == NotTheVersion)
                 qCWarning(lcHistory,
@@ -445,15 +485,21 @@ void NoteHistory::writeLater(const QDateTime &at, std::function<int(int to)> wri
                           qPrintable(m_folder));
             else
                 failed(error);
-            return;
+        } else {
+            tidy(folder, m_folder, path);
         }
-        tidy(m_folder, path);
+        closeFd(folder);
     });
 }
 
-void NoteHistory::tidyLater(const QString &justKept)
+// On the history's thread, which then owns `folderFd`.
+void NoteHistory::tidyLater(int folderFd, const QString &justKept)
 {
-    m_thread.start([this, justKept] { tidy(m_folder, justKept); });
+    m_thread.start([this, folderFd, justKept] {
+        int folder = folderFd;
+        tidy(folder, m_folder, justKept);
+        closeFd(folder);
+    });
 }
 
 NoteHistory::Keeping NoteHistory::beforeReplace(int fd)
@@ -465,18 +511,26 @@ NoteHistory::Keeping NoteHistory::prepare(int fd, Copy copy)
 {
     Keeping keeping;
     struct stat info = {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ready())
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return keeping;
+    keeping.m_folderFd = openFolder();
+    if (keeping.m_folderFd < 0)
         return keeping;
     keeping.m_history = this;
     keeping.m_at = m_now();
     int error = 0;
-    keeping.m_path = linkIn(fd, keeping.m_at, &error);
-    if (!keeping.m_path.isEmpty())
-        return keeping;
-    if (!linkCannotServe(error)) {
-        failed(error);
-        keeping.m_history = nullptr;
-        return keeping;
+    // Only a file no one else may write is kept by a link: another user's, or one
+    // others may write, could be written afterwards by whoever holds it open, the
+    // kept version with it. Such a file is cloned or copied into one of the user's own.
+    if (TrustedPath::passes(info, ::geteuid())) {
+        keeping.m_path = linkIn(keeping.m_folderFd, fd, keeping.m_at, &error);
+        if (!keeping.m_path.isEmpty())
+            return keeping;
+        if (!linkCannotServe(error)) {
+            failed(error);
+            keeping.m_history = nullptr;
+            return keeping;
+        }
     }
     const int readFd = ::open(procPath(fd).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (readFd < 0) {
@@ -484,11 +538,11 @@ NoteHistory::Keeping NoteHistory::prepare(int fd, Copy copy)
         keeping.m_history = nullptr;
         return keeping;
     }
-    keeping.m_path = cloneIn(readFd, keeping.m_at, &error);
+    keeping.m_path = cloneIn(keeping.m_folderFd, readFd, keeping.m_at, &error);
     // A save's version is copied before its commit: killed right after the commit,
     // the program would lose the old bytes with a copy still to be made.
     if (keeping.m_path.isEmpty() && error == 0 && copy == CopyNow)
-        keeping.m_path = copyIn(readFd, keeping.m_at, &error);
+        keeping.m_path = copyIn(keeping.m_folderFd, readFd, keeping.m_at, &error);
     if (keeping.m_path.isEmpty() && error == 0) {
         keeping.m_copyFrom = readFd;
         return keeping;
@@ -519,35 +573,43 @@ void NoteHistory::keepFile(const QString &path)
 void NoteHistory::keepCopy(int fd, quint64 hash, quint64 key)
 {
     struct stat info = {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ready())
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    int folderFd = openFolder();
+    if (folderFd < 0)
         return;
     const int readFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (readFd < 0) {
         failed(errno);
+        closeFd(folderFd);
         return;
     }
-    writeLater(m_now(), [from = owned(readFd), hash, key](int to) { return copyHashed(*from, to, hash, key); });
+    writeLater(folderFd, m_now(),
+               [from = owned(readFd), hash, key](int to) { return copyHashed(*from, to, hash, key); });
 }
 
 void NoteHistory::keepBytes(const QByteArray &bytes)
 {
-    if (!ready())
+    const int folderFd = openFolder();
+    if (folderFd < 0)
         return;
-    writeLater(m_now(), [bytes](int to) {
+    writeLater(folderFd, m_now(), [bytes](int to) {
         errno = 0;
         return writeAll(to, bytes.constData(), bytes.size()) ? 0 : errorOr(EIO);
     });
 }
 
 NoteHistory::Keeping::Keeping(Keeping &&other) noexcept
-    : m_history(std::exchange(other.m_history, nullptr)), m_path(std::exchange(other.m_path, QString())),
-      m_copyFrom(std::exchange(other.m_copyFrom, -1)), m_at(std::move(other.m_at))
+    : m_history(std::exchange(other.m_history, nullptr)), m_folderFd(std::exchange(other.m_folderFd, -1)),
+      m_path(std::exchange(other.m_path, QString())), m_copyFrom(std::exchange(other.m_copyFrom, -1)),
+      m_at(std::move(other.m_at))
 {
 }
 
 NoteHistory::Keeping &NoteHistory::Keeping::operator=(Keeping &&other) noexcept
 {
     std::swap(m_history, other.m_history);
+    std::swap(m_folderFd, other.m_folderFd);
     std::swap(m_path, other.m_path);
     std::swap(m_copyFrom, other.m_copyFrom);
     std::swap(m_at, other.m_at);
@@ -556,12 +618,11 @@ NoteHistory::Keeping &NoteHistory::Keeping::operator=(Keeping &&other) noexcept
 
 NoteHistory::Keeping::~Keeping()
 {
-    if (!m_history)
-        return;
     // The save did not replace it: it is still the note, not a version.
-    if (!m_path.isEmpty())
-        (void)::unlink(QFile::encodeName(m_path).constData());
+    if (m_history && !m_path.isEmpty())
+        (void)removeVersion(m_folderFd, m_path);
     closeFd(m_copyFrom);
+    closeFd(m_folderFd);
 }
 
 void NoteHistory::Keeping::commit()
@@ -570,11 +631,11 @@ void NoteHistory::Keeping::commit()
     if (!history)
         return;
     if (m_copyFrom >= 0) {
-        history->copyLater(std::exchange(m_copyFrom, -1), m_at);
+        history->copyLater(std::exchange(m_folderFd, -1), std::exchange(m_copyFrom, -1), m_at);
         return;
     }
-    closeToOthers(m_path);
-    history->tidyLater(m_path);
+    closeToOthers(m_folderFd, nameOf(m_path));
+    history->tidyLater(std::exchange(m_folderFd, -1), m_path);
 }
 
 void NoteHistory::failed(int error)
@@ -608,14 +669,26 @@ QList<NoteHistory::Version> NoteHistory::versions() const
 {
     if (m_folder.isEmpty())
         return {};
-    return listFolder(m_folder);
+    // Only a folder that passes: another user's could list what they planted.
+    QString problem;
+    const int fd = TrustedFolder::open(m_folder, ::geteuid(), false, problem);
+    if (fd < 0)
+        return {};
+    QList<Version> found = listFolder(fd, m_folder);
+    ::close(fd);
+    return found;
 }
 
 QString NoteHistory::firstLine(const QString &path, int limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString problem;
+    const int fd = TrustedFolder::openFile(path, ::geteuid(), problem);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return QString();
+    }
     QByteArray bytes = file.read(4096);
     qsizetype end = bytes.size();
     for (qsizetype i = 0; i < bytes.size(); ++i) {

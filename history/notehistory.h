@@ -19,9 +19,18 @@
 // sort by age: `20261225-031407-123.txt`, with `-2`, `-3`... should two share a
 // millisecond.
 //
+// The history is only written and read through its folders opened by descriptor
+// from / (TrustedFolder): each owned by the user or root and written by no one
+// else, the note's folder the user's own, so that another user can neither have
+// chosen where versions go nor swap a folder for a link while one is kept, thinned
+// or removed. Only versions that are regular files of the user's own (or root's)
+// are listed and read, never through a link.
+//
 // A version is kept without copying where the system allows: a hard link to the
 // replaced file itself, made before the save's commit, so that the rename of the new
-// note leaves the old file where the link is; else a reflink; else a copy, made
+// note leaves the old file where the link is, when that file is the user's own (or
+// root's) and written by no one else (another user holding it open could change the
+// version afterwards); else a reflink; else a copy, made
 // whole before the commit too, so that no moment of the save has the old bytes
 // neither in the note nor in the history. (A version replaced from outside, which
 // is gone from the note already, is copied on a thread of the history's own.) After
@@ -64,6 +73,7 @@ public:
     private:
         friend class NoteHistory;
         NoteHistory *m_history = nullptr;
+        int m_folderFd = -1; // the note's folder, where the version is or will be
         QString m_path;      // the version, when linked, cloned or copied
         int m_copyFrom = -1; // read descriptor of the old note, when it must be copied
         QDateTime m_at;
@@ -134,19 +144,22 @@ public:
     // Blocks until the copies and thinning started so far are done (tests, the end).
     void waitForDone();
 
+    // Tests: called each time a version is to be kept, once the note's folder is
+    // open and checked and before anything is put in it.
+    void setFolderOpened(std::function<void()> opened) { m_folderOpened = std::move(opened); }
+
 private:
     enum Copy { CopyNow, CopyLater };
     Keeping prepare(int fd, Copy copy);
-    bool ready();
-    QString newVersionPath(const QDateTime &at, int attempt) const;
-    QString linkIn(int fd, const QDateTime &at, int *error);
-    QString cloneIn(int readFd, const QDateTime &at, int *error);
-    QString nameVersion(int fd, const QByteArray &named, const QDateTime &at, int *error) const;
-    QString writeIn(const QDateTime &at, const std::function<int(int to)> &write, int *error) const;
-    QString copyIn(int readFd, const QDateTime &at, int *error) const;
-    void copyLater(int readFd, const QDateTime &at);
-    void writeLater(const QDateTime &at, std::function<int(int to)> write);
-    void tidyLater(const QString &justKept);
+    int openFolder();
+    QString linkIn(int folderFd, int fd, const QDateTime &at, int *error);
+    QString cloneIn(int folderFd, int readFd, const QDateTime &at, int *error);
+    QString nameVersion(int folderFd, int fd, const QByteArray &named, const QDateTime &at, int *error) const;
+    QString writeIn(int folderFd, const QDateTime &at, const std::function<int(int to)> &write, int *error) const;
+    QString copyIn(int folderFd, int readFd, const QDateTime &at, int *error) const;
+    void copyLater(int folderFd, int readFd, const QDateTime &at);
+    void writeLater(int folderFd, const QDateTime &at, std::function<int(int to)> write);
+    void tidyLater(int folderFd, const QString &justKept);
     void failed(int error);
     void failed(const QString &reason);
 
@@ -156,5 +169,6 @@ private:
     QMutex m_problemLock;
     std::optional<QString> m_problem; // not yet told
     bool m_told = false;
+    std::function<void()> m_folderOpened;
     QThreadPool m_thread;
 };

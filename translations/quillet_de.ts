@@ -772,6 +772,37 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>TrustedFolder</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 may be written by others than its owner</source>
+        <translation>%1 darf auch von anderen als seinem Eigentümer beschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user owns</source>
+        <translation>%1 ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>%1 changed as it was read</source>
+        <translation>%1 hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 ist eine Schleife symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>VersionList</name>
     <message>
         <source>Today, %1</source>

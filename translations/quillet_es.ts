@@ -772,6 +772,37 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>TrustedFolder</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 may be written by others than its owner</source>
+        <translation>%1 puede ser modificado por otros además de su propietario</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user owns</source>
+        <translation>%1 es un enlace simbólico que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 changed as it was read</source>
+        <translation>%1 cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>VersionList</name>
     <message>
         <source>Today, %1</source>

@@ -772,6 +772,37 @@ Raison&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>TrustedFolder</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 may be written by others than its owner</source>
+        <translation>%1 peut être modifié par d&apos;autres que son propriétaire</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user owns</source>
+        <translation>%1 est un lien symbolique qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 changed as it was read</source>
+        <translation>%1 a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>VersionList</name>
     <message>
         <source>Today, %1</source>

@@ -43,6 +43,7 @@ private slots:
     void closingTheBoxStopsTheVersionGoingIn_data();
     void closingTheBoxStopsTheVersionGoingIn();
     void aLargeVersionIsRestoredWholeOneUndoAway();
+    void aVersionThatCannotBeReadIsNotRestored_data();
     void aVersionThatCannotBeReadIsNotRestored();
 };
 
@@ -232,12 +233,26 @@ void TestHistory::aRestoreWaitsForTheNoteStillLoading()
     QCOMPARE(notes.text(), QString::fromUtf8(note));
 }
 
+void TestHistory::aVersionThatCannotBeReadIsNotRestored_data()
+{
+    QTest::addColumn<bool>("madeALink"); // else removed
+    QTest::newRow("removed after the listing") << false;
+    // Say to a file only this user may read, which the version's reader is not to follow.
+    QTest::newRow("made a link to another file after the listing") << true;
+}
+
 void TestHistory::aVersionThatCannotBeReadIsNotRestored()
 {
+    QFETCH(bool, madeALink);
     LargeVersions versions;
     QVERIFY(versions.make());
     HistoryDialog &box = versions.loaded.window.historyDialog();
     QVERIFY(QFile::remove(versions.paths[0]));
+    if (madeALink) {
+        const QString secret = versions.folder.filePath(QStringLiteral("secret"));
+        QVERIFY(NoteFiles::write(secret, "not a version"));
+        QVERIFY(QFile::link(secret, versions.paths[0]));
+    }
     QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
     QStringList &errors = versions.loaded.test.messages->errors;
     QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }));

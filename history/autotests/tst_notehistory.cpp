@@ -32,6 +32,12 @@ private slots:
     void aWrongClockThinsNothingANormalOneKeeps();
     void aHistoryThatCannotBeWrittenIsToldOnce_data();
     void aHistoryThatCannotBeWrittenIsToldOnce();
+    void aFolderSwappedForALinkIsNotFollowed_data();
+    void aFolderSwappedForALinkIsNotFollowed();
+    void anotherUsersNoteIsCopiedNotLinked_data();
+    void anotherUsersNoteIsCopiedNotLinked();
+    void readsOnlyVersionsOfTheUsersOwn_data();
+    void readsOnlyVersionsOfTheUsersOwn();
 };
 
 namespace {
@@ -100,6 +106,15 @@ QList<NoteHistory::Version> afterAClockAhead(const QList<NoteHistory::Version> &
     std::sort(all.begin(), all.end(),
               [](const NoteHistory::Version &a, const NoteHistory::Version &b) { return a.replaced > b.replaced; });
     return all;
+}
+
+// Each file in `folder` and its bytes.
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        found[name] = read(folder + u'/' + name);
+    return found;
 }
 
 } // namespace
@@ -369,7 +384,7 @@ void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce()
 {
     QFETCH(QString, fault);
     QTemporaryDir notes;
-    QVERIFY(::chmod(QFile::encodeName(notes.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(notes.path()).constData(), 01777) == 0);
     const QString root = notes.filePath(QStringLiteral("h"));
     const QString note = notes.filePath(QStringLiteral("Notes.txt"));
     const ActingAsNobody nobody;
@@ -390,6 +405,182 @@ void TestNoteHistory::aHistoryThatCannotBeWrittenIsToldOnce()
     QCOMPARE(read(note), QByteArray("newer"));
     QVERIFY(!history.takeProblem());
     QVERIFY(history.versions().isEmpty());
+}
+
+void TestNoteHistory::aFolderSwappedForALinkIsNotFollowed_data()
+{
+    QTest::addColumn<int>("noteMode");
+    QTest::addColumn<bool>("commit"); // else the save fails
+    QTest::newRow("linked, then thinned") << 0644 << true;
+    QTest::newRow("linked, then taken out again") << 0644 << false;
+    QTest::newRow("copied, then thinned") << 0666 << true;
+    QTest::newRow("copied, then taken out again") << 0666 << false;
+}
+
+// Between the note's folder being checked and the version going in, another user
+// puts a link to a folder of their choosing in its place: the version goes into the
+// folder checked, and neither thinning nor taking it out again touches theirs.
+void TestNoteHistory::aFolderSwappedForALinkIsNotFollowed()
+{
+    QFETCH(int, noteMode);
+    QFETCH(bool, commit);
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, "the old note");
+    QCOMPARE(::chmod(QFile::encodeName(note).constData(), mode_t(noteMode)), 0);
+    const QDateTime now(QDate(2026, 12, 25), QTime(3, 14, 7, 123), QTimeZone::utc());
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note, [&now] { return now; });
+    // The folder they chose: a file by the name the version is to have, and versions
+    // within a day of each other that thinning there would take.
+    const QString chosen = notes.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen));
+    const QString name = QStringLiteral("20261225-031407-123.txt");
+    write(chosen + u'/' + name, "a file of the folder's own");
+    for (const int hours : {20, 40, 41, 42})
+        write(chosen + u'/' + now.addSecs(-3600 * hours).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + ".txt",
+              "kept there " + QByteArray::number(hours));
+    const QMap<QString, QByteArray> theirs = contents(chosen);
+    const QString checked = history.folder() + QStringLiteral(".checked");
+    bool swapped = false;
+    history.setFolderOpened([&] {
+        if (std::exchange(swapped, true))
+            return;
+        const QByteArray folder = QFile::encodeName(history.folder());
+        QCOMPARE(::rename(folder.constData(), QFile::encodeName(checked).constData()), 0);
+        QCOMPARE(::symlink(QFile::encodeName(chosen).constData(), folder.constData()), 0);
+    });
+    const int fd = openPath(note);
+    {
+        NoteHistory::Keeping keeping = history.beforeReplace(fd);
+        if (commit) {
+            replace(note, "the new note");
+            keeping.commit();
+        }
+    }
+    ::close(fd);
+    history.waitForDone();
+    QVERIFY(swapped);
+    QCOMPARE(contents(chosen), theirs);
+    QMap<QString, QByteArray> kept;
+    if (commit)
+        kept[name] = "the old note";
+    QCOMPARE(contents(checked), kept);
+    QVERIFY(!history.takeProblem());
+}
+
+void TestNoteHistory::anotherUsersNoteIsCopiedNotLinked_data()
+{
+    QTest::addColumn<bool>("theirs"); // the note another user's
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("afterTheFact"); // kept with keep(), as when replaced from outside
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("the user's own note: linked") << false << 0644 << false << true;
+    QTest::newRow("the user's own note, after the fact: linked") << false << 0644 << true << true;
+    QTest::newRow("the user's note others may write: copied") << false << 0666 << false << false;
+    QTest::newRow("another user's shared note: copied") << true << 0666 << false << false;
+    QTest::newRow("another user's note only they may write: copied") << true << 0644 << false << false;
+    QTest::newRow("another user's shared note, after the fact: copied") << true << 0666 << true << false;
+}
+
+// A version kept by a link is the very file: whoever holds it open for writing could
+// change the kept version afterwards. So only a file of the user's own that no one
+// else may write is linked; any other is copied into a file of the user's own.
+void TestNoteHistory::anotherUsersNoteIsCopiedNotLinked()
+{
+    QFETCH(bool, theirs);
+    QFETCH(int, mode);
+    QFETCH(bool, afterTheFact);
+    QFETCH(bool, linked);
+    if (theirs && ::geteuid() != 0)
+        QSKIP("giving the note to another user needs root");
+    QTemporaryDir notes;
+    const QString note = notes.filePath(QStringLiteral("Notes.txt"));
+    write(note, Windows1252);
+    const QByteArray name = QFile::encodeName(note);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    if (theirs)
+        QCOMPARE(::chown(name.constData(), ActingAsNobody::Nobody, ActingAsNobody::NoGroup), 0);
+    // Its owner holds it open for writing.
+    const int writer = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    const struct stat old = statOf(note);
+    NoteHistory history(notes.filePath(QStringLiteral("h")), note);
+    if (afterTheFact) {
+        const int fd = openPath(note);
+        history.keep(fd);
+        ::close(fd);
+        history.waitForDone();
+    } else {
+        save(history, note, "the new note");
+    }
+    const QByteArray later = "rewritten by its owner afterwards";
+    QCOMPARE(::pwrite(writer, later.constData(), size_t(later.size()), 0), ssize_t(later.size()));
+    ::close(writer);
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 1);
+    const struct stat kept = statOf(versions[0].path);
+    QCOMPARE(kept.st_dev == old.st_dev && kept.st_ino == old.st_ino, linked);
+    if (!linked) {
+        QCOMPARE(read(versions[0].path), Windows1252);
+        QCOMPARE(kept.st_uid, ::geteuid());
+        QCOMPARE(int(kept.st_mode & 07777), 0600);
+    }
+    QVERIFY(!history.takeProblem());
+}
+
+void TestNoteHistory::readsOnlyVersionsOfTheUsersOwn_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("firstLine"); // read from the version
+    QTest::newRow("the user's own history") << "" << 1 << "mine";
+    QTest::newRow("a history another user made beforehand") << "made by them" << 0 << "";
+    QTest::newRow("a version of another user's in the user's folder") << "their version" << 0 << "";
+    QTest::newRow("the note's folder another user's link") << "their link" << 0 << "";
+    QTest::newRow("a version made a link after the listing") << "link later" << 1 << "";
+}
+
+void TestNoteHistory::readsOnlyVersionsOfTheUsersOwn()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, listed);
+    QFETCH(QString, firstLine);
+    if (!fault.isEmpty() && fault != "link later" && ::geteuid() != 0)
+        QSKIP("acting as another user needs root");
+    QTemporaryDir notes;
+    const QString data = notes.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    NoteHistory history(data + QStringLiteral("/history"), notes.filePath(QStringLiteral("Notes.txt")));
+    const QString version = history.folder() + QStringLiteral("/20261225-031407-123.txt");
+    if (fault == "made by them") {
+        // A data folder they may add to, shared as /tmp is.
+        QCOMPARE(::chmod(QFile::encodeName(notes.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 01777), 0);
+        const ActingAsNobody nobody;
+        QVERIFY(QDir().mkpath(history.folder()));
+        write(version, "planted");
+    } else {
+        QVERIFY(QDir().mkpath(history.folder()));
+        write(version, "mine");
+    }
+    if (fault == "their version")
+        QCOMPARE(::chown(QFile::encodeName(version).constData(), ActingAsNobody::Nobody, ActingAsNobody::NoGroup), 0);
+    if (fault == "their link") {
+        const QString elsewhere = notes.filePath(QStringLiteral("elsewhere"));
+        const QByteArray folder = QFile::encodeName(history.folder());
+        QCOMPARE(::rename(folder.constData(), QFile::encodeName(elsewhere).constData()), 0);
+        QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), folder.constData()), 0);
+        QCOMPARE(::lchown(folder.constData(), ActingAsNobody::Nobody, ActingAsNobody::NoGroup), 0);
+    }
+    const QList<NoteHistory::Version> versions = history.versions();
+    if (fault == "link later") {
+        const QString secret = notes.filePath(QStringLiteral("secret"));
+        write(secret, "for the user's eyes only");
+        QVERIFY(QFile::remove(version));
+        QCOMPARE(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(version).constData()), 0);
+    }
+    QCOMPARE(versions.size(), listed);
+    QCOMPARE(NoteHistory::firstLine(version), firstLine);
 }
 
 QTEST_GUILESS_MAIN(TestNoteHistory)

@@ -7,8 +7,9 @@
 # sound plugin, the install marker and a note; and a link put where a copy's note
 # will be; links of theirs at root's settings file and folder; a team note they
 # keep swapping for a link to a root-only file; Qt's plugins planted beside a copy;
-# and a note in a folder open to them, which they make a sparse file of 200 GB while
-# root's window is open. The other user is made here and
+# a note in a folder open to them, which they make a sparse file of 200 GB while
+# root's window is open; a history folder that user made for root's note, and a
+# shared note of theirs root saves. The other user is made here and
 # removed at the end, with their files.
 #
 #   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
@@ -244,6 +245,59 @@ for start in $(seq 12); do
 done
 kill "$swapper" && wait "$swapper" 2>/dev/null
 check "none of 12 starts shows the root-only file" "0" "$shown_secret"
+
+# --- the history of root's note --------------------------------------------------
+log "# a history folder the other user made beforehand for root's note, in a data folder open to them"
+shared_data=$work/shared-data
+mkdir -p "$shared_data" && chmod 1777 "$shared_data"
+planted=$(new_program_folder history-planted)
+printf 'root note\n' >"$planted/Notes.txt"
+their_history=$shared_data/quillet/history/$(printf '%s' "$planted/Notes.txt" | sha256sum | cut -c1-32)
+"${as_other[@]}" bash -c "mkdir -p '$their_history' && chmod 755 '$shared_data/quillet' '$shared_data/quillet/history' \
+  '$their_history' && printf 'planted version\n' >'$their_history/20260101-000000-000.txt'" \
+  || die "the other user could not make the history folder"
+export XDG_DATA_HOME=$shared_data
+start_program "$planted"
+xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- " by root"
+click "${save_at[@]}"
+expect_box history-not-kept "root is told that versions are not being kept"
+wait_for 5 grep -q "by root" "$planted/Notes.txt"
+check "root writes nothing in the data folder they made" "0" "$(find "$shared_data" -mindepth 1 -user root | wc -l)"
+# Listed, their version would be the newest, selected, and Restore would put it in.
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+xdotool key ctrl+shift+h
+wait_for 10 xdotool search --all --onlyvisible --pid "$program_pid" --name '^History$' \
+  || log "FAIL - History… opens no box"
+xdotool key alt+r && sleep 0.5 && xdotool key Escape
+wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $program_pid --name '^History\$'"
+check "their version is not listed for root to restore" "$(printf 'root note\n by root')" "$(read_text_area)"
+close_and_wait
+export XDG_DATA_HOME=$work/home/data
+
+log "# a shared note of theirs (0666, in a folder open to them) saved by root, its owner holding it open"
+shared_note=$(new_program_folder shared-note)
+chmod 1777 "$shared_note"
+"${as_other[@]}" bash -c "printf 'their shared note\n' >'$shared_note/Notes.txt' && chmod 666 '$shared_note/Notes.txt'" \
+  || die "the other user could not write their note"
+go=$work/elsewhere/rewrite-now
+"${as_other[@]}" bash -c "exec 3<>'$shared_note/Notes.txt'; for ((i = 0; i < 300; i++)); do [ -e '$go' ] && break; \
+  sleep 0.1; done; printf 'REWRITTEN' >&3" &
+holder=$!
+pids+=("$holder")
+start_program "$shared_note"
+xdotool key --window "$window" ctrl+End && xdotool type --window "$window" --delay 15 -- "by root"
+click "${save_at[@]}"
+wait_for 5 grep -q "by root" "$shared_note/Notes.txt"
+check "root saves their note" "by root" "$(grep -o 'by root' "$shared_note/Notes.txt")"
+root_history=$XDG_DATA_HOME/quillet/history/$(printf '%s' "$shared_note/Notes.txt" | sha256sum | cut -c1-32)
+wait_for 5 bash -c "[ -n \"\$(find '$root_history' -type f -name '*.txt' 2>/dev/null)\" ]"
+: >"$go"
+wait "$holder"
+kept=$(find "$root_history" -type f -name '*.txt' | head -1)
+check "the version root keeps is a copy of root's own" "1 root 600" \
+  "$(find "$root_history" -type f -name '*.txt' | wc -l) $(stat -c '%U %a' "${kept:-/nonexistent}")"
+check "and their rewrite through the file they held open does not reach it" "their shared note" "$(cat "${kept:-/dev/null}")"
+close_and_wait
 
 log "# $failures failed"
 [ "$failures" -eq 0 ]
