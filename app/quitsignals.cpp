@@ -21,7 +21,10 @@ void onSignal(int signal)
 {
     const unsigned char byte = static_cast<unsigned char>(signal);
     const int saved = errno;
-    (void)::write(writeEnd, &byte, 1);
+    // A full socket already holds signals to handle, so a failed write loses
+    // nothing. (Kept in a variable for glibc's check: a cast to void does not pass.)
+    const ssize_t written = ::write(writeEnd, &byte, 1);
+    Q_UNUSED(written)
     errno = saved;
 }
 

@@ -148,8 +148,10 @@ QString ReplacingFile::commit()
         // puts back. Either may be refused to an ordinary user, who keeps the note
         // as their own; the note is saved all the same.
         const FileVersion replaced = FileVersion::ofOpenFile(m_target);
-        if (::fchown(m_new, replaced.owner(), replaced.group()) != 0)
-            (void)::fchown(m_new, uid_t(-1), replaced.group());
+        // (Kept in a variable for glibc's check: a cast to void does not pass.)
+        const bool chowned = ::fchown(m_new, replaced.owner(), replaced.group()) == 0
+                             || ::fchown(m_new, uid_t(-1), replaced.group()) == 0;
+        Q_UNUSED(chowned)
         (void)::fchmod(m_new, mode_t(replaced.mode()));
     } else {
         (void)::fchmod(m_new, m_newMode);

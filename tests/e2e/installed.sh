@@ -39,7 +39,8 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$out/cpack
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 deb=$work/package/quillet_${version}_$(dpkg --print-architecture).deb
 check "cpack -G DEB makes quillet_<version>_<arch>.deb" "present" "$([ -s "$deb" ] && echo present || echo "absent: $(ls "$work/package")")"
-lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
+# With its notes (I:) too, which say what a binary lacks of the hardening.
+lintian --no-tag-display-limit --display-info "$deb" >"$out/lintian.log" 2>&1
 check "lintian reports no errors" "0 errors" "$(grep -c '^E:' "$out/lintian.log") errors"
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 check_true "the maintainer field says the package is built locally" "$maintainer" grep -q 'built locally' <<<"$maintainer"
@@ -48,6 +49,7 @@ check "lintian has nothing to say of the maintainer, in the package or its chang
 log "     lintian's warnings: $(grep '^W:' "$out/lintian.log" | sed 's/^W: quillet: //' | tr '\n' ';')"
 depends=$(dpkg-deb -f "$deb" Depends)
 check_true "the dependencies come from the libraries it links" "$depends" grep -q 'libqt6widgets6' <<<"$depends"
+check_true "and from those its sound plugin links" "$depends" grep -q 'libqt6multimedia6' <<<"$depends"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 id=io.github.quillet.Quillet
@@ -55,6 +57,19 @@ for file in usr/lib/quillet/quillet usr/share/applications/$id.desktop usr/share
   usr/share/icons/hicolor/scalable/apps/quillet.svg usr/share/man/man1/quillet.1.gz usr/share/doc/quillet/copyright; do
   check "the package holds /$file" "present" "$([ -s "$root/$file" ] && echo present || echo absent)"
 done
+check "the package has no maintainer scripts (ldconfig has nothing to do with a private plugin)" "control md5sums" \
+  "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed -n 's|^\./||p' | grep . | sort | tr '\n' ' ' | sed 's/ $//')"
+check "lintian sees no ldconfig call and nothing missing of the hardening" "" \
+  "$(grep -E 'maintscript-calls-ldconfig|hardening-' "$out/lintian.log")"
+# What the flags leave in a binary, read off the packaged (stripped) files.
+for file in usr/lib/quillet/quillet usr/lib/quillet/quillet_sound.so; do
+  check "/$file: relocations read-only once loaded (GNU_RELRO, BIND_NOW)" "relro now" \
+    "$(readelf -lW "$root/$file" | grep -q GNU_RELRO && printf relro) $(readelf -dW "$root/$file" | grep -q BIND_NOW && printf now)"
+  check "/$file: the stack protector" "__stack_chk_fail" \
+    "$(readelf -W --dyn-syms "$root/$file" | grep -o '__stack_chk_fail' | head -1)"
+done
+checked=$(readelf -W --dyn-syms "$root/usr/lib/quillet/quillet" | grep -oE '__[a-z_]+_chk\b' | sort -u | tr '\n' ' ')
+check_true "the program calls glibc's checked functions (_FORTIFY_SOURCE)" "$checked" grep -q _chk <<<"$checked"
 check "/usr/bin/quillet leads to the program" "$root/usr/lib/quillet/quillet" "$(readlink -f "$root/usr/bin/quillet")"
 check "the AppStream metainfo is valid" "valid" \
   "$(if appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$out/appstream.log" 2>&1; then
