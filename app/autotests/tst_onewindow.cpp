@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -631,8 +632,11 @@ int holdName(int argc, char *argv[])
     if (!bus.registerObject(QString::fromLatin1(OneWindow::ObjectPath), &window, QDBusConnection::ExportScriptableSlots)
         || bus.interface()->registerService(OneWindow::busName(arguments[3])).value()
                != QDBusConnectionInterface::ServiceRegistered
-        || !window.write("held"))
+        || !window.write("held")) {
+        // Why, for the test that reads it.
+        std::fprintf(stderr, "the note's name not held: %s\n", qUtf8Printable(bus.lastError().message()));
         return 1;
+    }
     return app.exec();
 }
 
