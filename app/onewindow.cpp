@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -67,6 +70,27 @@ bool answeredNothing(const QDBusMessage &reply)
 {
     return reply.errorName() == u"org.freedesktop.DBus.Error.NoReply"
            || reply.errorName() == u"org.freedesktop.DBus.Error.Timeout";
+}
+
+bool hasNoOwner(const QDBusMessage &reply)
+{
+    return reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner";
+}
+
+// The program file the process runs, as its /proc entry tells (the path as the
+// system gives it, bytes unchanged): false when that cannot be read (the process
+// ended, or is not the user's).
+bool programOf(const QByteArray &process, struct stat &file, QByteArray &path)
+{
+    const QByteArray exe = process + "/exe";
+    if (::stat(exe.constData(), &file) != 0)
+        return false;
+    path.resize(4096);
+    const ssize_t length = ::readlink(exe.constData(), path.data(), size_t(path.size()));
+    if (length < 0 || length >= path.size())
+        return false;
+    path.truncate(length);
+    return true;
 }
 
 } // namespace
@@ -156,7 +180,13 @@ OneWindow::Start OneWindow::claim()
             qCWarning(lcOneWindow, "The note's window did not come forward in time; this one opens beside it.");
             break;
         }
-        const Answer answer = askToComeForward(int(std::min<qint64>(left, BusAnswersWithinMs)));
+        QString owner;
+        const Owner checked = checkOwner(owner);
+        if (checked == Owner::Gone)
+            continue;
+        if (checked != Owner::Ours)
+            break;
+        const Answer answer = askToComeForward(owner, int(std::min<qint64>(left, BusAnswersWithinMs)));
         if (answer == Answer::Came) {
             leaveBus();
             return Start::Forwarded;
@@ -187,9 +217,70 @@ void OneWindow::leaveBus()
     m_bus = QDBusConnection(QString());
 }
 
-OneWindow::Answer OneWindow::askToComeForward(int timeoutMs)
+OneWindow::Owner OneWindow::checkOwner(QString &owner)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(m_name, QString::fromLatin1(ObjectPath), interfaceName(),
+    // The owner's unique name stays with its connection: the user, the process and
+    // the window asked are the same one's, even if the note's name changes hands.
+    const QDBusMessage named = callBus(QStringLiteral("GetNameOwner"), {m_name});
+    const QDBusMessage user
+        = isAnswer(named) ? callBus(QStringLiteral("GetConnectionUnixUser"), {named.arguments().value(0)}) : named;
+    const QDBusMessage process
+        = isAnswer(user) ? callBus(QStringLiteral("GetConnectionUnixProcessID"), {named.arguments().value(0)}) : user;
+    if (!isAnswer(process)) {
+        // Its window ended meanwhile: the name is free to ask for again.
+        if (hasNoOwner(process))
+            return Owner::Gone;
+        m_busStopped = answeredNothing(process);
+        if (m_busStopped)
+            qCWarning(lcOneWindow, "The session bus stopped answering for %d ms; this window opens on its own.",
+                      BusAnswersWithinMs);
+        else
+            qCWarning(lcOneWindow,
+                      "The session bus did not tell who holds the note's name (%s); this window opens on its own.",
+                      qUtf8Printable(process.errorMessage()));
+        return m_busStopped ? Owner::BusGone : Owner::Other;
+    }
+    const uint uid = user.arguments().value(0).toUInt();
+    if (uid != ::geteuid()) {
+        qCWarning(lcOneWindow, "The note's name on the session bus is held by user %u; this window opens on its own.",
+                  uid);
+        return Owner::Other;
+    }
+    const qint64 pid = process.arguments().value(0).toLongLong();
+    if (const QString other = otherProgram(pid); !other.isEmpty()) {
+        qCWarning(lcOneWindow,
+                  "The note's name on the session bus is held by process %lld, %s; this window opens on its own.", pid,
+                  qUtf8Printable(other));
+        return Owner::Other;
+    }
+    owner = named.arguments().value(0).toString();
+    return Owner::Ours;
+}
+
+QString OneWindow::otherProgram(qint64 pid)
+{
+    struct stat mine = {};
+    struct stat theirs = {};
+    QByteArray myPath;
+    QByteArray theirPath;
+    if (!programOf("/proc/self", mine, myPath))
+        return QStringLiteral("and this program's own file cannot be read");
+    if (pid <= 0 || !programOf("/proc/" + QByteArray::number(pid), theirs, theirPath))
+        return QStringLiteral("whose program cannot be read");
+    if (mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino)
+        return {};
+    // An upgrade replaced this program's file while that window ran: its file, gone
+    // from every folder, was the one at this program's path. A file still linked
+    // somewhere is another program, whatever its name says.
+    if (theirs.st_nlink == 0 && theirPath == myPath + " (deleted)")
+        return {};
+    return QStringLiteral("which runs %1, not this program (%2)")
+        .arg(QFile::decodeName(theirPath), QFile::decodeName(myPath));
+}
+
+OneWindow::Answer OneWindow::askToComeForward(const QString &owner, int timeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(owner, QString::fromLatin1(ObjectPath), interfaceName(),
                                                        QStringLiteral("Activate"));
     call << QVariantMap();
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, timeoutMs);

@@ -23,6 +23,9 @@ class QWidget;
 // name outlives its window; of two starts at once the bus gives the name to one.
 // No call on the bus waits long: a bus that does not answer (it is stopped) leaves
 // a start to show its own window, and nothing waits for the bus as a window closes.
+// Only a window of this program run by this user is asked to come forward: the
+// bus tells which process and user hold the name, and a name held by any other
+// program (a copy elsewhere included) leaves the start to show its own window.
 // The bus may call nothing here but Activate, of org.freedesktop.Application, and
 // all it does is bring the window forward.
 class OneWindow : public QObject, protected QDBusContext
@@ -38,7 +41,7 @@ public:
     // `busAddress`: the session bus's; empty, there is none. A start waits at most
     // `answerWithinMs` for the note's window to answer (it may be busy, or closing),
     // asking again each BusAnswersWithinMs, and then shows a window of its own.
-    OneWindow(const QString &busAddress, const QString &notesPath, int answerWithinMs = 5000);
+    OneWindow(const QString &busAddress, const QString &notesPath, int answerWithinMs = WindowAnswersWithinMs);
     ~OneWindow() override;
 
     // The session bus's address, from the environment; empty when none is given,
@@ -59,6 +62,13 @@ public:
     // The longest a start waits for any one answer over the bus: a bus that does not
     // answer (it is stopped) leaves the start to show a window of its own.
     static constexpr int BusAnswersWithinMs = 1000;
+    // The longest a start waits for the note's window to come forward, however often
+    // it answers that it cannot yet, before it shows a window of its own.
+    static constexpr int WindowAnswersWithinMs = 1000;
+    // Why the process `pid` runs another program than this process, or empty when it
+    // runs this one: the same file, or the file that was at this program's path when
+    // an upgrade replaced it.
+    static QString otherProgram(qint64 pid);
 
     Start claim();
     bool holdsName() const { return m_holdsName; }
@@ -79,7 +89,13 @@ public slots:
 
 private:
     enum class Answer { Came, NotNow, Busy, Refused };
-    Answer askToComeForward(int timeoutMs);
+    // Asks the connection `owner`, which held the note's name, so that the window
+    // asked is the one whose process was checked.
+    Answer askToComeForward(const QString &owner, int timeoutMs);
+    enum class Owner { Ours, Gone, Other, BusGone };
+    // Who holds the note's name: `owner` is its unique name when it is a window of
+    // this program and this user.
+    Owner checkOwner(QString &owner);
     // A call to the bus itself, waiting at most BusAnswersWithinMs.
     QDBusMessage callBus(const QString &method, const QVariantList &arguments);
     // Gone on without the bus: nothing more is asked of it.

@@ -16,9 +16,12 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <grp.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -29,11 +32,12 @@ class PrivateBus
 {
 public:
     // Listening where the address given says, or where the daemon picks; empty when
-    // the bus did not start.
-    QString start(const QString &listenAt = QString())
+    // the bus did not start. A session bus, or one with the configuration given.
+    QString start(const QString &listenAt = QString(), const QString &configFile = QString())
     {
-        QStringList arguments{QStringLiteral("--session"), QStringLiteral("--fork"),
-                              QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")};
+        QStringList arguments{
+            configFile.isEmpty() ? QStringLiteral("--session") : QStringLiteral("--config-file=") + configFile,
+            QStringLiteral("--fork"), QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")};
         if (!listenAt.isEmpty())
             arguments << QStringLiteral("--address=") + listenAt;
         QProcess daemon;
@@ -87,6 +91,8 @@ private slots:
     void broughtForwardOnlyWhileShown();
     void stoppedBusHoldsNoStartNorClose();
     void busStoppedWhileTheWindowIsAsked();
+    void onlyAWindowOfThisProgramAndUserIsAsked_data();
+    void onlyAWindowOfThisProgramAndUserIsAsked();
 
 private:
     QString m_bus;
@@ -581,5 +587,196 @@ void TestOneWindow::busStoppedWhileTheWindowIsAsked()
     QVERIFY(!start.holdsName());
 }
 
-QTEST_MAIN(TestOneWindow)
+namespace {
+
+// What this test's program does when started as another process: holds the note's
+// name as a window would, or makes a start on the note.
+constexpr const char *HoldName = "--hold-name";
+constexpr const char *Claim = "--claim";
+
+// A process of the test's own holding the note's name: it answers the request to
+// come forward at once, never, or saying that it cannot now, and writes in its
+// record that it holds the name and each time it is asked.
+class FakeWindow : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    FakeWindow(const QString &answer, const QString &record) : m_answer(answer), m_record(record) { }
+    bool write(const QByteArray &line)
+    {
+        QFile record(m_record);
+        return record.open(QIODevice::Append) && record.write(line + '\n') == line.size() + 1;
+    }
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap &)
+    {
+        write("asked");
+        if (m_answer == u"never")
+            setDelayedReply(true);
+        else if (m_answer == u"busy")
+            sendErrorReply(QString::fromLatin1(OneWindow::UnavailableError), QStringLiteral("busy"));
+    }
+
+private:
+    const QString m_answer;
+    const QString m_record;
+};
+
+int holdName(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    QDBusConnection bus = QDBusConnection::connectToBus(arguments[2], QStringLiteral("holder"));
+    FakeWindow window(arguments[4], arguments[5]);
+    if (!bus.registerObject(QString::fromLatin1(OneWindow::ObjectPath), &window, QDBusConnection::ExportScriptableSlots)
+        || bus.interface()->registerService(OneWindow::busName(arguments[3])).value()
+               != QDBusConnectionInterface::ServiceRegistered
+        || !window.write("held")) {
+        // Why, for the test that reads it.
+        std::fprintf(stderr, "the note's name not held: %s\n", qUtf8Printable(bus.lastError().message()));
+        return 1;
+    }
+    return app.exec();
+}
+
+int claim(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    OneWindow start(app.arguments()[2], app.arguments()[3]);
+    const bool forwarded = start.claim() == OneWindow::Start::Forwarded;
+    std::fputs(forwarded ? "forwarded\n" : "own\n", stdout);
+    return 0;
+}
+
+bool copyProgram(const QString &to)
+{
+    return QFile::copy(QCoreApplication::applicationFilePath(), to)
+           && QFile::setPermissions(to, QFile::permissions(to) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+bool contains(const QString &path, const QByteArray &line)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains(line);
+}
+
+} // namespace
+
+void TestOneWindow::onlyAWindowOfThisProgramAndUserIsAsked_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("believed");
+    // The program's own window, answering or not: each wait ends within a second.
+    QTest::newRow("this program, answering") << "this program"
+                                             << "at once" << true;
+    QTest::newRow("this program, never answering") << "this program"
+                                                   << "never" << true;
+    QTest::newRow("this program, busy") << "this program"
+                                        << "busy" << true;
+    // Any other program of the user's that took the name, whatever it answers.
+    QTest::newRow("another program, answering") << "another program"
+                                                << "at once" << false;
+    QTest::newRow("another program, never answering") << "another program"
+                                                      << "never" << false;
+    QTest::newRow("another program, busy") << "another program"
+                                           << "busy" << false;
+    QTest::newRow("this program, another user") << "another user"
+                                                << "at once" << false;
+    // The window of the program an upgrade has since replaced at its path.
+    QTest::newRow("this program before an upgrade") << "replaced"
+                                                    << "at once" << true;
+    // A file still in its folder is another program, whatever its name says.
+    QTest::newRow("a program named as a replaced one") << "named as replaced"
+                                                       << "at once" << false;
+}
+
+// A process holding the note's name is asked to bring its window forward only when
+// it runs this program for this user; otherwise the start opens its own window at
+// once and says why.
+void TestOneWindow::onlyAWindowOfThisProgramAndUserIsAsked()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, answer);
+    QFETCH(bool, believed);
+    if (holder == u"another user" && ::geteuid() != 0)
+        QSKIP("another user's process needs root");
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ReadOther | QFile::ExeOther));
+    // No session bus lets another user in: this one does, as the bus is not what is
+    // tested.
+    QFile config(root.filePath("bus.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                 "<policy context=\"default\"><allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    config.close();
+    PrivateBus bus;
+    const QString address = bus.start(
+        QStringLiteral("unix:abstract=quillet-test-%1").arg(QCoreApplication::applicationPid()), config.fileName());
+    QVERIFY2(!address.isEmpty(), "dbus-daemon (Debian's dbus) did not start");
+    const QString notes = notesIn(root, "a");
+    const QString record = root.filePath("record");
+    QVERIFY(QFile(record).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(record, QFile::permissions(record) | QFile::WriteOther));
+
+    QString holderProgram = QCoreApplication::applicationFilePath();
+    QString startProgram = QCoreApplication::applicationFilePath();
+    const QString installed = root.filePath("quillet");
+    if (holder == u"another program") {
+        holderProgram = installed;
+        QVERIFY(copyProgram(installed));
+    } else if (holder == u"replaced") {
+        holderProgram = startProgram = installed;
+        QVERIFY(copyProgram(installed));
+    } else if (holder == u"named as replaced") {
+        holderProgram = installed + QStringLiteral(" (deleted)");
+        startProgram = installed;
+        QVERIFY(copyProgram(holderProgram) && copyProgram(installed));
+    }
+    QProcess holding;
+    if (holder == u"another user")
+        holding.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+        });
+    holding.start(holderProgram, {HoldName, address, notes, answer, record});
+    const auto ended = qScopeGuard([&holding] {
+        holding.kill();
+        holding.waitForFinished();
+    });
+    QTRY_VERIFY2(contains(record, "held"), holding.readAllStandardError().constData());
+    if (holder == u"replaced") {
+        // As a package's upgrade does: the new file is renamed over the old one.
+        QVERIFY(copyProgram(installed + ".new"));
+        QVERIFY(::rename(QFile::encodeName(installed + ".new").constData(), QFile::encodeName(installed).constData())
+                == 0);
+    }
+
+    QProcess start;
+    start.start(startProgram, {Claim, address, notes});
+    // The window's own wait is a second; the start's own start-up adds to it.
+    QVERIFY(start.waitForFinished(4 * OneWindow::BusAnswersWithinMs));
+    const QByteArray said = start.readAllStandardError();
+    QCOMPARE(start.readAllStandardOutput(), believed && answer == u"at once" ? "forwarded\n" : "own\n");
+    QCOMPARE(contains(record, "asked"), believed);
+    if (!believed)
+        QVERIFY2(said.contains(holder == u"another user"
+                                   ? "quillet.onewindow: The note's name on the session bus is held by user 65534;"
+                                   : "quillet.onewindow: The note's name on the session bus is held by process"),
+                 said.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 6 && qstrcmp(argv[1], HoldName) == 0)
+        return holdName(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], Claim) == 0)
+        return claim(argc, argv);
+    QApplication app(argc, argv);
+    TestOneWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_onewindow.moc"

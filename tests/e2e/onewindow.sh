@@ -5,7 +5,9 @@
 # window forward and ends; another note gets a window of its own; two starts at once
 # make one window; a closed or killed window leaves its note to the next start; a bus
 # stopped while the note's window runs holds neither a second start nor the window's
-# close; and without a bus every start opens its own window, as it always did.
+# close; a name held by another program of the user's gets no request, and the start
+# its own window; the window of a program an upgrade replaced still comes forward;
+# and without a bus every start opens its own window, as it always did.
 #
 #   onewindow.sh BUILD_FOLDER OUTPUT_FOLDER
 set -uo pipefail
@@ -133,6 +135,45 @@ window=$(xdotool search --all --onlyvisible --pid "$beside" --name "^$title\$" |
 close_and_wait
 check "and so does the second" "0" "$exit_status"
 kill -CONT "$stopped_bus"
+
+log "# the note's name held by another program of the user's"
+# The unit test's own stand-in for a window: it holds the name and answers Activate
+# at once, never, or saying it cannot now, and records each time it is asked.
+export DBUS_SESSION_BUS_ADDRESS=$bus
+record=$work/fake-window
+for answer in "at once" never busy; do
+  : >"$record"
+  "$build/app/autotests/tst_onewindow" --hold-name "$bus" "$(realpath "$one")/Notes.txt" "$answer" "$record" \
+    >"$out/fake-window-${answer// /-}.log" 2>&1 &
+  fake=$!
+  pids+=("$fake")
+  wait_for 10 grep -qx held "$record" || die "the stand-in did not take the note's name"
+  began=$(date +%s%N)
+  start_program "$one"
+  log "  (its window shown after $((($(date +%s%N) - began) / 1000000)) ms)"
+  check "a start with the name held by another program ($answer) opens its own window" "1" \
+    "$(windows_of "$program_pid")"
+  check "and says why" "1" \
+    "$(grep -c "quillet.onewindow: The note's name on the session bus is held by process $fake," "$out/quillet-one.log")"
+  check "the other program is not asked" "0" "$(grep -c asked "$record")"
+  close_and_wait
+  kill "$fake"
+  wait "$fake" 2>/dev/null
+done
+
+log "# the program replaced by an upgrade while its window runs"
+start_program "$one"
+old_window=$window old_pid=$program_pid
+cp "$one/quillet" "$one/quillet.new" && mv "$one/quillet.new" "$one/quillet"
+check "the window's program file is gone" "$one/quillet (deleted)" "$(readlink "/proc/$old_pid/exe")"
+timeout 5 xdotool windowactivate --sync "$other_window" >/dev/null 2>&1
+start_in_background "$one" upgraded
+status_within 10 "$started"
+check "a start of the new program ends, with status 0" "0" "$status"
+check "and opens no window" "1" "$(windows_of "$old_pid" "$started")"
+check_true "the window of the program before the upgrade comes forward" "$(xdotool getactivewindow 2>/dev/null)" \
+  wait_for 5 active_is "$old_window"
+close_and_wait
 
 log "# without a session bus, each start runs on its own"
 export DBUS_SESSION_BUS_ADDRESS=$no_bus

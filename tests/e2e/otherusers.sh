@@ -9,7 +9,8 @@
 # keep swapping for a link to a root-only file; Qt's plugins planted beside a copy;
 # a note in a folder open to them, which they make a sparse file of 200 GB while
 # root's window is open; a history folder that user made for root's note, and a
-# shared note of theirs root saves. The other user is made here and
+# shared note of theirs root saves; root's note's name on root's session bus. The
+# other user is made here and
 # removed at the end, with their files.
 #
 #   otherusers.sh BUILD_FOLDER OUTPUT_FOLDER
@@ -298,6 +299,38 @@ check "the version root keeps is a copy of root's own" "1 root 600" \
   "$(find "$root_history" -type f -name '*.txt' | wc -l) $(stat -c '%U %a' "${kept:-/nonexistent}")"
 check "and their rewrite through the file they held open does not reach it" "their shared note" "$(cat "${kept:-/dev/null}")"
 close_and_wait
+
+# --- the note's name on root's session bus ----------------------------------------
+log "# root's note's name on root's session bus: another user's program, and a program of root's"
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/root-bus" || die "dbus-daemon did not start"
+pids+=("$(sed -n 2p "$work/root-bus")")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/root-bus")
+export DBUS_SESSION_BUS_ADDRESS
+named=$(new_program_folder named)
+printf 'root note\n' >"$named/Notes.txt"
+# The unit test's stand-in for a window: it takes the note's name, answers Activate
+# at once and records that it holds the name and each time it is asked.
+stand_in=$build/app/autotests/tst_onewindow
+record=$work/stand-in-record
+: >"$record" && chmod 666 "$record"
+timeout 10 "${as_other[@]}" "$stand_in" --hold-name "$DBUS_SESSION_BUS_ADDRESS" "$named/Notes.txt" "at once" \
+  "$record" >"$out/stand-in-other.log" 2>&1
+check "the other user's program cannot reach root's session bus, nor take the note's name" "1 0" \
+  "$? $(grep -c held "$record")"
+"$stand_in" --hold-name "$DBUS_SESSION_BUS_ADDRESS" "$named/Notes.txt" "at once" "$record" \
+  >"$out/stand-in-root.log" 2>&1 &
+stand_in_pid=$!
+pids+=("$stand_in_pid")
+wait_for 10 grep -qx held "$record" || die "the stand-in did not take the note's name"
+start_program "$named"
+check "with another program of root's holding the note's name, root's start opens its window" "1" \
+  "$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | wc -l)"
+check "and says why" "1" "$(grep -c "The note's name on the session bus is held by process $stand_in_pid," \
+  "$out/quillet-named.log")"
+check "that program is never asked to come forward" "0" "$(grep -c asked "$record")"
+close_and_wait
+kill "$stand_in_pid" && wait "$stand_in_pid" 2>/dev/null
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
 log "# $failures failed"
 [ "$failures" -eq 0 ]
