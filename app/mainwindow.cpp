@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 
+#include "app/version.h"
 #include "app/windowbehaviour.h"
 #include "controls/announcer.h"
 #include "controls/colorvalue.h"
@@ -40,7 +41,7 @@ MainWindow::MainWindow(Seams seams, QWidget *parent)
       m_seams(std::move(seams))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quillet v1.0 By: Dravik"));
+    setWindowTitle(QStringLiteral(QUILLET_WINDOW_TITLE));
     // The sizes in twips hold for the default font; a larger one scales them all.
     m_layout = new ScaledLayout(*this);
     m_layout->setWindowSize(6570, 6210);

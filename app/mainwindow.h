@@ -29,8 +29,9 @@ class ToolkitTimer;
 // bar, two timers, and the document view that reads the note, placed beyond the
 // right edge so that it is never seen.
 //
-// Each control has a fixed objectName, which tests and the desktop tests find it
-// by:
+// Each control has a fixed objectName, which the unit tests find it by (the desktop
+// tests click at its place in the window and read it over AT-SPI by its accessible
+// name):
 //
 //   role              objectName
 //   documentView()    WebBrowser1

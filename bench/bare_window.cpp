@@ -4,6 +4,8 @@
 // With --text it also draws one line of text, which is what makes Qt load its fonts.
 // With --note FILE it shows the file in a stock text area where Quillet has its
 // own, as plain Qt would: read whole, decoded, set as the text area's text.
+#include "app/version.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -14,7 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillet v1.0 By: Dravik"));
+    window.setWindowTitle(QStringLiteral(QUILLET_WINDOW_TITLE));
     window.setFixedSize(438, 414);
     const QStringList arguments = app.arguments();
     if (arguments.contains(QStringLiteral("--text")))

@@ -29,9 +29,6 @@ public:
     // Empty words say nothing.
     void say(const QString &words);
 
-    // The widget the words are said from, for tests.
-    QWidget &notification() const { return *m_notification; }
-
 private:
     QWidget *m_statusLine;
     QWidget *m_notification;

@@ -287,24 +287,6 @@ void TextBox::setBusyWords(const QString &words)
     viewport()->update();
 }
 
-void TextBox::loadAsEdit(const QString &text)
-{
-    QString raw = text;
-    m_loadedStandIns = StandIns::putIn(raw);
-    // CR LF, LF and a lone CR each break the line once, as in setText().
-    replaceText(raw, firstLineBreak(text).value_or(QStringLiteral("\n")));
-    document()->setModified(false);
-}
-
-void TextBox::followText(const std::function<void(const PieceTaker &)> &give)
-{
-    beginIntake(Intake::Follow);
-    beginSlice();
-    give([this](QStringView text) { takeIn(text); });
-    endSlice();
-    endIntake();
-}
-
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     // A notice shown over the text area goes at the next key, as the user goes on.

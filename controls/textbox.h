@@ -41,14 +41,6 @@ public:
     // Replaces the whole text in one edit, which undo takes back, with `raw` (line
     // breaks as U+2029), whose line breaks go to a file as `lineBreak`.
     void replaceText(const QString &raw, const QString &lineBreak);
-    // Replaces the whole text with `text`, as setText() reads it (its first line break
-    // sets the form of line breaks), in one edit which undo takes back; the text area
-    // is then unmodified, as after a load, and undo makes it modified again.
-    void loadAsEdit(const QString &text);
-    // The same as setTextInPieces(), for a new version of the text shown: the cursor
-    // stays on its line and column, and the view scrolled as far down as it was, as
-    // far as the new text allows.
-    void followText(const std::function<void(const PieceTaker &)> &give);
 
     // The same text as text(), handed to `take` in pieces of at most about
     // `pieceSize` characters (more only where line breaks grow), so that a large
@@ -67,8 +59,13 @@ public:
     // events (TextIntake drives it): beginIntake(), then takeIn() with each piece,
     // inside beginSlice() and endSlice() around any run of them, then endIntake().
     //   Load    as setTextInPieces()
-    //   Follow  as followText()
-    //   AsEdit  as loadAsEdit(): the whole text replaced in one edit, undo takes it back
+    //   Follow  as Load, for a new version of the text shown: the cursor stays on its
+    //           line and column, and the view scrolled as far down as it was, as far
+    //           as the new text allows
+    //   AsEdit  the whole text replaced, as setText() reads it (its first line break
+    //           sets the form of line breaks), in one edit which undo takes back; the
+    //           text area is then unmodified, as after a load, and undo makes it
+    //           modified again
     //   Paste   at the cursor, in place of the selection, in one edit, as a paste
     //   Replace the whole text replaced in one edit by raw text (line breaks as
     //           U+2029, stand-ins already in), as replaceText() does
@@ -85,7 +82,6 @@ public:
     // What undo does once the document's own history is spent: puts back a text kept
     // elsewhere (on disk), once; setEarlierText({}) drops it.
     void setEarlierText(std::function<void()> putBack) { m_earlierText = std::move(putBack); }
-    bool hasEarlierText() const { return bool(m_earlierText); }
     // The document's undo, or else the earlier text put back.
     void undoEdit();
     // Puts pieces in between the window's events.

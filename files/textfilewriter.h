@@ -12,12 +12,7 @@
 class TextFileWriter
 {
 public:
-    static constexpr int ForWriting = 2;
-    enum IfMissing { FailIfMissing, CreateIfMissing };
-
-    // Throws FileWriteError when the file cannot be opened, or, with FailIfMissing,
-    // does not exist; throws ToolkitError for a mode other than ForWriting.
+    // A missing file is made. Throws FileWriteError when the file cannot be opened.
     // `hash`, when given, is fed every byte the stream writes.
-    std::unique_ptr<TextStream> openTextFile(const QString &name, int mode, IfMissing ifMissing,
-                                             ContentHash *hash = nullptr) const;
+    std::unique_ptr<TextStream> openTextFile(const QString &name, ContentHash *hash = nullptr) const;
 };

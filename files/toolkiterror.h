@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-// An error a control or the file writer raises when it is used wrongly (a value
-// out of range, a document asked for before there is one, a wrong argument), with
-// the number the report gives it. Handlers do not catch it: it travels to the top-level error path,
-// which reports it and ends the program.
+// An error a control raises when it is used wrongly (a value out of range, a
+// document asked for before there is one), with the number the report gives it. Handlers do not catch it: it travels to
+// the top-level error path, which reports it and ends the program.
 class ToolkitError : public std::runtime_error
 {
 public:
@@ -17,7 +16,6 @@ public:
     int number() const { return m_number; }
 
     // The numbers of the failures the top-level error path can report.
-    static constexpr int InvalidProcedureCall = 5;
     static constexpr int OutOfMemory = 7;
     static constexpr int InternalError = 51;
     static constexpr int ObjectNotSet = 91;

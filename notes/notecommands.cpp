@@ -102,8 +102,7 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
             throw FileWriteError(notesPath, QCoreApplication::translate("NoteCommands", "Its folder cannot be made."));
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
-        const std::unique_ptr<TextStream> stream
-            = files.openTextFile(file, TextFileWriter::ForWriting, TextFileWriter::CreateIfMissing, &written);
+        const std::unique_ptr<TextStream> stream = files.openTextFile(file, &written);
         m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         // A large note takes a while to write: a version another program put in place
         // meanwhile is asked about as one put there before, and one that comes after

@@ -55,16 +55,6 @@ void NoteFileState::restoredOver(const DraftFormat::MadeOver &origin, const QStr
         m_changedBeforeLoad = origin.kind == FileVersion::Unknown || now.kind() != origin.kind;
 }
 
-void NoteFileState::wasMissing()
-{
-    m_version = FileVersion();
-    m_contentHash = ContentHash(m_hashKey).result();
-    takeWay();
-    m_timesUntrusted = false;
-    m_origin.reset();
-    m_changedBeforeLoad = false;
-}
-
 bool NoteFileState::changedSince(const QString &path) const
 {
     if (m_changedBeforeLoad)

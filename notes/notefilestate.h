@@ -28,7 +28,6 @@ public:
 
     void loaded(const FileVersion &version, QByteArrayView bytes);
     void saved(const FileVersion &version, quint64 contentHash);
-    void wasMissing();
     // The text on screen was made over `origin`, a version of the file at `path` an
     // earlier run had (a draft restored): when the file is no longer that version,
     // the next save asks as for any change made outside this window. Until the next

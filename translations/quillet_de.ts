@@ -693,13 +693,6 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
-    <name>TextFileWriter</name>
-    <message>
-        <source>File not found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-</context>
-<context>
     <name>TextIntake</name>
     <message>
         <source>Stopped. What was put in is one edit, which Ctrl+Z takes back.</source>
@@ -739,10 +732,6 @@ Grund: %2</translation>
 </context>
 <context>
     <name>ToolkitError</name>
-    <message>
-        <source>Invalid procedure call or argument</source>
-        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
-    </message>
     <message>
         <source>Invalid property value</source>
         <translation>Ungültiger Eigenschaftswert</translation>

@@ -693,13 +693,6 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
-    <name>TextFileWriter</name>
-    <message>
-        <source>File not found</source>
-        <translation>No se ha encontrado el archivo</translation>
-    </message>
-</context>
-<context>
     <name>TextIntake</name>
     <message>
         <source>Stopped. What was put in is one edit, which Ctrl+Z takes back.</source>
@@ -739,10 +732,6 @@ Motivo: %2</translation>
 </context>
 <context>
     <name>ToolkitError</name>
-    <message>
-        <source>Invalid procedure call or argument</source>
-        <translation>Llamada a procedimiento o argumento no válidos</translation>
-    </message>
     <message>
         <source>Invalid property value</source>
         <translation>Valor de propiedad no válido</translation>

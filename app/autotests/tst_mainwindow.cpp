@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/version.h"
 #include "controls/colorvalue.h"
 #include "controls/commandbutton.h"
 #include "controls/documentview.h"
@@ -78,7 +79,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::windowFrame()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillet v1.0 By: Dravik"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillet v" QUILLET_VERSION " By: Dravik"));
     QCOMPARE(m_window->size(), QSize(438, 414));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     const Qt::WindowFlags flags = m_window->windowFlags();

@@ -59,7 +59,7 @@ help=$("$one/quillet" --help 2>&1)
 help_status=$?
 check "--help while the note's window is open prints and exits" "0 usage" \
   "$help_status $(grep -qi usage <<<"$help" && echo usage || echo "[$help]")"
-check "--version while the note's window is open" "Quillet 1.0" "$("$one/quillet" --version 2>&1)"
+check "--version while the note's window is open" "Quillet $quillet_version" "$("$one/quillet" --version 2>&1)"
 
 start_program "$other"
 other_window=$window other_pid=$program_pid

@@ -106,7 +106,10 @@ pids+=($!)
 wait_for 10 test -s "$work/audio.raw" || die "nothing is recorded from the sound server"
 
 # --- helpers that act as a user -------------------------------------------------
-title='Quillet v1.0 By: Dravik'
+# The project's version, as the build was configured with it, and the title it gives.
+quillet_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$quillet_version" ] || die "no project version in $build/CMakeCache.txt"
+title="Quillet v$quillet_version By: Dravik"
 # Client coordinates of the controls' centres and of a spot inside the text area.
 # shellcheck disable=SC2034 # for the scripts that source this one
 save_at=(353 365)
