@@ -589,6 +589,10 @@ Ihr Text bleibt, wie er ist; „Speichern“ ersetzt die Datei nicht.</translati
         <source>It is reached through a symbolic link that another user owns</source>
         <translation>Der Weg dorthin führt über eine symbolische Verknüpfung, die einem anderen Benutzer gehört</translation>
     </message>
+    <message>
+        <source>It kept changing as it was opened</source>
+        <translation>Die Datei änderte sich ständig, während sie geöffnet wurde</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingFile</name>

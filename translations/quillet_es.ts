@@ -589,6 +589,10 @@ Su texto se queda como está; Guardar cambios no reemplaza el archivo.</translat
         <source>It is reached through a symbolic link that another user owns</source>
         <translation>Se llega a él a través de un enlace simbólico que pertenece a otro usuario</translation>
     </message>
+    <message>
+        <source>It kept changing as it was opened</source>
+        <translation>El archivo cambiaba una y otra vez mientras se abría</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingFile</name>

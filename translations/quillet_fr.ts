@@ -589,6 +589,10 @@ Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» ne remplace pas 
         <source>It is reached through a symbolic link that another user owns</source>
         <translation>On y accède par un lien symbolique qui appartient à un autre utilisateur</translation>
     </message>
+    <message>
+        <source>It kept changing as it was opened</source>
+        <translation>Le fichier changeait sans cesse pendant son ouverture</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingFile</name>
