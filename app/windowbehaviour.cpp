@@ -138,7 +138,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.historyAction(), &QAction::triggered, [this] { m_historyBox.open(); });
     route(&window.historyDialog(), &HistoryDialog::restoreClicked, [this] {
         m_noteSearch.cancel();
-        m_historyBox.restore([this](const QString &problem) { tell(problem); });
+        m_historyBox.restore([this](const QString &problem) { tell(problem); },
+                             [this] { m_draftJournal.restartUnsaved(); });
     });
     route(&window.historyDialog(), &QDialog::finished, [this] {
         m_window.activateWindow();

@@ -602,7 +602,7 @@ void benchHistoryBox(const QString &folder, qsizetype megabytes)
           waitUntil([&] { dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0)); },
                     [&] { return !view.intake().busy(); }));
     print(qPrintable(QStringLiteral("restore %1 MB").arg(size)),
-          waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }); },
+          waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }, {}); },
                     [&] { return !dialog.isVisible() && !notes.intake().busy(); }));
     if (notes.document()->characterCount() < megabytes * Megabyte / 2) // CR LF are one character
         qFatal("the version was not restored: %d characters", notes.document()->characterCount());
