@@ -176,6 +176,22 @@ std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, qint
     return std::pair(digest.result(), hash.result());
 }
 
+// The bytes of the note file, while it holds `size` bytes of hash `hash` under `key`.
+std::optional<QByteArray> noteBytes(const QString &path, qint64 size, quint64 key, quint64 hash)
+{
+    QFile file;
+    FileVersion version;
+    QString problem;
+    if (!RegularFile::openForReading(path, file, version, problem) || version.size() != size)
+        return std::nullopt;
+    QByteArray bytes = file.read(size + 1);
+    ContentHash read(key);
+    read.addData(bytes);
+    if (bytes.size() != size || read.result() != hash)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, quint64 hash, quint64 hashKey)
@@ -211,6 +227,12 @@ QByteArray header(const QString &notesPath, const MadeOver &over, const QStringL
 QByteArray baseRecordStart(qint64 size)
 {
     return "base " + QByteArray::number(size) + '\n';
+}
+
+QByteArray fileRecord(qint64 size, quint64 hashKey, quint64 hash)
+{
+    return "file " + QByteArray::number(size) + ' ' + QByteArray::number(hashKey, 16) + ' '
+           + QByteArray::number(hash, 16) + '\n';
 }
 
 QByteArray textRecord(QStringView raw)
@@ -375,6 +397,17 @@ std::optional<Draft> read(QIODevice &file)
                 whole.text
                     = kind == "base" ? rawFromPlainText(TextDecoding::decodeFileBytes(*bytes)) : fromUtf16Bytes(*bytes);
             }
+            length = whole.text.size();
+            batch = {std::move(whole)};
+        } else if (kind == "file" && fields.size() == 4 && checked) {
+            const std::optional<qint64> size = number(fields[1]);
+            const std::optional<quint64> key = hexNumber(fields[2]), hash = hexNumber(fields[3]);
+            const std::optional<QByteArray> bytes
+                = size && key && hash ? noteBytes(draft.notesPath, *size, *key, *hash) : std::nullopt;
+            if (!bytes)
+                break; // the note is no longer the version the edits were made over
+            Edit whole;
+            whole.text = rawFromPlainText(TextDecoding::decodeFileBytes(*bytes));
             length = whole.text.size();
             batch = {std::move(whole)};
         } else if (kind == "edit" && fields.size() == 4) {

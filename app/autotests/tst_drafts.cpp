@@ -8,6 +8,7 @@
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "drafts/draftwriter.h"
+#include "files/contenthash.h"
 #include "filesizelimit.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
@@ -43,6 +44,7 @@ private slots:
     void restoredOrDiscardedAtTheNextStart();
     void draftOfTheSameTextGoesWithoutAWord();
     void largeNoteKeepsAJournalOfItsEdits();
+    void largeNotesFirstEditsAreOnDiskBeforeItsCopy();
     void twoWindowsKeepTheirOwnDrafts();
     void largeNoteWhoseFileCannotStandForItsText_data();
     void largeNoteWhoseFileCannotStandForItsText();
@@ -309,6 +311,55 @@ void TestDrafts::largeNoteKeepsAJournalOfItsEdits()
     // The note then changes on disk: the draft still holds its own copy.
     QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
     QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
+}
+
+void TestDrafts::largeNotesFirstEditsAreOnDiskBeforeItsCopy()
+{
+    // The copy of a large note's file waits at a gate, as a disk slow to take it
+    // would keep it: the first edit is on disk meanwhile, over the note file itself.
+    const QByteArray note = NoteFiles::ordinaryLines(1024 * 1024, "\r\n");
+    QVERIFY(NoteFiles::write(notesPath(), note));
+    struct Gate
+    {
+        QSemaphore open;
+        std::atomic<bool> closed{true};
+        std::atomic<bool> waiting{false};
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto release = qScopeGuard([gate] { gate->open.release(); });
+    DraftWriter::Disk disk = DraftWriter::Disk::system();
+    disk.write = [gate, write = disk.write](int fd, const char *data, qint64 size) {
+        if (size >= 64 * 1024 && gate->closed.exchange(false)) {
+            gate->waiting = true;
+            gate->open.acquire();
+        }
+        return write(fd, data, size);
+    };
+    const quint64 key = 0x5eed;
+    const DraftBase base{std::nullopt, FileVersion::Regular, note.size(), *ContentHash::ofFile(notesPath(), key), key};
+    TextBox notes;
+    notes.setText(QString::fromUtf8(note)); // a load: no edit
+    const QString own = QDir(stateFolder()).filePath("own.draft");
+    auto journal = std::make_unique<DraftJournal>(
+        notes, [base] { return base; }, notesPath(), own, std::move(disk));
+    journal->restart();
+    notes.moveCursor(QTextCursor::End);
+    notes.insertPlainText(QStringLiteral("typed"));
+    const QString shown = notes.document()->toRawText();
+    QTRY_VERIFY(gate->waiting);
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+
+    // Once copied, the draft holds its own copy, and names the version by its digest.
+    gate->open.release();
+    QTRY_VERIFY(!QFile::exists(own + ".copy") && onlyDraftIn(stateFolder())
+                && onlyDraftIn(stateFolder())->madeOver->kind == FileVersion::Regular);
+    QCOMPARE(onlyDraftIn(stateFolder())->madeOver->digest, QCryptographicHash::hash(note, QCryptographicHash::Sha256));
+    QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
+    QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
+    // The edits after the copy go on over it.
+    notes.moveCursor(QTextCursor::Start);
+    notes.insertPlainText(QStringLiteral("first "));
+    QTRY_COMPARE(onlyDraftIn(stateFolder())->raw, notes.document()->toRawText());
 }
 
 void TestDrafts::twoWindowsKeepTheirOwnDrafts()
