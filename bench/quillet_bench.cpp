@@ -413,12 +413,20 @@ void benchPaste(const QString &folder, qsizetype megabytes)
     while (notes.intake().busy())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double took = timer.nsecsElapsed() / 1e6;
-    const double peak = statusMegabytes("VmHWM:");
     if (notes.document()->characterCount() < characters)
         qFatal("the pasted file is not in the text area: %lld of %lld characters",
                static_cast<long long>(notes.document()->characterCount()), static_cast<long long>(characters));
-    std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms\n",
-                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze);
+    // The peak once what follows the paste is done too: its draft written, and the
+    // words checked.
+    QTest::qWait(5000);
+    const double peak = statusMegabytes("VmHWM:");
+    qint64 drafts = 0;
+    for (QDirIterator draft(real.test.ownState->filePath(QStringLiteral("quillet")), {QStringLiteral("*.draft")});
+         draft.hasNext();)
+        drafts += draft.nextFileInfo().size();
+    std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms; drafts %.0f MB\n",
+                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze,
+                drafts / 1e6);
     std::fflush(stdout);
 }
 

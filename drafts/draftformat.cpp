@@ -300,8 +300,11 @@ qint64 utf8Size(QStringView text)
 
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted)
 {
-    return "edit " + QByteArray::number(at) + ' ' + QByteArray::number(removed) + ' '
-           + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
+    const QByteArray place = QByteArray::number(at) + ' ' + QByteArray::number(removed) + ' ';
+    if (!inserted.isValidUtf16())
+        return "edit " + place + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
+    const QByteArray utf8 = inserted.toUtf8();
+    return "edit8 " + place + QByteArray::number(utf8.size()) + '\n' + utf8 + '\n';
 }
 
 QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak, quint32 batchChecksum)
@@ -410,13 +413,18 @@ std::optional<Draft> read(QIODevice &file)
             whole.text = rawFromPlainText(TextDecoding::decodeFileBytes(*bytes));
             length = whole.text.size();
             batch = {std::move(whole)};
-        } else if (kind == "edit" && fields.size() == 4) {
+        } else if ((kind == "edit" || (kind == "edit8" && checked)) && fields.size() == 4) {
+            // The size counts UTF-16 code units, but for "edit8": bytes of UTF-8.
             const std::optional<qint64> at = number(fields[1]), removed = number(fields[2]), size = number(fields[3]);
-            const std::optional<QByteArray> bytes = size ? reader.payload(*size * 2) : std::nullopt;
+            const std::optional<QByteArray> bytes
+                = size ? reader.payload(kind == "edit" ? *size * 2 : *size) : std::nullopt;
             if (!at || !removed || !bytes || *at + *removed > length)
                 break;
-            batch.append({*at, *removed, fromUtf16Bytes(*bytes)});
-            length += *size - *removed;
+            std::optional<QString> inserted = kind == "edit" ? fromUtf16Bytes(*bytes) : fromUtf8Bytes(*bytes);
+            if (!inserted)
+                break;
+            length += inserted->size() - *removed;
+            batch.append({*at, *removed, std::move(*inserted)});
         } else if (kind == "mark" && fields.size() == (checked ? 5 : 4)) {
             const std::optional<qint64> msecs = number(fields[1]), marked = number(fields[2]);
             const std::optional<QString> lineBreak = lineBreakOf(fields[3]);

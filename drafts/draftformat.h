@@ -32,18 +32,20 @@ class QIODevice;
 //   utf8 <n>\n<n bytes of UTF-8>\n              the whole text
 //   text <n>\n<n UTF-16 code units>\n          the whole text, when UTF-8 cannot hold it
 //   edit <at> <removed> <n>\n<n UTF-16 code units>\n
+//   edit8 <at> <removed> <n>\n<n bytes of UTF-8>\n   the same, when UTF-8 can hold it
 //   mark <milliseconds since the epoch> <length> <CRLF|LF|CR> <CRC-32, hex>\n
 //
-// Texts are the editor's raw text: each line break one U+2029. A whole text is kept
-// as UTF-8 (its length in bytes) when it is valid UTF-16, and otherwise (a lone
-// surrogate, which a paste can bring) as UTF-16, so that every code unit comes back
-// as it was; edits are UTF-16 (their length in code units). A mark gives the time
-// of the last edit in its batch, the text's length in code units after it (a check
-// on the edits), the form its line breaks take in the file, and the CRC-32 of every
-// byte since the previous mark (the first batch's from the start of the file), the
-// mark's own up to the checksum included. A "file" base reads only while the note
-// file is still that version; a copy follows it (see DraftWriter). Version 1 drafts, without "over", "supersedes" and
-// checksums, and version 2 drafts without "aside" or "utf8", are still read.
+// Texts are the editor's raw text: each line break one U+2029. A whole text or an
+// edit is kept as UTF-8 (its length in bytes) when it is valid UTF-16, and otherwise
+// (a lone surrogate, which a paste can bring) as UTF-16 (its length in code units),
+// so that every code unit comes back as it was. A mark gives the time of the last
+// edit in its batch, the text's length in code units after it (a check on the
+// edits), the form its line breaks take in the file, and the CRC-32 of every byte
+// since the previous mark (the first batch's from the start of the file), the mark's
+// own up to the checksum included. A "file" base reads only while the note file is
+// still that version; a copy of it follows (see DraftWriter). Version 1 drafts,
+// without "over", "supersedes" and checksums, and version 2 drafts without "aside",
+// "utf8", "file" or "edit8", are still read.
 namespace DraftFormat {
 
 // The note file a draft's text was made over, as a later run can tell it again.

@@ -45,6 +45,8 @@ private slots:
     void draftOfTheSameTextGoesWithoutAWord();
     void largeNoteKeepsAJournalOfItsEdits();
     void largeNotesFirstEditsAreOnDiskBeforeItsCopy();
+    void editsAreKeptAtAboutTheirOwnSize_data();
+    void editsAreKeptAtAboutTheirOwnSize();
     void twoWindowsKeepTheirOwnDrafts();
     void largeNoteWhoseFileCannotStandForItsText_data();
     void largeNoteWhoseFileCannotStandForItsText();
@@ -360,6 +362,31 @@ void TestDrafts::largeNotesFirstEditsAreOnDiskBeforeItsCopy()
     notes.moveCursor(QTextCursor::Start);
     notes.insertPlainText(QStringLiteral("first "));
     QTRY_COMPARE(onlyDraftIn(stateFolder())->raw, notes.document()->toRawText());
+}
+
+void TestDrafts::editsAreKeptAtAboutTheirOwnSize_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a megabyte of lines") << QString::fromUtf8(NoteFiles::ordinaryLines(1024 * 1024));
+    QTest::newRow("accents and an emoji") << QStringLiteral("caf\u00e9 \U0001F36E \u00fcber\u2028line").repeated(20000);
+    // Kept as UTF-16, which holds it as it is.
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("after it");
+}
+
+void TestDrafts::editsAreKeptAtAboutTheirOwnSize()
+{
+    QFETCH(QString, pasted);
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    typeAt(loaded.window, QTextCursor::End, " typed"); // the draft starts with the whole text
+    QTRY_VERIFY(onlyDraftIn(stateFolder()));
+    loaded.window.noteEdit().insertPlainText(pasted);
+    const QString shown = loaded.window.noteEdit().document()->toRawText();
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+    const qint64 draftSize = QFileInfo(QDir(stateFolder()).filePath(drafts()[0])).size();
+    const qint64 utf8Size = DraftFormat::utf8Size(pasted);
+    QVERIFY2(draftSize < utf8Size * 5 / 4 + 1024, qPrintable(QStringLiteral("%1 for %2").arg(draftSize).arg(utf8Size)));
 }
 
 void TestDrafts::twoWindowsKeepTheirOwnDrafts()

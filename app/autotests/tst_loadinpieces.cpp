@@ -5,6 +5,7 @@
 #include "controls/textbox.h"
 #include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
@@ -164,6 +165,17 @@ void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
     QTRY_VERIFY(said.contains(QVariantList{QStringLiteral("The note is still loading…")}));
     QCOMPARE(notes.text().toUtf8(), "typed " + m_note);
     QVERIFY(notes.document()->isModified());
+    // This window's draft takes it over once, whole, as UTF-8: about the text's size.
+    const QDir folder(m_state->filePath("quillet"));
+    const QString raw = notes.document()->toRawText();
+    QTRY_VERIFY(drafts().size() == 1 && [&] {
+        QFile file(folder.filePath(drafts()[0]));
+        const std::optional<DraftFormat::Draft> draft
+            = file.open(QIODevice::ReadOnly) ? DraftFormat::read(file) : std::nullopt;
+        return draft && draft->raw == raw;
+    }());
+    const qint64 draftSize = QFileInfo(folder.filePath(drafts()[0])).size();
+    QVERIFY2(draftSize < m_note.size() * 5 / 4, qPrintable(QString::number(draftSize)));
     // One edit, which undo takes back to the note.
     notes.undo();
     QCOMPARE(notes.text().toUtf8(), m_note);
