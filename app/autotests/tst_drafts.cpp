@@ -874,7 +874,7 @@ void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain()
 void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
 {
     QVERIFY(NoteFiles::write(notesPath(), "note"));
-    const QString typed(3000, u'x'); // a draft of it is past the limit below
+    const QString typed(6000, u'x'); // a draft of it, as UTF-8, is past the limit below
     {
         LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
         QVERIFY(first.waitForNote());
