@@ -371,7 +371,7 @@ bool WindowBehaviour::loadTheirs()
 // Undo past the start of the undo history when Load Theirs set a text aside that it
 // no longer reaches: the latest such text, read back from its draft, goes in unsaved,
 // and the window's own draft takes it over. Ctrl+Z goes on through them all.
-void WindowBehaviour::putBack(QString path)
+void WindowBehaviour::putBack(const QString &path)
 {
     std::optional<DraftFormat::Draft> draft = m_draftStore.readSetAside(path);
     if (!draft) {
@@ -414,8 +414,10 @@ void WindowBehaviour::offerSetAside()
         notes.setEarlierText({});
     else
         notes.setEarlierText([this] {
-            if (!m_setAside.isEmpty())
-                putBack(m_setAside.last());
+            if (m_setAside.isEmpty())
+                return;
+            const QString latest = m_setAside.last(); // a copy: putBack changes the list
+            putBack(latest);
         });
 }
 

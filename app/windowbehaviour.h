@@ -72,7 +72,7 @@ private:
     void onChangedOutside();
     void onDeletedOutside();
     bool loadTheirs();
-    void putBack(QString setAsidePath); // by value: it changes m_setAside, which may hold it
+    void putBack(const QString &setAsidePath); // not a path in m_setAside, which it changes
     void offerSetAside();
     void onCannotWatch();
     void removeSetAside();
