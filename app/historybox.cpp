@@ -26,12 +26,13 @@ void HistoryBox::open()
     m_dialog.showVersions(entries, QDateTime::currentDateTime());
 }
 
-void HistoryBox::restore(Tell tell)
+void HistoryBox::restore(Tell tell, std::function<void()> restored)
 {
     const QString path = m_dialog.selectedPath();
     if (path.isEmpty() || reading())
         return;
     m_tell = std::move(tell);
+    m_restored = std::move(restored);
     // Restore waits for this version; the box stays, and with it the window's modality.
     m_dialog.restoreButton().setEnabled(false);
     m_reading.setFuture(QtConcurrent::run([path] {
@@ -58,13 +59,18 @@ void HistoryBox::onRead()
     }
     m_dialog.accept();
     // One edit, as Load Theirs makes, but unsaved: the file still holds what it held.
-    // Decoded on the intake's thread. A text still going in (a large note loading)
-    // goes on in its slices and the version follows it, rather than the window
-    // waiting while the rest goes in at once.
+    // Decoded on the intake's thread. It goes in as a load does, kept in no draft
+    // piece by piece; once whole, the draft takes it all. A text still going in (a
+    // large note loading) goes on in its slices and the version follows it, rather
+    // than the window waiting while the rest goes in at once.
     m_notes.intake().whenDone([this, bytes = std::move(read.bytes)] {
         m_notes.intake().start(
             TextBox::Intake::AsEdit,
             [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); },
-            bytes.size(), [this](const QString &) { m_notes.document()->setModified(true); });
+            bytes.size(), [this](const QString &) {
+                m_notes.document()->setModified(true);
+                if (m_restored)
+                    m_restored();
+            });
     });
 }

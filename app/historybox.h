@@ -25,9 +25,10 @@ public:
     // is read whole, the box closes and the version goes into the text area through
     // its intake (in pieces when large, the text area taking no edits meanwhile).
     // `tell` says why not, when the file cannot be read. Closing the box before the
-    // version is read restores nothing.
+    // version is read restores nothing. `restored` runs once the version is all in:
+    // the text area then holds an unsaved text of the user's, for the draft to keep.
     using Tell = std::function<void(const QString &problem)>;
-    void restore(Tell tell);
+    void restore(Tell tell, std::function<void()> restored);
     bool reading() const { return m_reading.isRunning(); }
 
 private:
@@ -45,4 +46,5 @@ private:
     NoteHistory &m_history;
     QFutureWatcher<Read> m_reading;
     Tell m_tell;
+    std::function<void()> m_restored;
 };

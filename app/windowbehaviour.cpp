@@ -144,7 +144,8 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     route(&window.historyAction(), &QAction::triggered, [this] { m_historyBox.open(); });
     route(&window.historyDialog(), &HistoryDialog::restoreClicked, [this] {
         m_noteSearch.cancel();
-        m_historyBox.restore([this](const QString &problem) { tell(problem); });
+        m_historyBox.restore([this](const QString &problem) { tell(problem); },
+                             [this] { m_draftJournal.restartUnsaved(); });
     });
     route(&window.historyDialog(), &QDialog::finished, [this] {
         m_window.activateWindow();
@@ -312,6 +313,9 @@ void WindowBehaviour::onChangedOutside()
         afterIntake([this, before] {
             m_draftJournal.restart();
             m_leaving.onFollowed(before, m_note.fileState());
+            // Following empties the undo history: a text Load Theirs set aside is one
+            // Ctrl+Z away all the same.
+            offerSetAside();
         });
     } else if (m_note.reloadTooLarge()) {
         m_outsideNotice.tellTooLarge(*problem);
@@ -335,7 +339,7 @@ bool WindowBehaviour::loadTheirs()
         return false;
     }
     bool keptOnDisk = true;
-    QString undoneFromDisk;
+    bool undoneFromDisk = false;
     const std::optional<QString> problem
         = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
               m_noteSearch.cancel();
@@ -353,7 +357,7 @@ bool WindowBehaviour::loadTheirs()
               // back from disk instead.
               if (notes.document()->characterCount() < UndoneFromDiskFrom)
                   return how;
-              undoneFromDisk = aside;
+              undoneFromDisk = true;
               return NoteSession::Reload::Follow;
           });
     if (problem) {
@@ -365,33 +369,65 @@ bool WindowBehaviour::loadTheirs()
     if (keptOnDisk) {
         afterIntake([this, undoneFromDisk] {
             m_draftJournal.restart();
-            if (!undoneFromDisk.isEmpty())
-                m_window.noteEdit().setEarlierText([this, undoneFromDisk] { putBack(undoneFromDisk); });
+            if (undoneFromDisk)
+                offerSetAside();
         });
     }
     m_leaving.onLoaded(m_note.fileState());
     return true;
 }
 
-// Undo past Load Theirs of a large text: the text it took out, read back from the
-// draft it was set aside in, goes in unsaved, and the window's own draft takes it over.
+// Undo past the start of the undo history when Load Theirs set a text aside that it
+// no longer reaches: the latest such text, read back from its draft, goes in unsaved,
+// and the window's own draft takes it over. Ctrl+Z goes on through them all.
 void WindowBehaviour::putBack(const QString &path)
 {
     std::optional<DraftFormat::Draft> draft = m_draftStore.readSetAside(path);
     if (!draft) {
+        m_setAside.removeAll(path);
+        offerSetAside();
         tell(tr("Your text from before Load Theirs could not be read back from disk.\n\nFile: %1").arg(path));
         return;
+    }
+    // An unsaved text it replaces is set aside in its turn, first in line; when it
+    // cannot be, the undo history keeps it instead.
+    TextBox &notes = m_window.noteEdit();
+    TextBox::Intake how = TextBox::Intake::PutBack;
+    if (notes.document()->isModified()) {
+        const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
+        if (aside.isEmpty())
+            how = TextBox::Intake::Replace;
+        else
+            m_setAside.prepend(aside);
     }
     m_noteSearch.cancel();
     // Kept when the window ends before the text is all in: the next start offers it.
     m_setAside.removeAll(path);
-    intake().start(TextBox::Intake::PutBack, std::move(draft->raw),
-                   [this, path, lineBreak = draft->lineBreak](const QString &) {
-                       m_window.noteEdit().setLineBreak(lineBreak);
-                       m_draftJournal.restartUnsaved();
-                       m_draftJournal.flush();
-                       m_draftJournal.removeOnceWritten(path);
-                   });
+    m_draftJournal.hold();
+    intake().start(how, std::move(draft->raw), [this, path, lineBreak = draft->lineBreak](const QString &) {
+        m_window.noteEdit().setLineBreak(lineBreak);
+        m_draftJournal.restartUnsaved();
+        m_draftJournal.flush();
+        m_draftJournal.removeOnceWritten(path);
+        offerSetAside();
+    });
+}
+
+// Once the undo history no longer reaches the texts Load Theirs set aside (their
+// version came in as a load, or a version was followed), Ctrl+Z past its start puts
+// back the latest.
+void WindowBehaviour::offerSetAside()
+{
+    TextBox &notes = m_window.noteEdit();
+    if (m_setAside.isEmpty())
+        notes.setEarlierText({});
+    else
+        notes.setEarlierText([this] {
+            if (m_setAside.isEmpty())
+                return;
+            const QString latest = m_setAside.last(); // a copy: putBack changes the list
+            putBack(latest);
+        });
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.

@@ -44,7 +44,8 @@ class WindowBehaviour : public QObject
     Q_OBJECT
 public:
     WindowBehaviour(MainWindow &window, Seams &seams);
-    ~WindowBehaviour() override { removeSetAside(); }
+    // The texts Load Theirs set aside stay on disk, for the next start to offer.
+    ~WindowBehaviour() override = default;
 
     // Load Theirs of an edited text of this many characters or more keeps it on disk
     // alone, not in the undo history too: undo reads it back.
@@ -71,7 +72,8 @@ private:
     void onChangedOutside();
     void onDeletedOutside();
     bool loadTheirs();
-    void putBack(const QString &setAsidePath);
+    void putBack(const QString &setAsidePath); // not a path in m_setAside, which it changes
+    void offerSetAside();
     void onCannotWatch();
     void removeSetAside();
     TextIntake &intake() const;
@@ -103,5 +105,7 @@ private:
     LeavingVersions m_leaving;
     PlaceKeeper m_placeKeeper; // after the note and the settings, which it uses as the window ends
     std::vector<std::function<void()>> m_untilOnScreen;
-    QStringList m_setAside; // drafts of text that Load Theirs took out of the text area
+    // Drafts of text that Load Theirs took out of the text area (and of text a put
+    // back took out in its turn), the latest last: each stays until a save.
+    QStringList m_setAside;
 };

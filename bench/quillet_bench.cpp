@@ -11,6 +11,8 @@
 //   build/bench/quillet_bench big                                  only the first screen, Load Theirs, paste
 //   build/bench/quillet_bench spelling                             loading and typing, the check on and off
 //   build/bench/quillet_bench case load 50                         one case
+//   build/bench/quillet_bench case first-keys 200                  a key's draft on 200 MB, and its copy
+//   build/bench/quillet_bench case restore 60                      a 60 MB draft restored at start-up
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench case history-box 200                 the history box showing and restoring 200 MB
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
@@ -26,6 +28,7 @@
 #include "controls/textbox.h"
 #include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "files/apppath.h"
@@ -324,6 +327,70 @@ Waited waitUntil(const std::function<void()> &begin, const std::function<bool()>
 // Load Theirs of a large note whose text was edited, in the real window: its peak of
 // resident memory against the memory after the plain load, and the drafts it leaves
 // once they have settled.
+// A draft of `megabytes` an earlier run left, restored at start-up: the drafts once
+// the window's own has taken it over, and the peak of memory.
+void benchRestore(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    writeFile(notesPath, ordinaryNote(SmallNoteSize));
+    QTemporaryDir state;
+    const QString drafts = state.filePath(QStringLiteral("quillet"));
+    {
+        const QString raw = DraftFormat::rawFromPlainText(QString::fromUtf8(ordinaryNote(megabytes * Megabyte)));
+        if (DraftStore(drafts, notesPath).keepAside(raw, QStringLiteral("\r\n")).isEmpty())
+            qFatal("the draft could not be written");
+    }
+    const double before = folderMegabytes(drafts);
+    resetPeak();
+    LoadedWindow real(folder, drafts);
+    if (!QTest::qWaitFor([&] { return real.waitForNote(); }, 600000) || real.test.messages->questions.size() != 1)
+        qFatal("the draft was not restored");
+    QTest::qWait(3000); // the drafts settle
+    std::printf("%-34s %10.0f MB of drafts, from %.0f MB; %.0f MB peak\n",
+                qPrintable(QStringLiteral("restore of a %1 MB draft").arg(megabytes)), folderMegabytes(drafts), before,
+                statusMegabytes("VmHWM:"));
+    std::fflush(stdout);
+}
+
+// The first key typed into a large note loaded in the real window, until its draft
+// holds a batch (a mark on disk), and until the draft holds its own copy of the note.
+void benchFirstKeys(const QString &folder, qsizetype megabytes)
+{
+    writeFile(AppPath(folder).notesPath(), ordinaryNote(megabytes * Megabyte));
+    LoadedWindow real(folder);
+    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.noteEdit().intake().busy(); },
+                         600000))
+        qFatal("the note did not load");
+    QTest::qWait(500);
+    const QString drafts = real.test.ownState->filePath(QStringLiteral("quillet"));
+    const auto draft = [&]() -> QString {
+        for (QDirIterator file(drafts, {QStringLiteral("*.draft")}); file.hasNext();)
+            return file.next();
+        return {};
+    };
+    TextBox &notes = real.window.noteEdit();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(&notes, Qt::Key_A);
+    double marked = -1, copied = -1;
+    while (timer.elapsed() < 60000 && copied < 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QString path = draft();
+        if (path.isEmpty())
+            continue;
+        QFile file(path);
+        if (marked < 0 && file.open(QIODevice::ReadOnly) && file.size() < Megabyte
+            && file.readAll().contains("\nmark "))
+            marked = timer.nsecsElapsed() / 1e6;
+        if (marked >= 0 && file.size() > megabytes * Megabyte
+            && !QFile::exists(file.fileName() + QStringLiteral(".copy")))
+            copied = timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("%-34s %10.0f ms to its batch on disk, %.0f ms to the draft's own copy\n",
+                qPrintable(QStringLiteral("first key on %1 MB").arg(megabytes)), marked, copied);
+    std::fflush(stdout);
+}
+
 void benchLoadTheirs(const QString &folder, qsizetype megabytes)
 {
     const QString notesPath = AppPath(folder).notesPath();
@@ -413,12 +480,20 @@ void benchPaste(const QString &folder, qsizetype megabytes)
     while (notes.intake().busy())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double took = timer.nsecsElapsed() / 1e6;
-    const double peak = statusMegabytes("VmHWM:");
     if (notes.document()->characterCount() < characters)
         qFatal("the pasted file is not in the text area: %lld of %lld characters",
                static_cast<long long>(notes.document()->characterCount()), static_cast<long long>(characters));
-    std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms\n",
-                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze);
+    // The peak once what follows the paste is done too: its draft written, and the
+    // words checked.
+    QTest::qWait(5000);
+    const double peak = statusMegabytes("VmHWM:");
+    qint64 drafts = 0;
+    for (QDirIterator draft(real.test.ownState->filePath(QStringLiteral("quillet")), {QStringLiteral("*.draft")});
+         draft.hasNext();)
+        drafts += draft.nextFileInfo().size();
+    std::printf("%-34s %10.0f MB peak, %.0f MB before, %.0f ms, longest freeze %.0f ms; drafts %.0f MB\n",
+                qPrintable(QStringLiteral("paste of a %1 MB file").arg(megabytes)), peak, before, took, longestFreeze,
+                drafts / 1e6);
     std::fflush(stdout);
 }
 
@@ -602,7 +677,7 @@ void benchHistoryBox(const QString &folder, qsizetype megabytes)
           waitUntil([&] { dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0)); },
                     [&] { return !view.intake().busy(); }));
     print(qPrintable(QStringLiteral("restore %1 MB").arg(size)),
-          waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }); },
+          waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }, {}); },
                     [&] { return !dialog.isVisible() && !notes.intake().busy(); }));
     if (notes.document()->characterCount() < megabytes * Megabyte / 2) // CR LF are one character
         qFatal("the version was not restored: %d characters", notes.document()->characterCount());
@@ -755,6 +830,10 @@ int runOneCase(const QStringList &arguments)
         benchLoadTheirs(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("paste")) {
         benchPaste(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("restore")) {
+        benchRestore(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("first-keys")) {
+        benchFirstKeys(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("lines")) {
         const qsizetype megabytes = arguments.value(2).toLongLong();
         benchTyping(folder.path(), qPrintable(QStringLiteral("keystroke, %1 MB of lines").arg(megabytes)),

@@ -176,6 +176,22 @@ std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, qint
     return std::pair(digest.result(), hash.result());
 }
 
+// The bytes of the note file, while it holds `size` bytes of hash `hash` under `key`.
+std::optional<QByteArray> noteBytes(const QString &path, qint64 size, quint64 key, quint64 hash)
+{
+    QFile file;
+    FileVersion version;
+    QString problem;
+    if (!RegularFile::openForReading(path, file, version, problem) || version.size() != size)
+        return std::nullopt;
+    QByteArray bytes = file.read(size + 1);
+    ContentHash read(key);
+    read.addData(bytes);
+    if (bytes.size() != size || read.result() != hash)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, quint64 hash, quint64 hashKey)
@@ -211,6 +227,12 @@ QByteArray header(const QString &notesPath, const MadeOver &over, const QStringL
 QByteArray baseRecordStart(qint64 size)
 {
     return "base " + QByteArray::number(size) + '\n';
+}
+
+QByteArray fileRecord(qint64 size, quint64 hashKey, quint64 hash)
+{
+    return "file " + QByteArray::number(size) + ' ' + QByteArray::number(hashKey, 16) + ' '
+           + QByteArray::number(hash, 16) + '\n';
 }
 
 QByteArray textRecord(QStringView raw)
@@ -278,8 +300,11 @@ qint64 utf8Size(QStringView text)
 
 QByteArray editRecord(qsizetype at, qsizetype removed, QStringView inserted)
 {
-    return "edit " + QByteArray::number(at) + ' ' + QByteArray::number(removed) + ' '
-           + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
+    const QByteArray place = QByteArray::number(at) + ' ' + QByteArray::number(removed) + ' ';
+    if (!inserted.isValidUtf16())
+        return "edit " + place + QByteArray::number(inserted.size()) + '\n' + utf16Bytes(inserted) + '\n';
+    const QByteArray utf8 = inserted.toUtf8();
+    return "edit8 " + place + QByteArray::number(utf8.size()) + '\n' + utf8 + '\n';
 }
 
 QByteArray markRecord(qint64 msecsSinceEpoch, qsizetype length, const QString &lineBreak, quint32 batchChecksum)
@@ -377,13 +402,29 @@ std::optional<Draft> read(QIODevice &file)
             }
             length = whole.text.size();
             batch = {std::move(whole)};
-        } else if (kind == "edit" && fields.size() == 4) {
+        } else if (kind == "file" && fields.size() == 4 && checked) {
+            const std::optional<qint64> size = number(fields[1]);
+            const std::optional<quint64> key = hexNumber(fields[2]), hash = hexNumber(fields[3]);
+            const std::optional<QByteArray> bytes
+                = size && key && hash ? noteBytes(draft.notesPath, *size, *key, *hash) : std::nullopt;
+            if (!bytes)
+                break; // the note is no longer the version the edits were made over
+            Edit whole;
+            whole.text = rawFromPlainText(TextDecoding::decodeFileBytes(*bytes));
+            length = whole.text.size();
+            batch = {std::move(whole)};
+        } else if ((kind == "edit" || (kind == "edit8" && checked)) && fields.size() == 4) {
+            // The size counts UTF-16 code units, but for "edit8": bytes of UTF-8.
             const std::optional<qint64> at = number(fields[1]), removed = number(fields[2]), size = number(fields[3]);
-            const std::optional<QByteArray> bytes = size ? reader.payload(*size * 2) : std::nullopt;
+            const std::optional<QByteArray> bytes
+                = size ? reader.payload(kind == "edit" ? *size * 2 : *size) : std::nullopt;
             if (!at || !removed || !bytes || *at + *removed > length)
                 break;
-            batch.append({*at, *removed, fromUtf16Bytes(*bytes)});
-            length += *size - *removed;
+            std::optional<QString> inserted = kind == "edit" ? fromUtf16Bytes(*bytes) : fromUtf8Bytes(*bytes);
+            if (!inserted)
+                break;
+            length += inserted->size() - *removed;
+            batch.append({*at, *removed, std::move(*inserted)});
         } else if (kind == "mark" && fields.size() == (checked ? 5 : 4)) {
             const std::optional<qint64> msecs = number(fields[1]), marked = number(fields[2]);
             const std::optional<QString> lineBreak = lineBreakOf(fields[3]);

@@ -27,20 +27,25 @@ class QIODevice;
 //   supersedes[ <draft file name>]...\n     drafts of earlier runs whose text this one took over
 //   aside\n                                   only in a text Load Theirs set aside
 //   base <n>\n<n bytes of the note file>\n     the text as the editor makes of them
+//   file <n> <key, hex> <hash, hex>\n            the same, of the note file itself, while
+//                                             it has n bytes of that keyed hash
 //   utf8 <n>\n<n bytes of UTF-8>\n              the whole text
 //   text <n>\n<n UTF-16 code units>\n          the whole text, when UTF-8 cannot hold it
 //   edit <at> <removed> <n>\n<n UTF-16 code units>\n
+//   edit8 <at> <removed> <n>\n<n bytes of UTF-8>\n   the same, when UTF-8 can hold it
 //   mark <milliseconds since the epoch> <length> <CRLF|LF|CR> <CRC-32, hex>\n
 //
-// Texts are the editor's raw text: each line break one U+2029. A whole text is kept
-// as UTF-8 (its length in bytes) when it is valid UTF-16, and otherwise (a lone
-// surrogate, which a paste can bring) as UTF-16, so that every code unit comes back
-// as it was; edits are UTF-16 (their length in code units). A mark gives the time
-// of the last edit in its batch, the text's length in code units after it (a check
-// on the edits), the form its line breaks take in the file, and the CRC-32 of every
-// byte since the previous mark (the first batch's from the start of the file), the
-// mark's own up to the checksum included. Version 1 drafts, without "over", "supersedes" and checksums, and
-// version 2 drafts without "aside" or "utf8", are still read.
+// Texts are the editor's raw text: each line break one U+2029. A whole text or an
+// edit is kept as UTF-8 (its length in bytes) when it is valid UTF-16, and otherwise
+// (a lone surrogate, which a paste can bring) as UTF-16 (its length in code units),
+// so that every code unit comes back as it was. A mark gives the time of the last
+// edit in its batch, the text's length in code units after it (a check on the
+// edits), the form its line breaks take in the file, and the CRC-32 of every byte
+// since the previous mark (the first batch's from the start of the file), the mark's
+// own up to the checksum included. A "file" base reads only while the note file is
+// still that version; a copy of it follows (see DraftWriter). Version 1 drafts,
+// without "over", "supersedes" and checksums, and version 2 drafts without "aside",
+// "utf8", "file" or "edit8", are still read.
 namespace DraftFormat {
 
 // The note file a draft's text was made over, as a later run can tell it again.
@@ -63,6 +68,10 @@ std::optional<QByteArray> digestOf(const QString &path);
 // the other version of the note, not the text it shows.
 QByteArray header(const QString &notesPath, const MadeOver &over, const QStringList &supersedes, bool setAside = false);
 QByteArray baseRecordStart(qint64 size);
+// A base that is the note file itself, while it holds `size` bytes whose hash under
+// `hashKey` (see ContentHash) is `hash`: written at once, where a copy of a large
+// file would keep the first edits waiting for it.
+QByteArray fileRecord(qint64 size, quint64 hashKey, quint64 hash);
 // The whole text as a "utf8" record, or as a "text" one when UTF-8 cannot hold it.
 QByteArray textRecord(QStringView raw);
 // The same for a text of `length` code units that `give` hands over in pieces, twice

@@ -94,6 +94,11 @@ void DraftJournal::restartUnsaved()
     handWholeText();
 }
 
+void DraftJournal::hold()
+{
+    m_recording = false;
+}
+
 void DraftJournal::setSupersedes(const QStringList &draftNames)
 {
     m_supersedes = draftNames;

@@ -48,8 +48,13 @@ public:
     // draft has nothing unsaved, and edits from here on are kept.
     void restart();
     // The text area holds a text of the user's that the file does not (put back from
-    // disk, unsaved): the draft starts over with all of it.
+    // disk, restored, unsaved): the draft starts over with all of it.
     void restartUnsaved();
+    // A text of the user's is going into the text area whole, perhaps in pieces (a
+    // draft restored): none of it is kept until restartUnsaved() takes it all, so
+    // that the draft never holds a part of it, nor names what it takes over, before
+    // the text is whole. The draft stays as it was meanwhile.
+    void hold();
     // The drafts of earlier runs whose text this window takes over: named in this
     // draft, so that they are not offered again should removing them fail.
     void setSupersedes(const QStringList &draftNames);

@@ -143,19 +143,22 @@ void DraftRecovery::restore(const Offer &offer)
     }
     if (newest.madeOver)
         m_restoredOver(*newest.madeOver, newest.notesPath);
-    QStringList names;
+    QStringList names, paths;
     for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
-        for (const DraftStore::Orphan &orphan : *list)
+        for (const DraftStore::Orphan &orphan : *list) {
             names.append(nameOf(orphan));
-    m_journal.setSupersedes(names);
-    QStringList paths;
-    for (const QList<DraftStore::Orphan> *list : {&offer.drafts, &offer.superseded})
-        for (const DraftStore::Orphan &orphan : *list)
             paths.append(orphan.path);
-    // A large text goes in between the window's events, as a load does.
+        }
+    // A large text goes in between the window's events, as a load does. Until it is
+    // all in, the drafts restored are the only copy of it: this window's draft takes
+    // it over (and names them as taken over) only once it is whole, and they go once
+    // that draft is on disk.
+    m_journal.hold();
     m_noteEdit.intake().start(TextBox::Intake::Replace, std::move(raw),
-                              [this, lineBreak = newest.lineBreak, paths](const QString &) {
+                              [this, lineBreak = newest.lineBreak, names, paths](const QString &) {
                                   m_noteEdit.setLineBreak(lineBreak);
+                                  m_journal.setSupersedes(names);
+                                  m_journal.restartUnsaved();
                                   m_journal.flush();
                                   for (const QString &path : paths)
                                       m_journal.removeOnceWritten(path);

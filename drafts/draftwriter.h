@@ -59,10 +59,13 @@ public:
         quint64 hashKey = 0;
         bool copyBase = false; // the edits are over a copy of the file, not a whole text
     };
-    // Starts the file again with its header and, with copyBase, a copy of the note
-    // file as the base, checked against its size and hash. When the copy does not
-    // match (the file has changed), edits are dropped until a batch with the whole
-    // text comes, and baseLost() is raised.
+    // Starts the file again with its header and, with copyBase, the note file as the
+    // base, named by its size and hash, so that the first batch is written at once
+    // whatever the note's size. Once that batch is written, the file is copied (and
+    // its digest taken) a piece at a time between batches, into a new draft that then
+    // takes this one's place (see BaseCopy). When the file no longer matches (it has
+    // changed), edits are dropped until a batch with the whole text comes, and
+    // baseLost() is raised.
     void restart(const Start &start);
     // Pending edits have come: they are written within the delay.
     void editsPending();
@@ -92,8 +95,13 @@ private:
     void append(const QByteArray &records, bool wholeText, qint64 lastEdit, qsizetype length, const QString &lineBreak);
     void loseBase();
     [[nodiscard]] bool writeAll(QByteArrayView bytes);
-    [[nodiscard]] bool flushToDisk();
-    [[nodiscard]] bool copyBase(const QString &basePath, qint64 size, quint64 hash, quint64 hashKey);
+    [[nodiscard]] bool writeTo(int fd, QByteArrayView bytes, quint32 &checksum);
+    [[nodiscard]] bool flushToDisk(int fd);
+    void copyStep();
+    [[nodiscard]] bool startCopyFile();
+    [[nodiscard]] bool finishCopy();
+    void failCopy();
+    void dropCopy();
     void truncateTo(qint64 size);
     void removeTakenOver();
     static void warnNotRemoved(const QString &path); // with errno's reason
@@ -113,4 +121,6 @@ private:
     quint32 m_checksum = 0;       // of what was written since the last mark
     bool m_holdsText = false;     // the file holds the text as of the last batch taken
     QStringList m_takenOver;      // files for removeFile() to remove once the text is held
+    struct BaseCopy;
+    std::unique_ptr<BaseCopy> m_copy; // the note file still to be copied, while the base is the file itself
 };

@@ -8,6 +8,7 @@
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "drafts/draftwriter.h"
+#include "files/contenthash.h"
 #include "filesizelimit.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
@@ -43,6 +44,9 @@ private slots:
     void restoredOrDiscardedAtTheNextStart();
     void draftOfTheSameTextGoesWithoutAWord();
     void largeNoteKeepsAJournalOfItsEdits();
+    void largeNotesFirstEditsAreOnDiskBeforeItsCopy();
+    void editsAreKeptAtAboutTheirOwnSize_data();
+    void editsAreKeptAtAboutTheirOwnSize();
     void twoWindowsKeepTheirOwnDrafts();
     void largeNoteWhoseFileCannotStandForItsText_data();
     void largeNoteWhoseFileCannotStandForItsText();
@@ -309,6 +313,80 @@ void TestDrafts::largeNoteKeepsAJournalOfItsEdits()
     // The note then changes on disk: the draft still holds its own copy.
     QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
     QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
+}
+
+void TestDrafts::largeNotesFirstEditsAreOnDiskBeforeItsCopy()
+{
+    // The copy of a large note's file waits at a gate, as a disk slow to take it
+    // would keep it: the first edit is on disk meanwhile, over the note file itself.
+    const QByteArray note = NoteFiles::ordinaryLines(1024 * 1024, "\r\n");
+    QVERIFY(NoteFiles::write(notesPath(), note));
+    struct Gate
+    {
+        QSemaphore open;
+        std::atomic<bool> closed{true};
+        std::atomic<bool> waiting{false};
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto release = qScopeGuard([gate] { gate->open.release(); });
+    DraftWriter::Disk disk = DraftWriter::Disk::system();
+    disk.write = [gate, write = disk.write](int fd, const char *data, qint64 size) {
+        if (size >= 64 * 1024 && gate->closed.exchange(false)) {
+            gate->waiting = true;
+            gate->open.acquire();
+        }
+        return write(fd, data, size);
+    };
+    const quint64 key = 0x5eed;
+    const DraftBase base{std::nullopt, FileVersion::Regular, note.size(), *ContentHash::ofFile(notesPath(), key), key};
+    TextBox notes;
+    notes.setText(QString::fromUtf8(note)); // a load: no edit
+    const QString own = QDir(stateFolder()).filePath("own.draft");
+    auto journal = std::make_unique<DraftJournal>(
+        notes, [base] { return base; }, notesPath(), own, std::move(disk));
+    journal->restart();
+    notes.moveCursor(QTextCursor::End);
+    notes.insertPlainText(QStringLiteral("typed"));
+    const QString shown = notes.document()->toRawText();
+    QTRY_VERIFY(gate->waiting);
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+
+    // Once copied, the draft holds its own copy, and names the version by its digest.
+    gate->open.release();
+    QTRY_VERIFY(!QFile::exists(own + ".copy") && onlyDraftIn(stateFolder())
+                && onlyDraftIn(stateFolder())->madeOver->kind == FileVersion::Regular);
+    QCOMPARE(onlyDraftIn(stateFolder())->madeOver->digest, QCryptographicHash::hash(note, QCryptographicHash::Sha256));
+    QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
+    QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
+    // The edits after the copy go on over it.
+    notes.moveCursor(QTextCursor::Start);
+    notes.insertPlainText(QStringLiteral("first "));
+    QTRY_COMPARE(onlyDraftIn(stateFolder())->raw, notes.document()->toRawText());
+}
+
+void TestDrafts::editsAreKeptAtAboutTheirOwnSize_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a megabyte of lines") << QString::fromUtf8(NoteFiles::ordinaryLines(1024 * 1024));
+    QTest::newRow("accents and an emoji") << QStringLiteral("caf\u00e9 \U0001F36E \u00fcber\u2028line").repeated(20000);
+    // Kept as UTF-16, which holds it as it is.
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("after it");
+}
+
+void TestDrafts::editsAreKeptAtAboutTheirOwnSize()
+{
+    QFETCH(QString, pasted);
+    QVERIFY(NoteFiles::write(notesPath(), "note"));
+    LoadedWindow loaded(m_program->path(), stateFolder());
+    QVERIFY(loaded.waitForNote());
+    typeAt(loaded.window, QTextCursor::End, " typed"); // the draft starts with the whole text
+    QTRY_VERIFY(onlyDraftIn(stateFolder()));
+    loaded.window.noteEdit().insertPlainText(pasted);
+    const QString shown = loaded.window.noteEdit().document()->toRawText();
+    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
+    const qint64 draftSize = QFileInfo(QDir(stateFolder()).filePath(drafts()[0])).size();
+    const qint64 utf8Size = DraftFormat::utf8Size(pasted);
+    QVERIFY2(draftSize < utf8Size * 5 / 4 + 1024, qPrintable(QStringLiteral("%1 for %2").arg(draftSize).arg(utf8Size)));
 }
 
 void TestDrafts::twoWindowsKeepTheirOwnDrafts()
@@ -796,7 +874,7 @@ void TestDrafts::draftThatCannotBeRemovedIsNotOfferedAgain()
 void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
 {
     QVERIFY(NoteFiles::write(notesPath(), "note"));
-    const QString typed(3000, u'x'); // a draft of it is past the limit below
+    const QString typed(6000, u'x'); // a draft of it, as UTF-8, is past the limit below
     {
         LoadedWindow first(m_program->path(), stateFolder()); // ends unsaved
         QVERIFY(first.waitForNote());

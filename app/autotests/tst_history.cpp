@@ -6,6 +6,7 @@
 #include "controls/textintake.h"
 #include "controls/toolkitfont.h"
 #include "controls/toolkittimer.h"
+#include "drafts/draftformat.h"
 #include "history/notehistory.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,8 @@ private slots:
     void aLargeVersionIsRestoredWholeOneUndoAway();
     void aVersionThatCannotBeReadIsNotRestored_data();
     void aVersionThatCannotBeReadIsNotRestored();
+    void aRestoredVersionIsKeptInTheDraft_data();
+    void aRestoredVersionIsKeptInTheDraft();
 };
 
 namespace {
@@ -310,6 +314,76 @@ void TestHistory::eachEarlierTextRestoredOneUndoAway()
         notes.undo();
         QCOMPARE(notes.text(), QString());
     }
+}
+
+void TestHistory::aRestoredVersionIsKeptInTheDraft_data()
+{
+    QTest::addColumn<QString>("then"); // after the Restore
+    QTest::addColumn<bool>("large");   // a version that goes in in pieces
+    QTest::newRow("killed") << "killed" << false;
+    QTest::newRow("closed") << "closed" << false;
+    QTest::newRow("one more edit, killed") << "edited" << false;
+    QTest::newRow("large, killed") << "killed" << true;
+    QTest::newRow("large, one more edit, closed") << "edited, closed" << true;
+}
+
+void TestHistory::aRestoredVersionIsKeptInTheDraft()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, large);
+    QTemporaryDir folder, state;
+    const QDir drafts(state.filePath("quillet"));
+    const QByteArray one = (large ? NoteFiles::ordinaryLines(5 * 64 * 1024, "\r\n") : QByteArray()) + "version one\r\n";
+    // A large note's edits are kept over a copy of its file, which a restore replaces.
+    QVERIFY(
+        NoteFiles::write(notesPath(folder), (large ? NoteFiles::ordinaryLines(3 * 128 * 1024, "\r\n") : QByteArray())
+                                                + "version two\r\n"));
+    QString expected = QString::fromUtf8(one);
+    QMap<QString, QByteArray> left; // the drafts on disk as the window ends
+    {
+        LoadedWindow loaded(folder.path(), drafts.path());
+        QVERIFY(loaded.waitForNote());
+        const QString at = NoteHistory(historyRoot(loaded), notesPath(folder)).folder();
+        QVERIFY(QDir().mkpath(at));
+        QVERIFY(NoteFiles::write(at + QStringLiteral("/20261224-120000-000.txt"), one));
+        loaded.window.noteEdit().intake().setPace({1024, 0});
+        loaded.window.historyAction().trigger();
+        HistoryDialog &box = loaded.window.historyDialog();
+        box.list().setCurrentIndex(box.list().model()->index(0, 0));
+        QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
+        TextBox &notes = loaded.window.noteEdit();
+        QVERIFY(QTest::qWaitFor([&] { return !box.isVisible() && !notes.intake().busy(); }));
+        QCOMPARE(notes.text(), expected);
+        if (then.startsWith("edited")) {
+            typeAtEnd(loaded.window, QStringLiteral("and an edit"));
+            expected += QStringLiteral("and an edit");
+        }
+        // Kept in the draft as any edit is, whatever comes next.
+        const QString raw = DraftFormat::rawFromPlainText(expected);
+        QVERIFY(QTest::qWaitFor([&] {
+            left.clear();
+            bool holding = false;
+            for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files)) {
+                QFile file(drafts.filePath(name));
+                const std::optional<DraftFormat::Draft> draft
+                    = file.open(QIODevice::ReadOnly) ? DraftFormat::read(file) : std::nullopt;
+                holding = holding || (draft && draft->raw == raw);
+                left.insert(name, NoteFiles::read(drafts.filePath(name)));
+            }
+            return holding;
+        }));
+    }
+    if (then.endsWith("killed")) {
+        for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files))
+            QVERIFY(QFile::remove(drafts.filePath(name)));
+        for (auto file = left.cbegin(); file != left.cend(); ++file)
+            QVERIFY(NoteFiles::write(drafts.filePath(file.key()), file.value()));
+    }
+    // The next start offers the text the window showed.
+    LoadedWindow next(folder.path(), drafts.path());
+    QVERIFY(next.waitForNote());
+    QCOMPARE(next.test.messages->questions.size(), 1);
+    QCOMPARE(next.window.noteEdit().text(), expected);
 }
 
 void TestHistory::anUnchangedSaveKeepsNothing()

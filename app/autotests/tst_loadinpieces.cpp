@@ -5,6 +5,8 @@
 #include "controls/textbox.h"
 #include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "drafts/draftformat.h"
+#include "drafts/draftjournal.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 
@@ -12,9 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -32,12 +36,16 @@ private slots:
     void nothingIsWrittenWhileTheNoteLoads();
     void findWaitsForTheWholeNote();
     void aDraftRestoredInPiecesIsTheWholeText();
+    void aRestoreCutShortLeavesTheWholeDraft_data();
+    void aRestoreCutShortLeavesTheWholeDraft();
 
 private:
     // A window whose note goes in one piece at a time, seen while it is still loading.
     std::unique_ptr<LoadedWindow> loadingWindow();
     QStringList filesBesideTheNote() const { return QDir(m_program->path()).entryList(QDir::Files | QDir::Hidden); }
     QStringList drafts() const { return QDir(m_state->filePath("quillet")).entryList(QDir::Files | QDir::Hidden); }
+    // Leaves a draft of the note with "typed " at its start, as a window that ended unsaved.
+    bool leaveTypedDraft();
 
     std::unique_ptr<QTemporaryDir> m_program, m_state;
     QByteArray m_note;
@@ -131,17 +139,21 @@ void TestLoadInPieces::findWaitsForTheWholeNote()
     QCOMPARE(loaded->test.messages->errors, QStringList());
 }
 
+bool TestLoadInPieces::leaveTypedDraft()
+{
+    std::unique_ptr<LoadedWindow> first = loadingWindow();
+    if (!first || !first->waitForNote())
+        return false;
+    TextBox &notes = first->window.noteEdit();
+    notes.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&notes, QStringLiteral("typed "));
+    // The window then ends with its text unsaved.
+    return QTest::qWaitFor([this] { return drafts().size() == 1; });
+}
+
 void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
 {
-    {
-        std::unique_ptr<LoadedWindow> first = loadingWindow();
-        QVERIFY(first);
-        QVERIFY(first->waitForNote());
-        TextBox &notes = first->window.noteEdit();
-        notes.moveCursor(QTextCursor::Start);
-        QTest::keyClicks(&notes, QStringLiteral("typed "));
-        QTRY_COMPARE(drafts().size(), 1); // the window then ends with its text unsaved
-    }
+    QVERIFY(leaveTypedDraft());
     std::unique_ptr<LoadedWindow> second = loadingWindow();
     QVERIFY(second);
     TextBox &notes = second->window.noteEdit();
@@ -153,6 +165,17 @@ void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
     QTRY_VERIFY(said.contains(QVariantList{QStringLiteral("The note is still loading…")}));
     QCOMPARE(notes.text().toUtf8(), "typed " + m_note);
     QVERIFY(notes.document()->isModified());
+    // This window's draft takes it over once, whole, as UTF-8: about the text's size.
+    const QDir folder(m_state->filePath("quillet"));
+    const QString raw = notes.document()->toRawText();
+    QTRY_VERIFY(drafts().size() == 1 && [&] {
+        QFile file(folder.filePath(drafts()[0]));
+        const std::optional<DraftFormat::Draft> draft
+            = file.open(QIODevice::ReadOnly) ? DraftFormat::read(file) : std::nullopt;
+        return draft && draft->raw == raw;
+    }());
+    const qint64 draftSize = QFileInfo(folder.filePath(drafts()[0])).size();
+    QVERIFY2(draftSize < m_note.size() * 5 / 4, qPrintable(QString::number(draftSize)));
     // One edit, which undo takes back to the note.
     notes.undo();
     QCOMPARE(notes.text().toUtf8(), m_note);
@@ -160,6 +183,55 @@ void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
     notes.redo();
     QTRY_COMPARE(drafts().size(), 1);
     QCOMPARE(second->test.messages->errors, QStringList());
+}
+
+void TestLoadInPieces::aRestoreCutShortLeavesTheWholeDraft_data()
+{
+    QTest::addColumn<QString>("ended");
+    // Closed, as SIGTERM, SIGHUP and SIGINT end it too: this window's draft is
+    // written as it stands, and the restore is not yet in it.
+    QTest::newRow("closed") << "closed";
+    // Killed: the drafts as they are on disk at that instant.
+    QTest::newRow("killed") << "killed";
+}
+
+void TestLoadInPieces::aRestoreCutShortLeavesTheWholeDraft()
+{
+    QFETCH(QString, ended);
+    QVERIFY(leaveTypedDraft());
+    const QString folder = m_state->filePath("quillet");
+    std::unique_ptr<LoadedWindow> cut = loadingWindow();
+    QVERIFY(cut);
+    TextBox &notes = cut->window.noteEdit();
+    bool cutShort = false;
+    QMap<QString, QByteArray> left; // the drafts on disk as the window ends
+    connect(&notes.intake(), &TextIntake::said, this, [&](const QString &words) {
+        // The restore has begun (the question answered), its first piece in: the
+        // window then stays busy well past the draft's delay, and ends.
+        if (words != u"The note is still loading…" || cut->test.messages->questions.size() != 1 || cutShort)
+            return;
+        cutShort = notes.intake().busy() && notes.document()->characterCount() < m_note.size();
+        QThread::msleep(2 * DraftJournal::FlushDelay);
+        for (const QString &name : drafts())
+            left.insert(name, NoteFiles::read(QDir(folder).filePath(name)));
+        QMetaObject::invokeMethod(
+            this, [&] { cut.reset(); }, Qt::QueuedConnection);
+    });
+    QTRY_VERIFY(!cut);
+    QVERIFY(cutShort);
+    if (ended == "killed") {
+        for (const QString &name : drafts())
+            QVERIFY(QFile::remove(QDir(folder).filePath(name)));
+        for (auto file = left.cbegin(); file != left.cend(); ++file)
+            QVERIFY(NoteFiles::write(QDir(folder).filePath(file.key()), file.value()));
+    }
+    // The next start offers the whole text, once, and restores it.
+    std::unique_ptr<LoadedWindow> next = loadingWindow();
+    QVERIFY(next);
+    QTRY_COMPARE(next->test.messages->questions.size(), 1);
+    QVERIFY(next->waitForNote());
+    QCOMPARE(next->window.noteEdit().text().toUtf8(), "typed " + m_note);
+    QCOMPARE(next->test.messages->questions.size(), 1);
 }
 
 QTEST_MAIN(TestLoadInPieces)

@@ -37,6 +37,8 @@ private slots:
     void reloadFromDiskIsOneEdit();
     void largeEditedTextIsUndoneFromDisk_data();
     void largeEditedTextIsUndoneFromDisk();
+    void everyTextSetAsideStaysWithinReach_data();
+    void everyTextSetAsideStaysWithinReach();
     void noteThatCannotBeWatchedIsSaidOnce();
 
 private:
@@ -320,6 +322,72 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     QCOMPARE(m_window->test.messages->questions, QStringList());
     QCOMPARE(NoteFiles::read(notesPath()), "edited " + ours);
     QTRY_COMPARE(draftsHolding(mine), 0);
+}
+
+void TestOutsideChanges::everyTextSetAsideStaysWithinReach_data()
+{
+    QTest::addColumn<bool>("large"); // kept on disk alone, not in the undo history too
+    QTest::addColumn<QString>("then");
+    QTest::newRow("large, Load Theirs twice") << true << "load again";
+    QTest::newRow("small, Load Theirs twice") << false << "load again";
+    QTest::newRow("large, a version followed") << true << "followed";
+    QTest::newRow("small, a version followed") << false << "followed";
+}
+
+void TestOutsideChanges::everyTextSetAsideStaysWithinReach()
+{
+    QFETCH(bool, large);
+    QFETCH(QString, then);
+    const auto sized = [large](QByteArray text) {
+        while (large && text.size() <= WindowBehaviour::UndoneFromDiskFrom)
+            text += "line " + QByteArray::number(text.size()) + '\n';
+        return text;
+    };
+    const QByteArray ours = sized(Ours), theirs = sized(Theirs);
+    QVERIFY(NoteFiles::write(notesPath(), ours));
+    open();
+    const auto raw = [](const QByteArray &plain) { return DraftFormat::rawFromPlainText(QString::fromUtf8(plain)); };
+    QStringList set; // the texts Load Theirs takes out of the window, edited
+    QTest::keyClicks(&notes(), QStringLiteral("edited "));
+    set << raw("edited " + ours);
+    QVERIFY(NoteFiles::write(notesPath(), theirs));
+    m_window->window.reloadAction().trigger();
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(theirs));
+    const QByteArray second = "their second version\n";
+    if (then == "load again") {
+        notes().moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&notes(), QStringLiteral("mine "));
+        set << raw("mine " + theirs);
+        QVERIFY(NoteFiles::write(notesPath(), second));
+        m_window->window.reloadAction().trigger();
+    } else {
+        QVERIFY(NoteFiles::write(notesPath(), second)); // followed as it comes
+    }
+    QTRY_COMPARE(notes().text(), QString::fromUtf8(second));
+    QVERIFY(!notes().document()->isModified());
+
+    // Ctrl+Z, again and again, brings back each of them.
+    QStringList seen;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!notes().intake().busy());
+        seen << notes().document()->toRawText();
+    }
+    for (const QString &text : std::as_const(set))
+        QVERIFY2(seen.contains(text), qPrintable(text.left(40)));
+    QCOMPARE(m_window->test.messages->errors, QStringList());
+
+    // Closed unsaved, the window leaves each for the next start, which offers them all.
+    const std::shared_ptr<QTemporaryDir> state = m_window->test.ownState;
+    m_window.reset();
+    for (const QString &text : std::as_const(set))
+        QVERIFY(draftsHolding(*state, text) >= 1);
+    LoadedWindow next(m_folder->path(), state->filePath("quillet"));
+    QVERIFY(next.waitForNote());
+    QCOMPARE(next.test.messages->questions.size(), 1);
+    const QString restored = next.window.noteEdit().document()->toRawText();
+    for (const QString &text : std::as_const(set))
+        QVERIFY2(restored.contains(text), qPrintable(text.left(40)));
 }
 
 void TestOutsideChanges::noteThatCannotBeWatchedIsSaidOnce()
