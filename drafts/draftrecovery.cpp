@@ -74,6 +74,10 @@ std::optional<DraftRecovery::Offer> DraftRecovery::findUnsaved() const
     const auto newer = [](const DraftStore::Orphan &a, const DraftStore::Orphan &b) {
         if (a.draft->lastEdit != b.draft->lastEdit)
             return a.draft->lastEdit > b.draft->lastEdit;
+        // A text Load Theirs set aside left its window before what the window then
+        // held was edited: in the same millisecond it is the older of the two.
+        if (a.draft->setAside != b.draft->setAside)
+            return b.draft->setAside;
         return a.path < b.path;
     };
     QList<DraftStore::Orphan> distinct;
