@@ -14,6 +14,8 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <limits>
+
 #include <zlib.h>
 
 namespace DraftFormat {
@@ -112,6 +114,14 @@ private:
     quint32 m_beforeLine = 0;
 };
 
+// A count of UTF-16 code units as bytes; nothing when it could not fit.
+std::optional<qint64> codeUnitBytes(std::optional<qint64> units)
+{
+    if (!units || *units > std::numeric_limits<qint64>::max() / 2)
+        return std::nullopt;
+    return *units * 2;
+}
+
 std::optional<qint64> number(const QByteArray &field)
 {
     bool ok = false;
@@ -155,12 +165,16 @@ std::optional<MadeOver> madeOverFrom(const QList<QByteArray> &fields)
 }
 
 // Reads the file once for both its SHA-256 and its hash under `hashKey`.
-std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, qint64 *size, quint64 hashKey)
+// Nothing, unread, when the file opened does not have the size `expected`, if one is
+// given: a note grown to any size since is not read whole for a hash that cannot
+// match.
+std::optional<std::pair<QByteArray, quint64>> hashesOf(const QString &path, std::optional<qint64> expected,
+                                                       qint64 *size, quint64 hashKey)
 {
     QFile file;
     FileVersion version;
     QString problem;
-    if (!RegularFile::openForReading(path, file, version, problem))
+    if (!RegularFile::openForReading(path, file, version, problem) || (expected && version.size() != *expected))
         return std::nullopt;
     QCryptographicHash digest(QCryptographicHash::Sha256);
     ContentHash hash(hashKey);
@@ -199,7 +213,7 @@ MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, qu
     if (kind != FileVersion::Regular)
         return {FileVersion::of(path).kind() == kind ? kind : FileVersion::Unknown, 0, {}};
     qint64 read = 0;
-    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, &read, hashKey);
+    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, size, &read, hashKey);
     if (!hashes || read != size || hashes->second != hash)
         return {FileVersion::Unknown, 0, {}};
     return {FileVersion::Regular, size, hashes->first};
@@ -208,7 +222,7 @@ MadeOver madeOverOf(const QString &path, FileVersion::Kind kind, qint64 size, qu
 std::optional<QByteArray> digestOf(const QString &path)
 {
     qint64 size = 0;
-    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, &size, 0);
+    const std::optional<std::pair<QByteArray, quint64>> hashes = hashesOf(path, std::nullopt, &size, 0);
     return hashes ? std::optional<QByteArray>(hashes->first) : std::nullopt;
 }
 
@@ -385,9 +399,8 @@ std::optional<Draft> read(QIODevice &file)
             draft.setAside = true; // still the header: the first batch's checksum takes it in
         } else if ((kind == "base" || kind == "text" || kind == "utf8") && fields.size() == 2) {
             // The size counts bytes, but for "text": code units of two bytes.
-            const std::optional<qint64> size = number(fields[1]);
-            const std::optional<QByteArray> bytes
-                = size ? reader.payload(kind == "text" ? *size * 2 : *size) : std::nullopt;
+            const std::optional<qint64> size = kind == "text" ? codeUnitBytes(number(fields[1])) : number(fields[1]);
+            const std::optional<QByteArray> bytes = size ? reader.payload(*size) : std::nullopt;
             if (!bytes)
                 break;
             Edit whole;
@@ -415,10 +428,10 @@ std::optional<Draft> read(QIODevice &file)
             batch = {std::move(whole)};
         } else if ((kind == "edit" || (kind == "edit8" && checked)) && fields.size() == 4) {
             // The size counts UTF-16 code units, but for "edit8": bytes of UTF-8.
-            const std::optional<qint64> at = number(fields[1]), removed = number(fields[2]), size = number(fields[3]);
-            const std::optional<QByteArray> bytes
-                = size ? reader.payload(kind == "edit" ? *size * 2 : *size) : std::nullopt;
-            if (!at || !removed || !bytes || *at + *removed > length)
+            const std::optional<qint64> at = number(fields[1]), removed = number(fields[2]);
+            const std::optional<qint64> size = kind == "edit" ? codeUnitBytes(number(fields[3])) : number(fields[3]);
+            const std::optional<QByteArray> bytes = size ? reader.payload(*size) : std::nullopt;
+            if (!at || !removed || !bytes || *at > length || *removed > length - *at)
                 break;
             std::optional<QString> inserted = kind == "edit" ? fromUtf16Bytes(*bytes) : fromUtf8Bytes(*bytes);
             if (!inserted)

@@ -27,6 +27,8 @@ private slots:
     void draftOfAnEarlierVersionIsRestored();
     void damagedUtf8RecordIsNotTakenForText_data();
     void damagedUtf8RecordIsNotTakenForText();
+    void hostileCountsEndTheDraft_data();
+    void hostileCountsEndTheDraft();
 
 private:
     QString folder() const { return m_state->filePath(QStringLiteral("quillet")); }
@@ -205,6 +207,30 @@ void TestDraftStore::damagedUtf8RecordIsNotTakenForText()
     QVERIFY(read);
     const bool intact = QByteArray(QTest::currentDataTag()) == "intact";
     QCOMPARE(read->raw, intact ? lenient : QStringLiteral("first"));
+}
+
+void TestDraftStore::hostileCountsEndTheDraft_data()
+{
+    // A second batch's record whose numbers overflow the arithmetic a reader does
+    // with them (the sanitizers' build tells an overflow that happens to end well).
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("text of the most code units") << QByteArray("text 9223372036854775807\nx\n");
+    QTest::newRow("edit of the most code units") << QByteArray("edit 0 0 9223372036854775807\nx\n");
+    QTest::newRow("edit whose place and removal wrap")
+        << QByteArray("edit 9223372036854775807 9223372036854775807 0\n\n");
+}
+
+void TestDraftStore::hostileCountsEndTheDraft()
+{
+    QFETCH(QByteArray, record);
+    Batches draft;
+    draft.add(DraftFormat::textRecord(u"first"));
+    draft.mark(5);
+    draft.add(record);
+    draft.mark(0);
+    const std::optional<DraftFormat::Draft> read = readDraft(draft.file);
+    QVERIFY(read);
+    QCOMPARE(read->raw, QStringLiteral("first"));
 }
 
 QTEST_MAIN(TestDraftStore)
