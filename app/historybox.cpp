@@ -67,7 +67,8 @@ void HistoryBox::onRead()
         m_notes.intake().start(
             TextBox::Intake::AsEdit,
             [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); },
-            bytes.size(), [this](const QString &) {
+            bytes.size(),
+            [this](const QString &) {
                 m_notes.document()->setModified(true);
                 if (m_restored)
                     m_restored();
