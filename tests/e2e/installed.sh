@@ -59,8 +59,13 @@ for file in usr/lib/quillet/quillet usr/share/applications/$id.desktop usr/share
 done
 check "the package has no maintainer scripts (ldconfig has nothing to do with a private plugin)" "control md5sums" \
   "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed -n 's|^\./||p' | grep . | sort | tr '\n' ' ' | sed 's/ $//')"
+# The sanitizers' build leaves _FORTIFY_SOURCE out, which clashes with them.
+sanitized=no
+grep -qx 'QUILLET_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitized=yes
+unfortified=hardening-no-fortify-functions
+[ "$sanitized" == yes ] || unfortified=none-left-out
 check "lintian sees no ldconfig call and nothing missing of the hardening" "" \
-  "$(grep -E 'maintscript-calls-ldconfig|hardening-' "$out/lintian.log")"
+  "$(grep -E 'maintscript-calls-ldconfig|hardening-' "$out/lintian.log" | grep -v -- "$unfortified")"
 # What the flags leave in a binary, read off the packaged (stripped) files.
 for file in usr/lib/quillet/quillet usr/lib/quillet/quillet_sound.so; do
   check "/$file: relocations read-only once loaded (GNU_RELRO, BIND_NOW)" "relro now" \
@@ -68,8 +73,10 @@ for file in usr/lib/quillet/quillet usr/lib/quillet/quillet_sound.so; do
   check "/$file: the stack protector" "__stack_chk_fail" \
     "$(readelf -W --dyn-syms "$root/$file" | grep -o '__stack_chk_fail' | head -1)"
 done
-checked=$(readelf -W --dyn-syms "$root/usr/lib/quillet/quillet" | grep -oE '__[a-z_]+_chk\b' | sort -u | tr '\n' ' ')
-check_true "the program calls glibc's checked functions (_FORTIFY_SOURCE)" "$checked" grep -q _chk <<<"$checked"
+if [ "$sanitized" == no ]; then
+  checked=$(readelf -W --dyn-syms "$root/usr/lib/quillet/quillet" | grep -oE '__[a-z_]+_chk\b' | sort -u | tr '\n' ' ')
+  check_true "the program calls glibc's checked functions (_FORTIFY_SOURCE)" "$checked" grep -q _chk <<<"$checked"
+fi
 check "/usr/bin/quillet leads to the program" "$root/usr/lib/quillet/quillet" "$(readlink -f "$root/usr/bin/quillet")"
 check "the AppStream metainfo is valid" "valid" \
   "$(if appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$out/appstream.log" 2>&1; then
