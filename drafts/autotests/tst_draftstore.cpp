@@ -27,6 +27,7 @@ private slots:
     void draftOfAnEarlierVersionIsRestored();
     void damagedUtf8RecordIsNotTakenForText_data();
     void damagedUtf8RecordIsNotTakenForText();
+    void aDraftIsNamedAsAnEarlierRunsAre();
 
 private:
     QString folder() const { return m_state->filePath(QStringLiteral("quillet")); }
@@ -205,6 +206,14 @@ void TestDraftStore::damagedUtf8RecordIsNotTakenForText()
     QVERIFY(read);
     const bool intact = QByteArray(QTest::currentDataTag()) == "intact";
     QCOMPARE(read->raw, intact ? lenient : QStringLiteral("first"));
+}
+
+void TestDraftStore::aDraftIsNamedAsAnEarlierRunsAre()
+{
+    // The start that drafts on disk already have in their names (NoteKey), and that an
+    // earlier run's draft is found by: another would leave them behind.
+    const DraftStore store(folder(), NotesPath);
+    QVERIFY(QFileInfo(store.newDraftPath()).fileName().startsWith(u"1ce943cb5b3500e11e539a11921b133e."));
 }
 
 QTEST_MAIN(TestDraftStore)
