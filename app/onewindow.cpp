@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/onewindow.h"
 
+#include "files/notekey.h"
+
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,11 +125,11 @@ void OneWindow::forgetSessionBus()
 
 QString OneWindow::busName(const QString &notesPath)
 {
-    const QByteArray hash
-        = QCryptographicHash::hash(QFile::encodeName(canonicalNotePath(notesPath)), QCryptographicHash::Sha256).toHex();
-    // Each element of a name takes letters, digits and underscores, and does not
-    // start with a digit; the hash's hex digits follow a word.
-    return QStringLiteral("io.github.quillet.Quillet.Note_") + QLatin1StringView(hash);
+    // The note's key of its resolved path, not of the path as named, unlike its drafts
+    // and history: two starts reaching one note through a link to its folder, or a
+    // relative path, find one window. Each element of a name takes letters, digits and
+    // underscores, and does not start with a digit; the key's hex digits follow a word.
+    return QStringLiteral("io.github.quillet.Quillet.Note_") + NoteKey::of(canonicalNotePath(notesPath));
 }
 
 OneWindow::Start OneWindow::claim()

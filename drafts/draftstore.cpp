@@ -3,9 +3,9 @@
 #include "drafts/draftstore.h"
 
 #include "drafts/rawpieces.h"
+#include "files/notekey.h"
 #include "files/statefolder.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,7 @@ std::shared_ptr<int> openOwn(const QString &path)
 
 DraftStore::DraftStore(const QString &folder, const QString &notesPath) : m_folder(folder), m_notesPath(notesPath)
 {
-    const QByteArray digest = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256);
-    m_prefix = QString::fromLatin1(digest.toHex().left(32)) + u'.';
+    m_prefix = NoteKey::of(notesPath) + u'.';
 }
 
 QString DraftStore::newDraftPath() const

@@ -3,12 +3,12 @@
 #include "history/notehistory.h"
 
 #include "files/contenthash.h"
+#include "files/notekey.h"
 #include "files/textdecoding.h"
 #include "files/trustedfolder.h"
 #include "files/trustedpath.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -325,10 +325,8 @@ NoteHistory::NoteHistory(const QString &root, const QString &notesPath, Now now)
 {
     if (!m_now)
         m_now = [] { return QDateTime::currentDateTimeUtc(); };
-    if (!root.isEmpty() && !notesPath.isEmpty()) {
-        const QByteArray digest = QCryptographicHash::hash(notesPath.toUtf8(), QCryptographicHash::Sha256);
-        m_folder = QDir::cleanPath(root + u'/' + QString::fromLatin1(digest.toHex().left(32)));
-    }
+    if (!root.isEmpty() && !notesPath.isEmpty())
+        m_folder = QDir::cleanPath(root + u'/' + NoteKey::of(notesPath));
     m_thread.setMaxThreadCount(1);
 }
 

@@ -29,6 +29,7 @@ private slots:
     void damagedUtf8RecordIsNotTakenForText();
     void hostileCountsEndTheDraft_data();
     void hostileCountsEndTheDraft();
+    void aDraftIsNamedAsAnEarlierRunsAre();
 
 private:
     QString folder() const { return m_state->filePath(QStringLiteral("quillet")); }
@@ -231,6 +232,14 @@ void TestDraftStore::hostileCountsEndTheDraft()
     const std::optional<DraftFormat::Draft> read = readDraft(draft.file);
     QVERIFY(read);
     QCOMPARE(read->raw, QStringLiteral("first"));
+}
+
+void TestDraftStore::aDraftIsNamedAsAnEarlierRunsAre()
+{
+    // The start that drafts on disk already have in their names (NoteKey), and that an
+    // earlier run's draft is found by: another would leave them behind.
+    const DraftStore store(folder(), NotesPath);
+    QVERIFY(QFileInfo(store.newDraftPath()).fileName().startsWith(u"1ce943cb5b3500e11e539a11921b133e."));
 }
 
 QTEST_MAIN(TestDraftStore)

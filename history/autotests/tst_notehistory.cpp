@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -38,6 +39,7 @@ private slots:
     void anotherUsersNoteIsCopiedNotLinked();
     void readsOnlyVersionsOfTheUsersOwn_data();
     void readsOnlyVersionsOfTheUsersOwn();
+    void listsAHistoryKeptByAnEarlierRun();
 };
 
 namespace {
@@ -581,6 +583,21 @@ void TestNoteHistory::readsOnlyVersionsOfTheUsersOwn()
     }
     QCOMPARE(versions.size(), listed);
     QCOMPARE(NoteHistory::firstLine(version), firstLine);
+}
+
+void TestNoteHistory::listsAHistoryKeptByAnEarlierRun()
+{
+    // The folder's name that histories on disk already have (NoteKey): another would
+    // leave them behind.
+    QTemporaryDir root;
+    const QString kept = root.filePath(QStringLiteral("1ce943cb5b3500e11e539a11921b133e/20261225-031407-123.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    QCOMPARE(::chmod(QFile::encodeName(QFileInfo(kept).path()).constData(), 0700), 0);
+    write(kept, "kept before");
+    NoteHistory history(root.path(), QStringLiteral("/home/someone/Notes.txt"));
+    const QList<NoteHistory::Version> versions = history.versions();
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(versions[0].path, kept);
 }
 
 QTEST_GUILESS_MAIN(TestNoteHistory)
