@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 PutBackBox::PutBackBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_words(new QLabel(this)),
@@ -66,6 +67,9 @@ void PutBackBox::placeBesideWindow()
     if (!window || !window->isVisible())
         return;
     const QRect beside = window->frameGeometry();
+    // Where the user is typing: the widget with the focus, most often the text area.
+    const QWidget *typing = window->focusWidget();
+    const QRect typed = typing ? QRect(typing->mapToGlobal(QPoint(0, 0)), typing->size()) : beside;
     const QRect screen = window->screen()->availableGeometry();
     // The frame the window manager adds is not known before the box is shown.
     const QSize size = sizeHint() + QSize(8, 32);
@@ -74,17 +78,21 @@ void PutBackBox::placeBesideWindow()
                                {beside.right() + Gap, beside.top()},
                                {beside.left() - size.width() - Gap, beside.top()},
                                {beside.left(), beside.top() - size.height() - Gap}};
+    const auto hidden = [&size](QPoint place, const QRect &of) {
+        const QRect over = QRect(place, size).intersected(of);
+        return over.isEmpty() ? qint64(0) : qint64(over.width()) * over.height();
+    };
     QPoint best;
-    qint64 leastHidden = -1;
+    std::pair<qint64, qint64> leastHidden{-1, -1};
     for (QPoint place : places) {
         // Kept on the screen, it may come over the window after all: the place
-        // hiding the least of the window wins, below it first.
+        // hiding the least of what is typed wins, then the least of the window,
+        // below it first.
         place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - size.width())));
         place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
-        const QRect over = QRect(place, size).intersected(beside);
-        const qint64 hidden = over.isEmpty() ? 0 : qint64(over.width()) * over.height();
-        if (leastHidden < 0 || hidden < leastHidden) {
-            leastHidden = hidden;
+        const std::pair<qint64, qint64> cost{hidden(place, typed), hidden(place, beside)};
+        if (leastHidden.first < 0 || cost < leastHidden) {
+            leastHidden = cost;
             best = place;
         }
     }
