@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 // Find and replace from the keyboard, as the window offers them.
 class TestFind : public QObject
@@ -20,6 +21,9 @@ class TestFind : public QObject
 
 private slots:
     void initTestCase() { ToolkitFont::useDefaultFont(); }
+    // The reads on Qt's thread pool are over, and its threads gone, before the leak
+    // checker looks at the process as it ends.
+    void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
     void init();
     void cleanup() { m_window.reset(); }
     void findSelectsAndSaysWhatItFound();

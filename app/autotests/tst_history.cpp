@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QTreeView>
 
 #include <sys/stat.h>
@@ -32,6 +33,9 @@ class TestHistory : public QObject
 
 private slots:
     void initTestCase() { ToolkitFont::useDefaultFont(); }
+    // The reads on Qt's thread pool are over, and its threads gone, before the leak
+    // checker looks at the process as it ends.
+    void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
     void eachEarlierTextRestoredOneUndoAway();
     void anUnchangedSaveKeepsNothing();
     void anotherProgramsVersionIsKept_data();
