@@ -148,6 +148,9 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
                  qPrintable(words));
     }
     QVERIFY2(words.contains("History: " + historyFolder()), qPrintable(words));
+    // The box takes no focus, so the same words are said to a screen reader.
+    const QString said = words.section(u'|', 1);
+    QTRY_VERIFY2(m_window->test.spoken.said->contains(said), qPrintable(m_window->test.spoken.said->join(u'\n')));
     // The window is as it was: their version, unedited.
     QCOMPARE(notes().text(), QString::fromUtf8(theirs));
     QVERIFY(!notes().document()->isModified());
