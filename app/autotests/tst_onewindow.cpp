@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -730,17 +731,36 @@ void TestOneWindow::onlyAWindowOfThisProgramAndUserIsAsked()
     } else if (holder == u"replaced") {
         holderProgram = startProgram = installed;
         QVERIFY(copyProgram(installed));
+    } else if (holder == u"another user") {
+        // Both from a copy in a folder the other user may enter, as the build folder
+        // may be closed to them: one program still, of two users.
+        holderProgram = startProgram = installed;
+        QVERIFY(copyProgram(installed));
     } else if (holder == u"named as replaced") {
         holderProgram = installed + QStringLiteral(" (deleted)");
         startProgram = installed;
         QVERIFY(copyProgram(holderProgram) && copyProgram(installed));
     }
     QProcess holding;
-    if (holder == u"another user")
+    if (holder == u"another user") {
+        // The leak checker's suppressions, when the sanitizers' build names them, where
+        // the other user may read them.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QString options = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]*)"));
+        if (const QRegularExpressionMatch named = suppressions.match(options); named.hasMatch()) {
+            const QString copy = root.filePath(QStringLiteral("lsan.supp"));
+            QVERIFY(QFile::copy(named.captured(1), copy)
+                    && QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOther));
+            options.replace(named.capturedStart(1), named.capturedLength(1), copy);
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), options);
+            holding.setProcessEnvironment(environment);
+        }
         holding.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
         });
+    }
     holding.start(holderProgram, {HoldName, address, notes, answer, record});
     const auto ended = qScopeGuard([&holding] {
         holding.kill();

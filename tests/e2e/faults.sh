@@ -155,7 +155,10 @@ start_typing_and_saving ours || die "the 50 MB note did not show"
 wait_for 30 writing_note || log "FAIL - the save was not seen writing the new note"
 mv "$killed/.incoming" "$killed/Notes.txt"
 # Asked about (Cancel is the default), or, had the rename come at the commit's last
-# instant, saved with their version kept beside the note: never silently replaced.
+# instant, saved with their version kept beside the note; or, on a machine so busy that
+# the rename came after the commit, their version followed and the save told as lost
+# once the wait for a conflict copy is over: never silently replaced.
+wait_for 15 has_message_box
 expect_box renamed-over-during-save "the save asks, or says where their version is"
 kept=$(find "$killed" -name 'Notes.txt.conflict-*' | head -1)
 if [ -n "$kept" ]; then

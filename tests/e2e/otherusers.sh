@@ -310,7 +310,9 @@ named=$(new_program_folder named)
 printf 'root note\n' >"$named/Notes.txt"
 # The unit test's stand-in for a window: it takes the note's name, answers Activate
 # at once and records that it holds the name and each time it is asked.
-stand_in=$build/app/autotests/tst_onewindow
+# A copy the other user may run: the build folder may be closed to them.
+stand_in=$work/stand-in
+cp "$build/app/autotests/tst_onewindow" "$stand_in" && chmod 755 "$stand_in"
 record=$work/stand-in-record
 : >"$record" && chmod 666 "$record"
 timeout 10 "${as_other[@]}" "$stand_in" --hold-name "$DBUS_SESSION_BUS_ADDRESS" "$named/Notes.txt" "at once" \
