@@ -4,7 +4,7 @@
 
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/textintake.h"
 #include "files/textdecoding.h"
 #include "history/notehistory.h"
 
@@ -63,10 +63,10 @@ void HistoryBox::onRead()
     // piece by piece; once whole, the draft takes it all. A text still going in (a
     // large note loading) goes on in its slices and the version follows it, rather
     // than the window waiting while the rest goes in at once.
-    m_notes.intake().whenDone([this, bytes = std::move(read.bytes)] {
-        m_notes.intake().start(
-            TextBox::Intake::AsEdit,
-            [bytes](const TextBox::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); },
+    m_notes.note().intake().whenDone([this, bytes = std::move(read.bytes)] {
+        m_notes.note().intake().start(
+            NoteDocument::Intake::AsEdit,
+            [bytes](const NoteDocument::PieceTaker &take) { TextDecoding::decodeFileBytesInPieces(bytes, take); },
             bytes.size(),
             [this](const QString &) {
                 m_notes.document()->setModified(true);

@@ -70,7 +70,7 @@ void LeavingVersions::onReplacedOutside()
             // Written over in place, the file holds nothing of the version any more; the
             // window's unedited text is it, as a save would write it.
             QByteArray bytes;
-            m_notes.textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
+            m_notes.note().textInPieces([&bytes](QStringView piece) { bytes += piece.toUtf8(); });
             m_kept = m_keeper.keepBytes(bytes, m_held.version());
         }
         m_heldKept = true;

@@ -67,7 +67,11 @@ void MainWindow::createControls()
     m_saveTimer = new ToolkitTimer(this);
     m_saveTimer->setObjectName(QStringLiteral("Timer1"));
 
-    m_noteEdit = new TextBox(this);
+    m_note = new NoteDocument;
+    m_noteEdit = new TextBox(*m_note, this);
+    // A child from now, after the text area: children go in the order they came, and
+    // the document outlives its view.
+    m_note->setParent(this);
     m_noteEdit->setObjectName(QStringLiteral("Notes1"));
     m_layout->place(*m_noteEdit, QRect(240, 360, 6145, 4815));
     m_noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

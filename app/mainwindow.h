@@ -11,6 +11,7 @@
 class Announcer;
 class CommandButton;
 class DocumentView;
+class NoteDocument;
 class WindowBehaviour;
 class FindDialog;
 class HistoryDialog;
@@ -53,6 +54,8 @@ public:
     DocumentView &documentView() const { return *m_documentView; }
     ToolkitTimer &clockTimer() const { return *m_clockTimer; }
     ToolkitTimer &saveTimer() const { return *m_saveTimer; }
+    // The note's text, which the text area shows.
+    NoteDocument &note() const { return *m_note; }
     TextBox &noteEdit() const { return *m_noteEdit; }
     Frame &notesFrame() const { return *m_notesFrame; }
     CommandButton &clearButton() const { return *m_clearButton; }
@@ -116,6 +119,7 @@ private:
     DocumentView *m_documentView = nullptr;
     ToolkitTimer *m_clockTimer = nullptr;
     ToolkitTimer *m_saveTimer = nullptr;
+    NoteDocument *m_note = nullptr;
     TextBox *m_noteEdit = nullptr;
     Frame *m_notesFrame = nullptr;
     CommandButton *m_clearButton = nullptr;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup.h"
 
-#include "controls/documentview.h"
 #include "controls/toolkittimer.h"
+#include "conventions/viewdocument.h"
 #include "feedback/clockdisplay.h"
 #include "files/apppath.h"
 #include "notes/notemigration.h"
@@ -15,7 +15,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcMigration, "quillet.migration")
 }
 
-StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view)
+StartUp::StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, ViewDocument &view)
     : m_clockTimer(clockTimer), m_clockLabel(clockLabel), m_appPath(appPath), m_view(view)
 {
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 class AppPath;
-class DocumentView;
+class ViewDocument;
 class QLabel;
 class ToolkitTimer;
 
@@ -12,7 +12,7 @@ class ToolkitTimer;
 class StartUp
 {
 public:
-    StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, DocumentView &view);
+    StartUp(ToolkitTimer &clockTimer, QLabel &clockLabel, const AppPath &appPath, ViewDocument &view);
 
     void onLoad();
 
@@ -20,5 +20,5 @@ private:
     ToolkitTimer &m_clockTimer;
     QLabel &m_clockLabel;
     const AppPath &m_appPath;
-    DocumentView &m_view;
+    ViewDocument &m_view;
 };

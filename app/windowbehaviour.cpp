@@ -11,8 +11,8 @@
 #include "controls/focuswatch.h"
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
 #include "controls/toolkittimer.h"
+#include "document/textintake.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,20 +23,21 @@ using namespace Qt::StringLiterals;
 WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     : m_window(window), m_messages(*seams.messages), m_notesPath(seams.appPath.notesPath()),
       m_errorPath(*seams.messages, &window, seams.endProgram),
-      m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView()),
-      m_note(window, seams.appPath, window.documentView(), window.noteEdit(), seams.savePause, seams.watchSettleMs,
-             seams.historyFolder),
+      m_startUp(window.clockTimer(), window.clockLabel(), seams.appPath, window.documentView().document()),
+      m_note(window, seams.appPath, window.documentView().document(), window.note(), seams.savePause,
+             seams.watchSettleMs, seams.historyFolder),
       m_draftStore(seams.stateFolder, m_notesPath),
       m_draftJournal(
-          window.noteEdit(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
+          window.note(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
       m_draftRecovery(
-          m_draftStore, m_draftJournal, window.noteEdit(),
+          m_draftStore, m_draftJournal, window.note(),
           [this](const DraftFormat::MadeOver &origin, const QString &path) { m_note.restoredOver(origin, path); }),
       m_saveAnimation(window.saveProgress(), window.saveTimer(), seams.appPath, *seams.sound, window.announcer()),
       m_saveButtonLook(window.saveButton()), m_clockDisplay(*seams.clock, window.clockLabel()),
       m_settings(seams.settingsPath), m_textZoom(window.noteEdit(), m_settings),
       m_spellMarker(window.noteEdit(), m_spellChecker), m_spellingMenu(m_spellMarker, m_spellChecker),
-      m_spellingChoice(m_spellChecker, m_spellMarker, m_settings), m_noteSearch(window.noteEdit(), seams.searchPace),
+      m_spellingChoice(m_spellChecker, m_spellMarker, m_settings),
+      m_noteSearch(window.note(), window.noteEdit(), seams.searchPace),
       m_findFeedback(window.findDialog(), window.noteEdit(), window.stopSearchShortcut(), window.announcer()),
       m_outsideNotice(window.noteEdit(), window.announcer()),
       m_historyBox(window.historyDialog(), window.noteEdit(), m_note.history()), m_keeper(m_note.history()),
@@ -56,14 +57,14 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     if (!seams.startUpNotice.isEmpty())
         whenOnScreen([this, notice = seams.startUpNotice] { tell(notice); });
 
-    connect(&window.documentView(), &DocumentView::documentComplete, this,
+    connect(&window.documentView().document(), &ViewDocument::documentComplete, this,
             [this](ViewFrame *frame, const QVariant &url) {
                 m_errorPath.run([&] {
                     if (m_note.onDocumentComplete(frame, url))
                         afterIntake([this] { whenOnScreen([this] { onNoteShown(); }); });
                 });
             });
-    connect(&window.documentView(), &DocumentView::navigateError, this,
+    connect(&window.documentView().document(), &ViewDocument::navigateError, this,
             [this](const QString &address, const QString &reason) {
                 m_errorPath.run([&] {
                     if (const std::optional<QString> message = m_note.onNavigateError(address, reason))
@@ -116,12 +117,12 @@ WindowBehaviour::WindowBehaviour(MainWindow &window, Seams &seams)
     connect(&window.noteEdit(), &TextBox::dropRefused, this,
             [this](const QString &problem) { m_errorPath.run([&] { tell(problem); }); });
     // How a long load or paste goes, heard where the user is.
-    connect(&window.noteEdit().intake(), &TextIntake::said, this,
+    connect(&window.note().intake(), &TextIntake::said, this,
             [this](const QString &words) { m_window.announcer().say(words); });
     // The lost-save box takes no keys, so it is heard where the user is.
     connect(&m_leaving, &LeavingVersions::said, this,
             [this](const QString &words) { m_window.announcer().say(words); });
-    connect(&window.noteEdit(), &TextBox::standInsPasted, this, [this] {
+    connect(&window.note(), &NoteDocument::standInsPasted, this, [this] {
         m_errorPath.run([&] {
             tell(tr("The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet "
                     "uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them "
@@ -224,7 +225,7 @@ void WindowBehaviour::whenOnScreen(std::function<void()> step)
 // as a draft from here on, and unsaved text an earlier run left is offered back.
 void WindowBehaviour::onNoteShown()
 {
-    if (m_window.noteEdit().loadedStandIns())
+    if (m_window.note().loadedStandIns())
         tell(tr("The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text "
                 "area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character "
                 "it stands in for.\n\nFile: %1")
@@ -344,10 +345,10 @@ bool WindowBehaviour::loadTheirs()
         = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
               m_noteSearch.cancel();
               // Unsaved text is one undo away, and on disk too until this window saves or ends.
-              TextBox &notes = m_window.noteEdit();
-              if (!notes.document()->isModified())
+              NoteDocument &notes = m_window.note();
+              if (!notes.textDocument().isModified())
                   return how;
-              const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
+              const QString aside = m_draftStore.keepAside(notes.textDocument(), notes.lineBreak());
               keptOnDisk = !aside.isEmpty();
               if (!keptOnDisk)
                   return how;
@@ -355,7 +356,7 @@ bool WindowBehaviour::loadTheirs()
               // A large text kept in the undo history as well as their version would be
               // two whole notes in memory, more than a machine may have: undo reads it
               // back from disk instead.
-              if (notes.document()->characterCount() < UndoneFromDiskFrom)
+              if (notes.textDocument().characterCount() < UndoneFromDiskFrom)
                   return how;
               undoneFromDisk = true;
               return NoteSession::Reload::Follow;
@@ -391,12 +392,12 @@ void WindowBehaviour::putBack(const QString &path)
     }
     // An unsaved text it replaces is set aside in its turn, first in line; when it
     // cannot be, the undo history keeps it instead.
-    TextBox &notes = m_window.noteEdit();
-    TextBox::Intake how = TextBox::Intake::PutBack;
-    if (notes.document()->isModified()) {
-        const QString aside = m_draftStore.keepAside(*notes.document(), notes.lineBreak());
+    NoteDocument &notes = m_window.note();
+    NoteDocument::Intake how = NoteDocument::Intake::PutBack;
+    if (notes.textDocument().isModified()) {
+        const QString aside = m_draftStore.keepAside(notes.textDocument(), notes.lineBreak());
         if (aside.isEmpty())
-            how = TextBox::Intake::Replace;
+            how = NoteDocument::Intake::Replace;
         else
             m_setAside.prepend(aside);
     }
@@ -405,7 +406,7 @@ void WindowBehaviour::putBack(const QString &path)
     m_setAside.removeAll(path);
     m_draftJournal.hold();
     intake().start(how, std::move(draft->raw), [this, path, lineBreak = draft->lineBreak](const QString &) {
-        m_window.noteEdit().setLineBreak(lineBreak);
+        m_window.note().setLineBreak(lineBreak);
         m_draftJournal.restartUnsaved();
         m_draftJournal.flush();
         m_draftJournal.removeOnceWritten(path);
@@ -418,7 +419,7 @@ void WindowBehaviour::putBack(const QString &path)
 // back the latest.
 void WindowBehaviour::offerSetAside()
 {
-    TextBox &notes = m_window.noteEdit();
+    NoteDocument &notes = m_window.note();
     if (m_setAside.isEmpty())
         notes.setEarlierText({});
     else
@@ -446,12 +447,12 @@ void WindowBehaviour::removeSetAside()
     for (const QString &path : std::as_const(m_setAside))
         m_draftJournal.discard(path);
     m_setAside.clear();
-    m_window.noteEdit().setEarlierText({});
+    m_window.note().setEarlierText({});
 }
 
 TextIntake &WindowBehaviour::intake() const
 {
-    return m_window.noteEdit().intake();
+    return m_window.note().intake();
 }
 
 // Runs `step` once no text is going into the text area, through the error path.

@@ -26,8 +26,8 @@
 #include "controls/historydialog.h"
 #include "controls/spellmarker.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
@@ -121,9 +121,9 @@ struct Loading
     TextBox notes{&host};
     AppPath appPath;
     QString historyFolder; // where the versions saves replace go; empty, nowhere
-    NoteSession note{host, appPath, view, notes, {}, NoteWatch::SettleMs, historyFolder};
+    NoteSession note{host, appPath, view.document(), notes.note(), {}, NoteWatch::SettleMs, historyFolder};
     QTemporaryDir state;
-    DraftJournal journal{notes, [this] { return note.draftBase(); }, appPath.notesPath(),
+    DraftJournal journal{notes.note(), [this] { return note.draftBase(); }, appPath.notesPath(),
                          DraftStore(state.path(), appPath.notesPath()).newDraftPath()};
     bool loaded = false;
     // The spelling check, when it is measured: en_US, the desktop's dictionary.
@@ -135,11 +135,12 @@ struct Loading
     {
         host.resize(438, 414);
         notes.setGeometry(16, 24, 410, 321);
-        QObject::connect(&view, &DocumentView::documentComplete, &host, [this](ViewFrame *frame, const QVariant &url) {
-            if (note.onDocumentComplete(frame, url))
-                journal.restart();
-            loaded = url.toString() == appPath.notesPath();
-        });
+        QObject::connect(&view.document(), &ViewDocument::documentComplete, &host,
+                         [this](ViewFrame *frame, const QVariant &url) {
+                             if (note.onDocumentComplete(frame, url))
+                                 journal.restart();
+                             loaded = url.toString() == appPath.notesPath();
+                         });
         host.show();
         QTest::qWait(10); // the start location completes
     }
@@ -157,14 +158,14 @@ struct Loading
     void load()
     {
         loaded = false;
-        view.navigate(appPath.notesPath());
+        view.document().navigate(appPath.notesPath());
         waitForIntake();
     }
 
     // Until the note is all in the text area, which may go on after the view is done.
     void waitForIntake()
     {
-        while (!loaded || notes.intake().busy())
+        while (!loaded || notes.note().intake().busy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 };
@@ -231,17 +232,17 @@ void benchFirstScreen(const QString &folder, qsizetype megabytes)
     Loading real(folder);
     const auto begin = [&] {
         real.loaded = false;
-        real.view.navigate(real.appPath.notesPath());
+        real.view.document().navigate(real.appPath.notesPath());
     };
-    const auto done = [&] { return real.loaded && !real.notes.intake().busy(); };
+    const auto done = [&] { return real.loaded && !real.notes.note().intake().busy(); };
     const Screens pieces = screensOf(real.notes, begin, done);
-    if (real.notes.text().toUtf8() != note)
+    if (real.notes.note().text().toUtf8() != note)
         qFatal("the note loaded in pieces differs");
     TextIntake::Pace oneGo;
     oneGo.inOneGoBelow = std::numeric_limits<qsizetype>::max();
-    real.notes.intake().setPace(oneGo);
+    real.notes.note().intake().setPace(oneGo);
     const Screens whole = screensOf(real.notes, begin, done);
-    real.notes.intake().setPace({});
+    real.notes.note().intake().setPace({});
 
     QWidget floorHost;
     floorHost.resize(438, 414);
@@ -358,8 +359,7 @@ void benchFirstKeys(const QString &folder, qsizetype megabytes)
 {
     writeFile(AppPath(folder).notesPath(), ordinaryNote(megabytes * Megabyte));
     LoadedWindow real(folder);
-    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.noteEdit().intake().busy(); },
-                         600000))
+    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.note().intake().busy(); }, 600000))
         qFatal("the note did not load");
     QTest::qWait(500);
     const QString drafts = real.test.ownState->filePath(QStringLiteral("quillet"));
@@ -396,8 +396,7 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
     const QString notesPath = AppPath(folder).notesPath();
     writeFile(notesPath, ordinaryNote(megabytes * Megabyte));
     LoadedWindow real(folder);
-    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.noteEdit().intake().busy(); },
-                         600000))
+    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.note().intake().busy(); }, 600000))
         qFatal("the note did not load");
     QTest::qWait(500);
     const double afterLoad = statusMegabytes("VmRSS:");
@@ -413,7 +412,7 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
     }
     resetPeak();
     const Waited loaded
-        = waitUntil([&] { real.window.reloadAction().trigger(); }, [&] { return !notes.intake().busy(); });
+        = waitUntil([&] { real.window.reloadAction().trigger(); }, [&] { return !notes.note().intake().busy(); });
     const double peak = statusMegabytes("VmHWM:");
     if (!notes.document()->toRawText().startsWith(u"their version"))
         qFatal("their version is not in the text area");
@@ -428,7 +427,7 @@ void benchLoadTheirs(const QString &folder, qsizetype megabytes)
     // Ctrl+Z: the edited text read back from disk.
     resetPeak();
     const Waited undone
-        = waitUntil([&] { real.window.undoShortcut().activated(); }, [&] { return !notes.intake().busy(); });
+        = waitUntil([&] { real.window.undoShortcut().activated(); }, [&] { return !notes.note().intake().busy(); });
     const double undoPeak = statusMegabytes("VmHWM:");
     if (!notes.document()->toRawText().endsWith(u"edited"))
         qFatal("undo did not put the edited text back");
@@ -477,7 +476,7 @@ void benchPaste(const QString &folder, qsizetype megabytes)
     notes.paste();
     sinceBeat.start();
     beat.start();
-    while (notes.intake().busy())
+    while (notes.note().intake().busy())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double took = timer.nsecsElapsed() / 1e6;
     if (notes.document()->characterCount() < characters)
@@ -505,7 +504,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
 
     Loading real(folder);
     const double load = bestOf([&] { real.load(); });
-    if (real.notes.text().toUtf8() != note)
+    if (real.notes.note().text().toUtf8() != note)
         qFatal("the loaded note differs");
     // Changed elsewhere while nothing is edited: read again into the text area as the
     // window does, against loading it.
@@ -516,7 +515,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
         real.journal.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
-    if (real.notes.text().toUtf8() != note)
+    if (real.notes.note().text().toUtf8() != note)
         qFatal("the note read again differs");
 
     QWidget floorHost;
@@ -666,19 +665,19 @@ void benchHistoryBox(const QString &folder, qsizetype megabytes)
     const QString size = QString::number(megabytes);
     print(qPrintable(QStringLiteral("history box, %1 MB version shown").arg(size)),
           waitUntil([&] { dialog.showVersions(entries, QDateTime::currentDateTimeUtc()); },
-                    [&] { return !view.intake().busy(); }));
+                    [&] { return !view.note().intake().busy(); }));
     dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0));
-    (void)waitUntil([] {}, [&] { return !view.intake().busy(); });
+    (void)waitUntil([] {}, [&] { return !view.note().intake().busy(); });
     dialog.list().setCurrentIndex(dialog.list().model()->index(0, 0));
     QElapsedTimer going;
     going.start();
     (void)waitUntil([] {}, [&] { return going.elapsed() > 100; });
     print(qPrintable(QStringLiteral("moved to another %1 MB mid-way").arg(size)),
           waitUntil([&] { dialog.list().setCurrentIndex(dialog.list().model()->index(1, 0)); },
-                    [&] { return !view.intake().busy(); }));
+                    [&] { return !view.note().intake().busy(); }));
     print(qPrintable(QStringLiteral("restore %1 MB").arg(size)),
           waitUntil([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }, {}); },
-                    [&] { return !dialog.isVisible() && !notes.intake().busy(); }));
+                    [&] { return !dialog.isVisible() && !notes.note().intake().busy(); }));
     if (notes.document()->characterCount() < megabytes * Megabyte / 2) // CR LF are one character
         qFatal("the version was not restored: %d characters", notes.document()->characterCount());
 }
@@ -716,7 +715,7 @@ void benchFind(const QString &folder)
     const double floorAbsent = bestOf([&] { sink = raw.indexOf(u"nowhere", 0, Qt::CaseInsensitive); });
     if (sink != -1)
         qFatal("a word that is nowhere was found");
-    NoteSearch search(real.notes, NoteSearch::Pace{});
+    NoteSearch search(real.notes.note(), real.notes, NoteSearch::Pace{});
     TextSearch::Found found;
     QObject::connect(&search, &NoteSearch::found, [&](const TextSearch::Found &what) { found = what; });
     const auto fromStart = [&] { real.notes.moveCursor(QTextCursor::Start); };

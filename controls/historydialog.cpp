@@ -4,7 +4,7 @@
 
 #include "controls/scaledlayout.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/textintake.h"
 #include "files/textdecoding.h"
 #include "files/trustedfolder.h"
 
@@ -138,27 +138,27 @@ void HistoryDialog::changeEvent(QEvent *event)
 
 void HistoryDialog::done(int result)
 {
-    m_view->intake().abandon();
-    m_view->setText(QString()); // a large version is not kept in memory for nothing
+    m_view->note().intake().abandon();
+    m_view->note().setText(QString()); // a large version is not kept in memory for nothing
     QDialog::done(result);
 }
 
 void HistoryDialog::showSelected()
 {
     // The version going in, if any, is no longer wanted: none waits for its end.
-    m_view->intake().abandon();
+    m_view->note().intake().abandon();
     const QString path = selectedPath();
     m_restore->setEnabled(!path.isEmpty());
     if (path.isEmpty()) {
-        m_view->setText(QString());
+        m_view->note().setText(QString());
         return;
     }
     // As the text area takes a large note: the file read and decoded on the intake's
     // thread, and put in between the box's events. One that cannot be read shows
     // nothing.
-    m_view->intake().start(
-        TextBox::Intake::Load,
-        [path](const TextBox::PieceTaker &take) {
+    m_view->note().intake().start(
+        NoteDocument::Intake::Load,
+        [path](const NoteDocument::PieceTaker &take) {
             QString problem;
             const std::optional<QByteArray> bytes = bytesOf(path, &problem);
             if (!bytes)

@@ -157,7 +157,7 @@ void SpellMarker::schedule()
     // and a cursor dropped while the document is emptied for a new text is one the
     // document goes on adjusting. The marks of a text replaced are hidden at once,
     // and go at the next check.
-    if (m_notes.loading())
+    if (m_notes.note().loading())
         m_stale = true;
     // A restart of a timer and nothing more: a load in pieces or a key costs no check.
     if (m_enabled)
@@ -172,7 +172,7 @@ void SpellMarker::start()
         setMarks({});
         return;
     }
-    if (m_notes.loading()) {
+    if (m_notes.note().loading()) {
         m_settle.start(); // a load in pieces: its text is checked once it is in
         return;
     }

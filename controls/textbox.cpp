@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/textbox.h"
 
-#include "controls/standins.h"
-#include "controls/textfeed.h"
-#include "controls/textintake.h"
+#include "document/standins.h"
+#include "document/textfeed.h"
+#include "document/textintake.h"
 #include "files/fileversion.h"
 #include "files/limitedread.h"
 #include "files/regularfile.h"
@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,32 +26,74 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <optional>
 
-namespace {
-
-// A CR at the end of `text` counts as a lone one.
-std::optional<QString> firstLineBreak(QStringView text)
+TextBox::TextBox(NoteDocument &note, QWidget *parent)
+    : QPlainTextEdit(parent), m_note(note), m_readsPastPermissions(RegularFile::readsPastPermissions())
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == u'\n')
-            return QStringLiteral("\n");
-        if (text[at] == u'\r')
-            return (at + 1 < text.size() && text[at + 1] == u'\n') ? QStringLiteral("\r\n") : QStringLiteral("\r");
-    }
-    return std::nullopt;
+    QTextDocument &document = note.textDocument();
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    setDocument(&document);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
+    connect(&note, &NoteDocument::intakeBegun, this, &TextBox::onIntakeBegun);
+    connect(&note, &NoteDocument::intakeEnded, this, &TextBox::onIntakeEnded);
+    connect(&note.intake(), &TextIntake::busyChanged, this, &TextBox::onIntakeBusy);
+    connect(&note.intake(), &TextIntake::progressChanged, this, &TextBox::setBusyWords);
 }
 
-} // namespace
-
-TextBox::TextBox(QWidget *parent)
-    : QPlainTextEdit(parent), m_readsPastPermissions(RegularFile::readsPastPermissions()),
-      m_intake(std::make_unique<TextIntake>(*this))
+// Its document a child made after the text area's own parts, so that it goes after
+// them.
+TextBox::TextBox(QWidget *parent) : TextBox(*new NoteDocument, parent)
 {
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
+    m_note.setParent(this);
 }
 
 TextBox::~TextBox() = default;
+
+void TextBox::onIntakeBegun(NoteDocument::Intake how)
+{
+    if (how != NoteDocument::Intake::Follow)
+        return;
+    const QTextCursor was = textCursor();
+    m_followed = {was.blockNumber(), was.positionInBlock(), verticalScrollBar()->value()};
+}
+
+void TextBox::onIntakeEnded(NoteDocument::Intake how, const QTextCursor &cursor)
+{
+    switch (how) {
+    case NoteDocument::Intake::Load:
+    case NoteDocument::Intake::PutBack: moveCursor(QTextCursor::Start); break;
+    case NoteDocument::Intake::Follow: {
+        const QTextDocument &document = *this->document();
+        const QTextBlock block = document.findBlockByNumber(std::min(m_followed.line, document.blockCount() - 1));
+        QTextCursor at(block);
+        at.setPosition(block.position() + std::min(m_followed.column, block.length() - 1));
+        setTextCursor(at);
+        verticalScrollBar()->setValue(m_followed.scrolled);
+        break;
+    }
+    case NoteDocument::Intake::Paste:
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        break;
+    case NoteDocument::Intake::AsEdit:
+    case NoteDocument::Intake::Replace: break;
+    }
+}
+
+// A text that takes a while to go in: meanwhile the text area takes no edits and
+// the pointer over it is busy.
+void TextBox::onIntakeBusy(bool busy)
+{
+    if (busy) {
+        m_wasReadOnly = isReadOnly();
+        m_cursorWas = viewport()->cursor();
+        setReadOnly(true);
+        viewport()->setCursor(Qt::BusyCursor);
+        return;
+    }
+    setReadOnly(m_wasReadOnly);
+    viewport()->setCursor(m_cursorWas);
+}
 
 void TextBox::keepCursorBlockLaidOut()
 {
@@ -73,210 +114,19 @@ void TextBox::keepCursorBlockLaidOut()
         block.layout()->setCacheEnabled(true);
 }
 
-QString TextBox::text() const
-{
-    QString text;
-    textInPieces([&text](QStringView piece) { text += piece; });
-    return text;
-}
-
-void TextBox::textInPieces(const PieceTaker &take, qsizetype pieceSize) const
-{
-    // The raw text keeps every character as typed (toPlainText() would turn
-    // no-break spaces into spaces); only the block separators need converting.
-    const QString raw = document()->toRawText();
-    const QStringView all(raw);
-    const qsizetype breakSize = m_lineBreak.size();
-    QString converted(std::min(pieceSize, all.size()) * breakSize + 1, Qt::Uninitialized);
-    for (qsizetype from = 0; from < all.size();) {
-        qsizetype to = std::min(all.size(), from + pieceSize);
-        if (to < all.size() && all[to - 1].isHighSurrogate())
-            ++to;
-        QStringView rest = all.sliced(from, to - from);
-        QChar *out = converted.data();
-        for (qsizetype at; (at = rest.indexOf(QChar::ParagraphSeparator)) >= 0; rest = rest.sliced(at + 1)) {
-            out = std::copy_n(rest.data(), at, out);
-            out = std::copy_n(m_lineBreak.constData(), breakSize, out);
-        }
-        out = std::copy_n(rest.data(), rest.size(), out);
-        const qsizetype size = out - converted.constData();
-        if (StandIns::anyStandIn(QStringView(converted.constData(), size)))
-            StandIns::restoreOriginals(converted.data(), size);
-        take(QStringView(converted.constData(), size));
-        from = to;
-    }
-}
-
-void TextBox::setText(const QString &text)
-{
-    setTextInPieces([&text](const PieceTaker &take) { take(text); });
-}
-
-void TextBox::setTextInPieces(const std::function<void(const PieceTaker &)> &give)
-{
-    beginIntake(Intake::Load);
-    beginSlice();
-    give([this](QStringView text) { takeIn(text); });
-    endSlice();
-    endIntake();
-}
-
-void TextBox::beginIntake(Intake how)
-{
-    m_intakeState.emplace();
-    IntakeState &state = *m_intakeState;
-    state.how = how;
-    QTextDocument &document = *this->document();
-    state.undoWasOn = document.isUndoRedoEnabled();
-    m_loading = how != Intake::Paste && how != Intake::Replace;
-    switch (how) {
-    case Intake::Follow: {
-        const QTextCursor was = textCursor();
-        state.line = was.blockNumber();
-        state.column = was.positionInBlock();
-        state.scrolled = verticalScrollBar()->value();
-        [[fallthrough]];
-    }
-    case Intake::Load: m_loadedStandIns = false; [[fallthrough]];
-    case Intake::PutBack:
-        // As setPlainText() does with a whole text: the document emptied and its undo
-        // history with it, the text put in as one change that undo cannot take back,
-        // the cursor at the start.
-        setPlainText(QString());
-        document.setUndoRedoEnabled(false);
-        state.cursor = QTextCursor(&document);
-        m_mayHoldStandIns = false;
-        break;
-    case Intake::AsEdit: m_loadedStandIns = false; [[fallthrough]];
-    case Intake::Replace:
-        state.cursor = QTextCursor(&document);
-        state.cursor.select(QTextCursor::Document);
-        break;
-    case Intake::Paste: state.cursor = textCursor(); break;
-    }
-}
-
-void TextBox::beginSlice()
-{
-    IntakeState &state = *m_intakeState;
-    // AsEdit, Paste and Replace are one edit however many slices they take.
-    if (state.how != Intake::Load && state.how != Intake::Follow && state.how != Intake::PutBack && state.started) {
-        state.cursor.joinPreviousEditBlock();
-        return;
-    }
-    state.started = true;
-    state.cursor.beginEditBlock();
-}
-
-void TextBox::endSlice()
-{
-    m_intakeState->cursor.endEditBlock();
-}
-
-void TextBox::putPiece(QString &piece)
-{
-    IntakeState &state = *m_intakeState;
-    if (state.how == Intake::Replace || state.how == Intake::PutBack) {
-        m_mayHoldStandIns |= StandIns::anyStandIn(piece);
-        state.cursor.insertText(piece);
-        return;
-    }
-    if (state.how != Intake::Paste && !state.lineBreak)
-        state.lineBreak = firstLineBreak(piece);
-    const bool heldStandIns = StandIns::putIn(piece);
-    if (state.how == Intake::Paste)
-        state.heldStandIns |= heldStandIns;
-    else
-        m_loadedStandIns |= heldStandIns;
-    m_mayHoldStandIns |= StandIns::anyStandIn(piece);
-    state.cursor.insertText(piece);
-}
-
-void TextBox::takeIn(QStringView text)
-{
-    // The editor takes CR LF, LF and a lone CR each as one line break, but only
-    // when CR and LF are put in together: a CR that ends what came so far waits
-    // until what follows shows whether LF does.
-    IntakeState &state = *m_intakeState;
-    for (qsizetype from = 0; from < text.size();) {
-        qsizetype to = std::min(text.size(), from + PieceSize);
-        if (to < text.size() && text[to - 1].isHighSurrogate())
-            ++to;
-        QString piece = state.heldCr ? QStringLiteral("\r") : QString();
-        piece += text.sliced(from, to - from);
-        state.heldCr = piece.endsWith(u'\r');
-        if (state.heldCr)
-            piece.chop(1);
-        if (!piece.isEmpty())
-            putPiece(piece);
-        from = to;
-    }
-}
-
-void TextBox::endIntake()
-{
-    IntakeState &state = *m_intakeState;
-    const auto ended = qScopeGuard([this] {
-        m_intakeState.reset();
-        m_loading = false;
-    });
-    // What is left to do goes in as a last slice: the held CR, or AsEdit's removal of
-    // the old text when the new one is empty.
-    if (state.heldCr
-        || ((state.how == Intake::AsEdit || state.how == Intake::Replace) && state.cursor.hasSelection())) {
-        beginSlice();
-        if (state.heldCr) {
-            QString cr = QStringLiteral("\r");
-            putPiece(cr);
-        } else {
-            state.cursor.removeSelectedText();
-        }
-        endSlice();
-    }
-    QTextDocument &document = *this->document();
-    switch (state.how) {
-    case Intake::Load:
-    case Intake::Follow: {
-        document.setUndoRedoEnabled(state.undoWasOn);
-        document.setModified(false);
-        m_lineBreak = state.lineBreak.value_or(QStringLiteral("\n"));
-        if (state.how == Intake::Load) {
-            moveCursor(QTextCursor::Start);
-            break;
-        }
-        const QTextBlock block = document.findBlockByNumber(std::min(state.line, document.blockCount() - 1));
-        QTextCursor cursor(block);
-        cursor.setPosition(block.position() + std::min(state.column, block.length() - 1));
-        setTextCursor(cursor);
-        verticalScrollBar()->setValue(state.scrolled);
-        break;
-    }
-    case Intake::AsEdit:
-        // CR LF, LF and a lone CR each break the line once, as in setText().
-        m_lineBreak = state.lineBreak.value_or(QStringLiteral("\n"));
-        document.setModified(false);
-        break;
-    case Intake::Replace: break;
-    case Intake::PutBack:
-        document.setUndoRedoEnabled(state.undoWasOn);
-        document.setModified(true);
-        moveCursor(QTextCursor::Start);
-        break;
-    case Intake::Paste:
-        setTextCursor(state.cursor);
-        ensureCursorVisible();
-        if (state.heldStandIns)
-            emit standInsPasted();
-        break;
-    }
-}
-
 void TextBox::undoEdit()
 {
     if (document()->isUndoAvailable())
         undo();
-    else if (m_earlierText)
-        std::exchange(m_earlierText, {})();
+    else
+        m_note.putBackEarlierText();
+}
+
+void TextBox::setCaret(const QTextCursor &cursor, bool inSight)
+{
+    setTextCursor(cursor);
+    if (inSight)
+        ensureCursorVisible();
 }
 
 void TextBox::setBusyWords(const QString &words)
@@ -292,8 +142,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // A notice shown over the text area goes at the next key, as the user goes on.
     if (QToolTip::isVisible())
         QToolTip::hideText();
-    if (event->key() == Qt::Key_Escape && m_intake->busy()) {
-        m_intake->stop();
+    if (event->key() == Qt::Key_Escape && m_note.intake().busy()) {
+        m_note.intake().stop();
         return;
     }
     // Shift+Enter would put in U+2028, which looks like a line break but is saved as
@@ -330,7 +180,7 @@ void TextBox::paintEvent(QPaintEvent *event)
     }
     if (!m_busyWords.isEmpty())
         paintBusyWords();
-    if (!m_mayHoldStandIns)
+    if (!m_note.mayHoldStandIns())
         return;
     // A stand-in has no glyph and no width of its own: a small mark under the line,
     // as a proofreader marks an insertion, shows where one is without covering the
@@ -396,7 +246,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
     // Qt's Undo knows only the document's history.
-    if (auto *undoEntry = menu->findChild<QAction *>(QStringLiteral("edit-undo")); undoEntry && m_earlierText) {
+    if (auto *undoEntry = menu->findChild<QAction *>(QStringLiteral("edit-undo"));
+        undoEntry && m_note.hasEarlierText()) {
         undoEntry->disconnect();
         undoEntry->setEnabled(!isReadOnly());
         connect(undoEntry, &QAction::triggered, this, &TextBox::undoEdit);
@@ -472,7 +323,7 @@ void TextBox::insertDroppedFiles(const QMimeData &source)
         files->emplace_back(path, std::move(file));
     }
     // Every file is read and checked before any of its text goes in: all or nothing.
-    const auto give = [files, room, tooLarge](const PieceTaker &take) {
+    const auto give = [files, room, tooLarge](const NoteDocument::PieceTaker &take) {
         std::vector<QByteArray> texts;
         qint64 left = room;
         for (const auto &[path, file] : *files) {
@@ -495,7 +346,7 @@ void TextBox::insertDroppedFiles(const QMimeData &source)
             bytes = QByteArray();
         }
     };
-    m_intake->start(Intake::Paste, give, total, [this](const QString &problem) {
+    m_note.intake().paste(textCursor(), give, total, [this](const QString &problem) {
         if (!problem.isEmpty())
             emit dropRefused(problem);
     });
@@ -520,21 +371,5 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 // it held, which the user is told of; a large one goes in in pieces.
 void TextBox::insertPasted(QString text)
 {
-    m_intake->start(Intake::Paste, std::move(text));
-}
-
-void TextBox::clearText()
-{
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.removeSelectedText();
-}
-
-void TextBox::replaceText(const QString &raw, const QString &lineBreak)
-{
-    m_mayHoldStandIns |= StandIns::anyStandIn(raw);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.insertText(raw);
-    m_lineBreak = lineBreak;
+    m_note.intake().paste(textCursor(), std::move(text));
 }

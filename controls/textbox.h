@@ -2,103 +2,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QStringView>
+#include "document/notedocument.h"
+#include "document/textcaret.h"
 
+#include <QCursor>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include <functional>
-#include <memory>
-#include <optional>
 
-class TextIntake;
-
-// The note's text area. text() gives the text back with its line breaks in the form
-// the text was last written with (CR LF, LF or CR: the first line break of the
-// written text decides; LF when it had none), so that a note keeps the line breaks
-// of its file while the editor itself works with plain line feeds. The characters
-// the editor would take for its own separators are held as stand-ins (see StandIns)
-// and given back as they were, so that every character of a note is kept.
-class TextBox : public QPlainTextEdit
+// The note's text area: a view of a NoteDocument, which holds the text. It takes
+// the keys, the pastes and the drops, paints where stand-ins are, and keeps its
+// cursor and scrolling through what the document does.
+class TextBox : public QPlainTextEdit, public TextCaret
 {
     Q_OBJECT
 public:
+    // A view of `note`, which outlives it.
+    explicit TextBox(NoteDocument &note, QWidget *parent = nullptr);
+    // A view of a document of its own.
     explicit TextBox(QWidget *parent = nullptr);
     ~TextBox() override;
 
-    QString text() const;
-    // Replaces the text and the undo history; the text's first line break sets the
-    // form text() gives line breaks in.
-    void setText(const QString &text);
-    // The same with the text handed over in pieces, so that a large note need never
-    // be whole in memory on its way in: `give` calls the function it is given once for
-    // each piece, in order. Pieces may end anywhere, even between CR and LF.
-    using PieceTaker = std::function<void(QStringView)>;
-    void setTextInPieces(const std::function<void(const PieceTaker &)> &give);
-    // Empties the text area in one edit, which undo takes back. Line breaks typed
-    // afterwards keep the form of the text that was there.
-    void clearText();
-    // Replaces the whole text in one edit, which undo takes back, with `raw` (line
-    // breaks as U+2029), whose line breaks go to a file as `lineBreak`.
-    void replaceText(const QString &raw, const QString &lineBreak);
+    NoteDocument &note() const { return m_note; }
+    // The document's undo, or else its earlier text put back.
+    void undoEdit();
+    QTextCursor caret() const override { return textCursor(); }
+    void setCaret(const QTextCursor &cursor, bool inSight) override;
+    void setTakesTyping(bool takes) override { setReadOnly(!takes); }
 
-    // The same text as text(), handed to `take` in pieces of at most about
-    // `pieceSize` characters (more only where line breaks grow), so that a large
-    // note can be written out without a converted copy of it all. A piece never
-    // ends inside a surrogate pair, so each can be encoded on its own.
-    static constexpr qsizetype PieceSize = qsizetype(64) * 1024;
-    // The most characters the text area holds (its positions are int), with room
-    // to spare for editing: a file that would take the text past it is refused.
-    static constexpr qint64 MaxCharacters = qint64(1) << 30;
     // The limit a paste or a drop of files is held to; tests lower it.
     qint64 maxCharacters() const { return m_maxCharacters; }
     void setMaxCharacters(qint64 characters) { m_maxCharacters = characters; }
-    void textInPieces(const PieceTaker &take, qsizetype pieceSize = PieceSize) const;
-
-    // A text put in piece by piece, the pieces perhaps coming between the window's
-    // events (TextIntake drives it): beginIntake(), then takeIn() with each piece,
-    // inside beginSlice() and endSlice() around any run of them, then endIntake().
-    //   Load    as setTextInPieces()
-    //   Follow  as Load, for a new version of the text shown: the cursor stays on its
-    //           line and column, and the view scrolled as far down as it was, as far
-    //           as the new text allows
-    //   AsEdit  the whole text replaced, as setText() reads it (its first line break
-    //           sets the form of line breaks), in one edit which undo takes back; the
-    //           text area is then unmodified, as after a load, and undo makes it
-    //           modified again
-    //   Paste   at the cursor, in place of the selection, in one edit, as a paste
-    //   Replace the whole text replaced in one edit by raw text (line breaks as
-    //           U+2029, stand-ins already in), as replaceText() does
-    //   PutBack the whole text and the undo history replaced by raw text, as a load
-    //           replaces them, the text area then modified: a text of the user's
-    //           brought back from disk
-    enum class Intake { Load, Follow, AsEdit, Paste, Replace, PutBack };
-    Q_ENUM(Intake)
-    void beginIntake(Intake how);
-    void beginSlice();
-    void takeIn(QStringView text);
-    void endSlice();
-    void endIntake();
-    // What undo does once the document's own history is spent: puts back a text kept
-    // elsewhere (on disk), once; setEarlierText({}) drops it.
-    void setEarlierText(std::function<void()> putBack) { m_earlierText = std::move(putBack); }
-    // The document's undo, or else the earlier text put back.
-    void undoEdit();
-    // Puts pieces in between the window's events.
-    TextIntake &intake() const { return *m_intake; }
     // Words painted in the text area's corner, over the text (what is going on while
     // the text comes in); empty, none.
     void setBusyWords(const QString &words);
     QString busyWords() const { return m_busyWords; }
-
-    QString lineBreak() const { return m_lineBreak; }
-    // How line breaks go to a file from now on, as replaceText() sets it.
-    void setLineBreak(const QString &lineBreak) { m_lineBreak = lineBreak; }
-    // Whether the text last written already held stand-ins, which text() gives back
-    // as the characters they stand in for.
-    bool loadedStandIns() const { return m_loadedStandIns; }
-    // Whether setTextInPieces() is putting a text in: a load, which is no edit.
-    bool loading() const { return m_loading; }
     // Actions the window adds to the text area's context menu, after Qt's own; a
     // null one stands for a separator.
     void setMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
@@ -119,9 +58,6 @@ signals:
     void zoomRequested(int steps);
     // Files dropped onto the text area that it could not put in as text, and why.
     void dropRefused(const QString &problem);
-    // Text pasted or dropped held one of the stand-ins, which a save writes as the
-    // character it stands in for.
-    void standInsPasted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -133,39 +69,29 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void onIntakeBegun(NoteDocument::Intake how);
+    void onIntakeEnded(NoteDocument::Intake how, const QTextCursor &cursor);
+    void onIntakeBusy(bool busy);
     void keepCursorBlockLaidOut();
     void insertDroppedFiles(const QMimeData &source);
     void insertPasted(QString text);
-    void putPiece(QString &piece);
     void paintBusyWords();
 
-    QString m_lineBreak = QStringLiteral("\n");
+    NoteDocument &m_note;
     int m_cachedBlockNumber = -1;
-    bool m_loadedStandIns = false;
-    bool m_loading = false;
-    bool m_mayHoldStandIns = false; // a stand-in was put in since the last setText()
     QList<QAction *> m_menuActions;
     MenuHook m_menuHook;
     PaintHook m_paintHook;
-    std::function<void()> m_earlierText;
     int m_wheelAngle = 0; // of a turn not yet a whole step
     bool m_readsPastPermissions;
-    qint64 m_maxCharacters = MaxCharacters;
-    struct IntakeState
+    qint64 m_maxCharacters = NoteDocument::MaxCharacters;
+    // Where the cursor and the scrolling were as a new version came in.
+    struct Followed
     {
-        // Declared, so that std::optional may make one before the class is complete
-        // (clang judges it not constructible otherwise).
-        IntakeState() { }
-        Intake how = Intake::Load;
-        QTextCursor cursor;
-        bool heldCr = false;  // a CR ended what came so far
-        bool started = false; // AsEdit and Paste: their edit has begun
-        std::optional<QString> lineBreak;
-        bool undoWasOn = true;
-        bool heldStandIns = false;              // Paste
-        int line = 0, column = 0, scrolled = 0; // Follow
+        int line = 0, column = 0, scrolled = 0;
     };
-    std::optional<IntakeState> m_intakeState;
+    Followed m_followed;
+    bool m_wasReadOnly = false;
+    QCursor m_cursorWas;
     QString m_busyWords;
-    std::unique_ptr<TextIntake> m_intake;
 };

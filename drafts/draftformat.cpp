@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "drafts/draftformat.h"
 
-#include "controls/standins.h"
+#include "document/standins.h"
 #include "drafts/wholecharacters.h"
 #include "files/contenthash.h"
 #include "files/regularfile.h"

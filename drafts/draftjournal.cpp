@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "drafts/draftjournal.h"
 
-#include "controls/textbox.h"
+#include "document/notedocument.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftstore.h"
 #include "drafts/draftwriter.h"
@@ -24,14 +24,13 @@ qsizetype textLength(const QTextDocument &document)
 
 } // namespace
 
-DraftJournal::DraftJournal(TextBox &noteEdit, std::function<DraftBase()> base, const QString &notesPath,
+DraftJournal::DraftJournal(NoteDocument &note, std::function<DraftBase()> base, const QString &notesPath,
                            const QString &draftPath, DraftWriter::Disk disk)
-    : m_noteEdit(noteEdit), m_base(std::move(base)), m_notesPath(notesPath), m_draftPath(draftPath),
-      m_disk(std::move(disk))
+    : m_note(note), m_base(std::move(base)), m_notesPath(notesPath), m_draftPath(draftPath), m_disk(std::move(disk))
 {
     if (m_draftPath.isEmpty())
         return;
-    connect(m_noteEdit.document(), &QTextDocument::contentsChange, this, &DraftJournal::onContentsChange);
+    connect(&m_note.textDocument(), &QTextDocument::contentsChange, this, &DraftJournal::onContentsChange);
 }
 
 DraftJournal::~DraftJournal()
@@ -73,10 +72,10 @@ void DraftJournal::restart()
     m_fileStarted = false;
     m_edited = false;
     m_pending->clear();
-    m_length = textLength(*m_noteEdit.document());
+    m_length = textLength(m_note.textDocument());
     // The file's bytes read back as the text only when the text does not start with
     // a byte-order mark, which reading a file drops, or a NUL.
-    const QChar first = m_noteEdit.document()->characterAt(0);
+    const QChar first = m_note.textDocument().characterAt(0);
     m_baseUsable = m_length >= WholeTextLimit && m_base().kind == FileVersion::Regular && !first.isNull()
                    && first != QChar::ByteOrderMark;
     if (m_writer)
@@ -127,10 +126,10 @@ void DraftJournal::onContentsChange(int position, int removed, int added)
     // A load is no edit: restart() follows it and bases the draft on the file, so
     // the loaded text need not be copied into a record (on a large note, the whole
     // note) only to be dropped.
-    if (!m_recording || m_noteEdit.loading())
+    if (!m_recording || m_note.loading())
         return;
     const qsizetype before = m_length;
-    m_length = textLength(*m_noteEdit.document());
+    m_length = textLength(m_note.textDocument());
     m_edited = true;
     if (!m_fileStarted) {
         startFile();
@@ -146,7 +145,7 @@ void DraftJournal::onContentsChange(int position, int removed, int added)
         handWholeText(); // the edit cannot be told exactly: write it all
         return;
     }
-    QTextCursor inserted(m_noteEdit.document());
+    QTextCursor inserted(&m_note.textDocument());
     inserted.setPosition(position);
     inserted.setPosition(position + int(come), QTextCursor::KeepAnchor);
     hand(DraftFormat::editRecord(position, gone, inserted.selectedText()), false);
@@ -154,7 +153,7 @@ void DraftJournal::onContentsChange(int position, int removed, int added)
 
 void DraftJournal::hand(const QByteArray &record, bool wholeText)
 {
-    if (m_pending->add(record, wholeText, QDateTime::currentMSecsSinceEpoch(), m_length, m_noteEdit.lineBreak()))
+    if (m_pending->add(record, wholeText, QDateTime::currentMSecsSinceEpoch(), m_length, m_note.lineBreak()))
         QMetaObject::invokeMethod(writer(), [writer = writer()] { writer->editsPending(); });
 }
 
@@ -162,7 +161,7 @@ void DraftJournal::handWholeText()
 {
     // Made a piece at a time: a copy of a large text on top of the record would double
     // what it takes.
-    const QTextDocument &document = *m_noteEdit.document();
+    const QTextDocument &document = m_note.textDocument();
     QByteArray record;
     DraftFormat::writeTextRecord(rawPiecesOf(document, DraftStore::Piece), document.characterCount() - 1,
                                  [&record](QByteArrayView bytes) { record += bytes; });

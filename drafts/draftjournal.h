@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class TextBox;
+class NoteDocument;
 
 // Keeps a draft of the text area's unsaved text on disk, up to date within a third
 // of a second of each edit, so that no way of ending the program loses more. The
@@ -37,8 +37,8 @@ public:
     // `base`: what the text is made over, asked when a draft starts.
     // `draftPath`: this window's own draft file; empty, no draft is kept.
     // `disk`: how the draft's thread reaches the disk.
-    DraftJournal(TextBox &noteEdit, std::function<DraftBase()> base, const QString &notesPath, const QString &draftPath,
-                 DraftWriter::Disk disk = DraftWriter::Disk::system());
+    DraftJournal(NoteDocument &note, std::function<DraftBase()> base, const QString &notesPath,
+                 const QString &draftPath, DraftWriter::Disk disk = DraftWriter::Disk::system());
     // Writes what is pending; removes the draft when nothing was edited since the
     // note was last loaded or saved. Waits for that at most CloseWait; a thread still
     // busy then is left to end by itself, with its writer and the edits it shares.
@@ -78,7 +78,7 @@ private:
     void handWholeText();
     DraftWriter *writer();
 
-    TextBox &m_noteEdit;
+    NoteDocument &m_note;
     const std::function<DraftBase()> m_base;
     const QString m_notesPath;
     const QString m_draftPath;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "drafts/draftrecovery.h"
 
-#include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/notedocument.h"
+#include "document/textintake.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftwriter.h"
 
@@ -35,9 +35,9 @@ void removeAll(const QList<DraftStore::Orphan> &orphans)
 
 } // namespace
 
-DraftRecovery::DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit,
+DraftRecovery::DraftRecovery(const DraftStore &store, DraftJournal &journal, NoteDocument &note,
                              RestoredOver restoredOver)
-    : m_store(store), m_journal(journal), m_noteEdit(noteEdit), m_restoredOver(std::move(restoredOver))
+    : m_store(store), m_journal(journal), m_note(note), m_restoredOver(std::move(restoredOver))
 {
 }
 
@@ -52,7 +52,7 @@ std::optional<DraftRecovery::Offer> DraftRecovery::findUnsaved() const
             for (const QString &name : orphan.draft->supersedes)
                 taken.insert(name);
 
-    const QString shown = m_noteEdit.document()->toRawText();
+    const QString shown = m_note.textDocument().toRawText();
     Offer offer;
     QList<DraftStore::Orphan> nothingUnsaved;
     for (DraftStore::Orphan &orphan : orphans) {
@@ -158,15 +158,15 @@ void DraftRecovery::restore(const Offer &offer)
     // it over (and names them as taken over) only once it is whole, and they go once
     // that draft is on disk.
     m_journal.hold();
-    m_noteEdit.intake().start(TextBox::Intake::Replace, std::move(raw),
-                              [this, lineBreak = newest.lineBreak, names, paths](const QString &) {
-                                  m_noteEdit.setLineBreak(lineBreak);
-                                  m_journal.setSupersedes(names);
-                                  m_journal.restartUnsaved();
-                                  m_journal.flush();
-                                  for (const QString &path : paths)
-                                      m_journal.removeOnceWritten(path);
-                              });
+    m_note.intake().start(NoteDocument::Intake::Replace, std::move(raw),
+                          [this, lineBreak = newest.lineBreak, names, paths](const QString &) {
+                              m_note.setLineBreak(lineBreak);
+                              m_journal.setSupersedes(names);
+                              m_journal.restartUnsaved();
+                              m_journal.flush();
+                              for (const QString &path : paths)
+                                  m_journal.removeOnceWritten(path);
+                          });
 }
 
 void DraftRecovery::discard(const Offer &offer)

@@ -12,7 +12,7 @@
 #include <optional>
 
 class DraftJournal;
-class TextBox;
+class NoteDocument;
 
 // Once the note is in the text area: the unsaved text earlier Quillets left, to
 // offer back. Only drafts whose Quillet has ended are looked at, so two Quillets on
@@ -28,7 +28,7 @@ public:
     // `restoredOver` is told what the restored text was made over, and the note it
     // belongs to, before the text goes in.
     using RestoredOver = std::function<void(const DraftFormat::MadeOver &, const QString &)>;
-    DraftRecovery(const DraftStore &store, DraftJournal &journal, TextBox &noteEdit, RestoredOver restoredOver);
+    DraftRecovery(const DraftStore &store, DraftJournal &journal, NoteDocument &note, RestoredOver restoredOver);
 
     struct Offer
     {
@@ -53,6 +53,6 @@ public:
 private:
     const DraftStore &m_store;
     DraftJournal &m_journal;
-    TextBox &m_noteEdit;
+    NoteDocument &m_note;
     const RestoredOver m_restoredOver;
 };

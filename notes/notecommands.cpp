@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notecommands.h"
 
-#include "controls/textbox.h"
+#include "document/notedocument.h"
 #include "files/apppath.h"
 #include "files/fileversion.h"
 #include "files/filewriteerror.h"
@@ -39,11 +39,11 @@ void refuseToReplaceWhatWasNotShown(const QString &path, const NoteFileState &fi
                                                                "so it is not replaced.")
                                        .arg(problem));
     }
-    if (version.size() > TextBox::MaxCharacters && fileState.changedSince(path))
+    if (version.size() > NoteDocument::MaxCharacters && fileState.changedSince(path))
         throw FileWriteError(path, QCoreApplication::translate("NoteCommands",
                                                                "The note in the file is too large to show, so it is "
                                                                "not replaced. %1")
-                                       .arg(LimitedRead::tooLarge(version.size(), TextBox::MaxCharacters)));
+                                       .arg(LimitedRead::tooLarge(version.size(), NoteDocument::MaxCharacters)));
 }
 
 // A link at the note's path is written through only when the note was loaded (or
@@ -75,9 +75,9 @@ QString changedOutsideQuestion(const QString &file)
 
 } // namespace
 
-NoteCommands::NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause,
+NoteCommands::NoteCommands(const AppPath &appPath, NoteDocument &note, NoteFileState &fileState, SavePause pause,
                            NoteHistory *history)
-    : m_appPath(appPath), m_noteEdit(noteEdit), m_fileState(fileState), m_pause(std::move(pause)), m_history(history)
+    : m_appPath(appPath), m_note(note), m_fileState(fileState), m_pause(std::move(pause)), m_history(history)
 {
 }
 
@@ -103,7 +103,7 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         ContentHash written = m_fileState.newHash();
         const TextFileWriter files;
         const std::unique_ptr<TextStream> stream = files.openTextFile(file, &written);
-        m_noteEdit.textInPieces([&stream](QStringView piece) { stream->write(piece); });
+        m_note.textInPieces([&stream](QStringView piece) { stream->write(piece); });
         // A large note takes a while to write: a version another program put in place
         // meanwhile is asked about as one put there before, and one that comes after
         // this last look is kept aside by the commit rather than lost.
@@ -128,7 +128,7 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
         if (m_history && !kept.isEmpty())
             m_history->keepFile(kept);
         m_fileState.saved(stream->written(), written.result());
-        m_noteEdit.document()->setModified(false); // the text is now what the file holds
+        m_note.textDocument().setModified(false); // the text is now what the file holds
     } catch (const FileWriteError &error) {
         return {SaveOutcome::Failed,
                 QCoreApplication::translate("NoteCommands", "The note was not saved.\n\nFile: %1\nReason: %2\n\n"
@@ -146,5 +146,5 @@ NoteCommands::SaveOutcome NoteCommands::save(OutsideChanges outsideChanges)
 
 void NoteCommands::clear()
 {
-    m_noteEdit.clearText();
+    m_note.clearText();
 }

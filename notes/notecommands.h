@@ -9,7 +9,7 @@
 class AppPath;
 class NoteFileState;
 class NoteHistory;
-class TextBox;
+class NoteDocument;
 
 // What "Save Changes" and "Clear All" do to the note.
 class NoteCommands
@@ -36,7 +36,7 @@ public:
     using SavePause = std::function<void(SavePoint)>;
 
     // `history`, when given, keeps each version a save replaces.
-    NoteCommands(const AppPath &appPath, TextBox &noteEdit, NoteFileState &fileState, SavePause pause = {},
+    NoteCommands(const AppPath &appPath, NoteDocument &note, NoteFileState &fileState, SavePause pause = {},
                  NoteHistory *history = nullptr);
 
     // Writes the whole note to the notes file beside the program, creating it when
@@ -58,7 +58,7 @@ public:
 
 private:
     const AppPath &m_appPath;
-    TextBox &m_noteEdit;
+    NoteDocument &m_note;
     NoteFileState &m_fileState;
     SavePause m_pause;
     NoteHistory *m_history;

@@ -4,14 +4,14 @@
 
 #include <QCoreApplication>
 
-#include "controls/documentview.h"
-#include "controls/textbox.h"
-#include "controls/textintake.h"
-#include "controls/viewframe.h"
+#include "conventions/viewdocument.h"
+#include "conventions/viewframe.h"
+#include "document/notedocument.h"
+#include "document/textintake.h"
 #include "files/apppath.h"
 #include "notes/notefilestate.h"
 
-NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+NoteLoader::NoteLoader(const QObject &window, const AppPath &appPath, ViewDocument &view, NoteDocument &notes,
                        NoteFileState &fileState)
     : m_window(window), m_appPath(appPath), m_view(view), m_notes(notes), m_fileState(fileState)
 {
@@ -25,7 +25,7 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url, const
 
     // Plain equality: the folder may hold any character, "#" and "[" included.
     if (url.toString() != m_appPath.notesPath())
-        return url.toString() == DocumentView::errorUrl();
+        return url.toString() == ViewDocument::errorUrl();
 
     m_fileState.loaded(m_view.completingFileVersion(), m_view.completingFileBytes());
     if (read)
@@ -38,9 +38,9 @@ bool NoteLoader::onDocumentComplete(ViewFrame *frame, const QVariant &url, const
     const QByteArray bytes = m_view.fileBytes();
     m_view.forgetDocument();
     m_notes.intake().start(
-        TextBox::Intake::Load,
-        [bytes](const TextBox::PieceTaker &take) {
-            DocumentView::renderTextFile(bytes, [&take](QStringView piece) { take(noteFromBody(piece.toString())); });
+        NoteDocument::Intake::Load,
+        [bytes](const NoteDocument::PieceTaker &take) {
+            ViewDocument::renderTextFile(bytes, [&take](QStringView piece) { take(noteFromBody(piece.toString())); });
         },
         bytes.size());
     return true;

@@ -9,9 +9,9 @@
 #include <optional>
 
 class AppPath;
-class DocumentView;
+class ViewDocument;
 class NoteFileState;
-class TextBox;
+class NoteDocument;
 class ViewFrame;
 
 // Puts the note into the text area when the view has finished loading the notes
@@ -21,7 +21,7 @@ class NoteLoader
 {
 public:
     // Remembers in `fileState` what the loaded file held.
-    NoteLoader(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+    NoteLoader(const QObject &window, const AppPath &appPath, ViewDocument &view, NoteDocument &notes,
                NoteFileState &fileState);
 
     // True when the view is done with the note: it is going into the text area (see
@@ -44,7 +44,7 @@ public:
 private:
     const QObject &m_window;
     const AppPath &m_appPath;
-    DocumentView &m_view;
-    TextBox &m_notes;
+    ViewDocument &m_view;
+    NoteDocument &m_notes;
     NoteFileState &m_fileState;
 };

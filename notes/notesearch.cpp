@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notesearch.h"
 
-#include "controls/standins.h"
-#include "controls/textbox.h"
+#include "document/notedocument.h"
+#include "document/standins.h"
+#include "document/textcaret.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,14 +21,14 @@ QString raw(QString text)
     return text;
 }
 
-qsizetype length(const TextBox &notes)
+qsizetype length(const NoteDocument &notes)
 {
-    return notes.document()->characterCount() - 1; // less the last line's end, which is no character
+    return notes.textDocument().characterCount() - 1; // less the last line's end, which is no character
 }
 
 } // namespace
 
-NoteSearch::NoteSearch(TextBox &notes, Pace pace) : m_notes(notes), m_pace(pace)
+NoteSearch::NoteSearch(NoteDocument &notes, TextCaret &caret, Pace pace) : m_notes(notes), m_caret(caret), m_pace(pace)
 {
     m_next.setSingleShot(true);
     m_workingTimer.setSingleShot(true);
@@ -35,7 +36,7 @@ NoteSearch::NoteSearch(TextBox &notes, Pace pace) : m_notes(notes), m_pace(pace)
     connect(&m_next, &QTimer::timeout, this, &NoteSearch::step);
     connect(&m_workingTimer, &QTimer::timeout, this, &NoteSearch::working);
     connect(&m_scan, &QFutureWatcher<Scanned>::finished, this, [this] { scanned(m_scan.result()); });
-    connect(m_notes.document(), &QTextDocument::contentsChanged, this, [this] {
+    connect(&m_notes.textDocument(), &QTextDocument::contentsChanged, this, [this] {
         ++m_edits;
         if (!busy()) { // no second copy of a large note kept past its use
             m_text.clear();
@@ -57,11 +58,11 @@ void NoteSearch::findNext(const QString &what, const TextSearch::Options &option
 void NoteSearch::replace(const QString &what, const QString &with, const TextSearch::Options &options)
 {
     cancel();
-    QTextCursor cursor = m_notes.textCursor();
+    QTextCursor cursor = m_caret.caret();
     const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (cursor.hasSelection() && cursor.selectedText().compare(raw(what), cs) == 0) {
         cursor.insertText(raw(with));
-        m_notes.setTextCursor(cursor);
+        m_caret.setCaret(cursor, false);
     }
     findNext(what, options);
 }
@@ -103,7 +104,7 @@ void NoteSearch::step()
         m_copyEdits = m_edits;
     }
     if (m_copied == 0 && length(m_notes) <= m_pace.wholeCopy) {
-        m_text = m_notes.document()->toRawText(); // five times as fast as in slices, and short
+        m_text = m_notes.textDocument().toRawText(); // five times as fast as in slices, and short
         m_copied = m_text.size();
     }
     if (m_copied < length(m_notes)) {
@@ -118,7 +119,7 @@ void NoteSearch::step()
 
 void NoteSearch::copySlice()
 {
-    QTextCursor slice(m_notes.document());
+    QTextCursor slice(&m_notes.textDocument());
     slice.setPosition(int(m_copied));
     slice.setPosition(int(std::min<qsizetype>(m_copied + m_pace.characters, length(m_notes))), QTextCursor::KeepAnchor);
     m_text += slice.selectedText();
@@ -127,7 +128,7 @@ void NoteSearch::copySlice()
 
 void NoteSearch::scan()
 {
-    const QTextCursor cursor = m_notes.textCursor();
+    const QTextCursor cursor = m_caret.caret();
     const qsizetype from = m_job.options.backwards ? cursor.selectionStart() : cursor.selectionEnd();
     const auto work = [text = m_text, job = m_job, from, edits = m_copyEdits] {
         Scanned result;
@@ -157,11 +158,10 @@ void NoteSearch::scanned(const Scanned &result)
     if (m_job.kind == Kind::Find) {
         const TextSearch::Found found = result.found;
         if (found.at >= 0) {
-            QTextCursor select(m_notes.document());
+            QTextCursor select(&m_notes.textDocument());
             select.setPosition(int(found.at));
             select.setPosition(int(found.at + m_job.what.size()), QTextCursor::KeepAnchor);
-            m_notes.setTextCursor(select);
-            m_notes.ensureCursorVisible();
+            m_caret.setCaret(select, true);
         }
         const bool backwards = m_job.options.backwards;
         finish();
@@ -175,14 +175,14 @@ void NoteSearch::scanned(const Scanned &result)
     }
     m_toReplace = result.all;
     m_replaced = 0;
-    m_cursorAfter = m_notes.textCursor().position();
-    m_notes.setReadOnly(true); // typing would land between replacements
+    m_cursorAfter = m_caret.caret().position();
+    m_caret.setTakesTyping(false); // typing would land between replacements
     replaceSlice();
 }
 
 void NoteSearch::replaceSlice()
 {
-    QTextCursor cursor(m_notes.document());
+    QTextCursor cursor(&m_notes.textDocument());
     if (m_replaced == 0)
         cursor.beginEditBlock();
     else
@@ -202,11 +202,10 @@ void NoteSearch::replaceSlice()
         m_next.start();
         return;
     }
-    m_notes.setReadOnly(false);
-    QTextCursor after(m_notes.document());
+    m_caret.setTakesTyping(true);
+    QTextCursor after(&m_notes.textDocument());
     after.setPosition(int(std::min<qsizetype>(m_cursorAfter, length(m_notes))));
-    m_notes.setTextCursor(after);
-    m_notes.ensureCursorVisible();
+    m_caret.setCaret(after, true);
     const qsizetype count = m_replaced;
     finish();
     emit replacedAll(count);
@@ -215,7 +214,7 @@ void NoteSearch::replaceSlice()
 void NoteSearch::stop()
 {
     if (replacing())
-        m_notes.setReadOnly(false);
+        m_caret.setTakesTyping(true);
     finish();
 }
 

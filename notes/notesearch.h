@@ -10,7 +10,8 @@
 #include <QString>
 #include <QTimer>
 
-class TextBox;
+class NoteDocument;
+class TextCaret;
 
 // Find and replace in the text area, without holding up the window on a note of any
 // size. A search runs over a copy of the text area's raw text, made in slices
@@ -37,7 +38,8 @@ public:
         int workingAfterMs = 100;
     };
 
-    NoteSearch(TextBox &notes, Pace pace);
+    // Searches `notes` from the cursor `caret` keeps, which shows what it finds.
+    NoteSearch(NoteDocument &notes, TextCaret &caret, Pace pace);
     ~NoteSearch() override;
 
     // From the selection's end (backwards: its start); the occurrence is selected.
@@ -84,7 +86,8 @@ private:
     void stop();
     void finish();
 
-    TextBox &m_notes;
+    NoteDocument &m_notes;
+    TextCaret &m_caret;
     const Pace m_pace;
     Job m_job;
     quint64 m_edits = 0;     // counts the text area's edits, so a copy knows it is stale

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notesession.h"
 
-#include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/notedocument.h"
+#include "document/textintake.h"
 #include "files/apppath.h"
 #include "files/pathtarget.h"
 
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-NoteSession::NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+NoteSession::NoteSession(const QObject &window, const AppPath &appPath, ViewDocument &view, NoteDocument &notes,
                          NoteCommands::SavePause savePause, int watchSettleMs, const QString &historyFolder)
     : m_notesPath(appPath.notesPath()), m_notes(notes),
       m_fileState(QRandomGenerator::system()->generate64(), m_notesPath), m_history(historyFolder, m_notesPath),
@@ -54,8 +54,8 @@ std::optional<QString> NoteSession::reload(Reload how, const BeforeReplacing &be
         m_read(m_fileState);
     const auto version = std::make_shared<const NoteWatch::Version>(std::move(*theirs));
     m_notes.intake().start(
-        how == Reload::Follow ? TextBox::Intake::Follow : TextBox::Intake::AsEdit,
-        [version](const TextBox::PieceTaker &take) { version->textInPieces(take); }, version->bytes.size());
+        how == Reload::Follow ? NoteDocument::Intake::Follow : NoteDocument::Intake::AsEdit,
+        [version](const NoteDocument::PieceTaker &take) { version->textInPieces(take); }, version->bytes.size());
     return std::nullopt;
 }
 

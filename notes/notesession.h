@@ -16,8 +16,8 @@
 #include <optional>
 
 class AppPath;
-class DocumentView;
-class TextBox;
+class ViewDocument;
+class NoteDocument;
 class ViewFrame;
 
 // The note file as this window knows it, and everything the window does with it:
@@ -27,7 +27,7 @@ class ViewFrame;
 class NoteSession
 {
 public:
-    NoteSession(const QObject &window, const AppPath &appPath, DocumentView &view, TextBox &notes,
+    NoteSession(const QObject &window, const AppPath &appPath, ViewDocument &view, NoteDocument &notes,
                 NoteCommands::SavePause savePause = {}, int watchSettleMs = NoteWatch::SettleMs,
                 const QString &historyFolder = QString());
 
@@ -85,7 +85,7 @@ public:
 
 private:
     const QString m_notesPath;
-    TextBox &m_notes;
+    NoteDocument &m_notes;
     NoteFileState m_fileState;
     NoteHistory m_history;
     NoteLoader m_loader;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "notes/notewatch.h"
 
-#include "controls/documentview.h"
-#include "controls/textbox.h"
+#include "conventions/viewdocument.h"
+#include "document/notedocument.h"
 #include "files/limitedread.h"
 #include "notes/notefilestate.h"
 #include "notes/noteloader.h"
@@ -97,7 +97,7 @@ std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &
 {
     Version read;
     const LimitedRead::Outcome outcome
-        = LimitedRead::readFile(path, TextBox::MaxCharacters, read.bytes, read.version, problem);
+        = LimitedRead::readFile(path, NoteDocument::MaxCharacters, read.bytes, read.version, problem);
     if (tooLarge)
         *tooLarge = outcome == LimitedRead::Outcome::TooLarge;
     if (outcome != LimitedRead::Outcome::Read)
@@ -116,7 +116,7 @@ std::optional<NoteWatch::Version> NoteWatch::read(const QString &path, QString &
 
 void NoteWatch::Version::textInPieces(const std::function<void(QStringView)> &take) const
 {
-    DocumentView::renderTextFile(bytes,
+    ViewDocument::renderTextFile(bytes,
                                  [&take](QStringView piece) { take(NoteLoader::noteFromBody(piece.toString())); });
 }
 

@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "controls/documentview.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/textintake.h"
 #include "testseams.h"
 
 #include <QSignalSpy>
@@ -26,7 +26,7 @@ struct LoadedWindow
     explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString(),
                           const std::function<void(TestSeams &)> &prepare = {})
         : window(made(folder, stateFolder, prepare)),
-          completions(&window.documentView(), &DocumentView::documentComplete)
+          completions(&window.documentView().document(), &ViewDocument::documentComplete)
     {
         window.show();
     }
@@ -42,8 +42,7 @@ struct LoadedWindow
     {
         // The start-up's own steps follow once the window is on screen, and a large
         // note goes on going in after the view is done.
-        return QTest::qWaitFor([this] {
-            return completions.count() >= 2 && window.shownOnScreen() && !window.noteEdit().intake().busy();
-        });
+        return QTest::qWaitFor(
+            [this] { return completions.count() >= 2 && window.shownOnScreen() && !window.note().intake().busy(); });
     }
 };

@@ -59,26 +59,26 @@ void TestClipboard::everyCharacterGoesThroughTheClipboard()
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
     TextBox &notes = loaded.window.noteEdit();
-    const QString saved = notes.text(); // what a save writes
+    const QString saved = notes.note().text(); // what a save writes
     QCOMPARE(saved.toUtf8(), note);
 
     // Copied out to another program.
     keys(notes, {Qt::Key_A, Qt::Key_C});
     QClipboard &clipboard = *QGuiApplication::clipboard();
-    QCOMPARE(clipboard.text(), QString(saved).replace(notes.lineBreak(), QStringLiteral("\n")));
+    QCOMPARE(clipboard.text(), QString(saved).replace(notes.note().lineBreak(), QStringLiteral("\n")));
     // A program that would rather take HTML is offered none that could hold the stand-ins.
     QVERIFY(!clipboard.mimeData()->hasHtml());
 
     // Cut, pasted back within the window, and saved.
     keys(notes, {Qt::Key_A, Qt::Key_X});
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
     keys(notes, {Qt::Key_V, Qt::Key_S});
     QCOMPARE(NoteFiles::read(notesPath), note);
 
     // Pasted in from another program, with the note's own line breaks.
     clipboard.setText(QString::fromUtf8(note));
     keys(notes, {Qt::Key_A, Qt::Key_Delete});
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
     keys(notes, {Qt::Key_V, Qt::Key_S});
     QCOMPARE(NoteFiles::read(notesPath), note);
     QCOMPARE(loaded.test.messages->errors, QStringList());

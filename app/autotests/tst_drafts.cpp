@@ -219,7 +219,7 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
         QTest::mouseClick(&first.window.clearButton(), Qt::LeftButton); // an edit like any other
         QTest::keyClick(&first.window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
         typeAt(first.window, QTextCursor::Start, "zero ");
-        QCOMPARE(first.window.noteEdit().text(), QStringLiteral("zero one\r\ntwo\r\nthree"));
+        QCOMPARE(first.window.note().text(), QStringLiteral("zero one\r\ntwo\r\nthree"));
         // Closed without a save and without a question.
         QCOMPARE(first.test.messages->questions, QStringList());
     }
@@ -235,7 +235,7 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
     QCOMPARE(second->test.messages->awayFromTheWindow, 0);
     const QString question = second->test.messages->questions[0];
     QVERIFY2(question.contains("not saved") && question.contains(notesPath()), qPrintable(question));
-    QCOMPARE(second->window.noteEdit().text(),
+    QCOMPARE(second->window.note().text(),
              restore ? QStringLiteral("zero one\r\ntwo\r\nthree") : QStringLiteral("one\r\ntwo\r\n"));
     QCOMPARE(NoteFiles::read(notesPath()), QByteArray("one\r\ntwo\r\n")); // restored, not saved
 
@@ -246,7 +246,7 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
         QCOMPARE(NoteFiles::read(notesPath()), QByteArray("zero one\r\ntwo\r\nthree"));
         // Undo takes back the restore itself.
         QTest::keyClick(&second->window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(second->window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\n"));
+        QCOMPARE(second->window.note().text(), QStringLiteral("one\r\ntwo\r\n"));
         QTest::keyClick(&second->window.noteEdit(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     }
     // The old draft is gone, unless the question went unanswered; a window keeps one
@@ -257,7 +257,7 @@ void TestDrafts::restoredOrDiscardedAtTheNextStart()
     QVERIFY(third.waitForNote());
     if (answer == RestoreAnswer::Unanswered) {
         QCOMPARE(third.test.messages->questions.size(), 1);
-        QCOMPARE(third.window.noteEdit().text(), QStringLiteral("zero one\r\ntwo\r\nthree"));
+        QCOMPARE(third.window.note().text(), QStringLiteral("zero one\r\ntwo\r\nthree"));
     } else {
         QCOMPARE(third.test.messages->questions, QStringList());
     }
@@ -340,10 +340,10 @@ void TestDrafts::largeNotesFirstEditsAreOnDiskBeforeItsCopy()
     const quint64 key = 0x5eed;
     const DraftBase base{std::nullopt, FileVersion::Regular, note.size(), *ContentHash::ofFile(notesPath(), key), key};
     TextBox notes;
-    notes.setText(QString::fromUtf8(note)); // a load: no edit
+    notes.note().setText(QString::fromUtf8(note)); // a load: no edit
     const QString own = QDir(stateFolder()).filePath("own.draft");
     auto journal = std::make_unique<DraftJournal>(
-        notes, [base] { return base; }, notesPath(), own, std::move(disk));
+        notes.note(), [base] { return base; }, notesPath(), own, std::move(disk));
     journal->restart();
     notes.moveCursor(QTextCursor::End);
     notes.insertPlainText(QStringLiteral("typed"));
@@ -405,14 +405,14 @@ void TestDrafts::twoWindowsKeepTheirOwnDrafts()
         LoadedWindow third(m_program->path(), stateFolder());
         QVERIFY(third.waitForNote());
         QCOMPARE(third.test.messages->questions.size(), 1);
-        QCOMPARE(third.window.noteEdit().text(), QStringLiteral("shared by the first"));
+        QCOMPARE(third.window.note().text(), QStringLiteral("shared by the first"));
         QTest::mouseClick(&third.window.saveButton(), Qt::LeftButton);
     }
     second.reset();
     LoadedWindow fourth(m_program->path(), stateFolder());
     QVERIFY(fourth.waitForNote());
     QCOMPARE(fourth.test.messages->questions.size(), 1);
-    QCOMPARE(fourth.window.noteEdit().text(), QStringLiteral("shared by the second"));
+    QCOMPARE(fourth.window.note().text(), QStringLiteral("shared by the second"));
 }
 
 void TestDrafts::draftThatCannotBeWrittenStopsNothing_data()
@@ -438,7 +438,7 @@ void TestDrafts::draftThatCannotBeWrittenStopsNothing()
     QVERIFY(loaded.waitForNote());
     typeAt(loaded.window, QTextCursor::End, typed);
     QTest::qWait(DraftJournal::FlushDelay * 2); // the batches the draft cannot take come and go
-    QCOMPARE(loaded.window.noteEdit().text(), "note" + typed);
+    QCOMPARE(loaded.window.note().text(), "note" + typed);
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QCOMPARE(NoteFiles::read(notesPath()), "note" + typed.toLatin1());
@@ -527,7 +527,8 @@ void TestDrafts::closingDoesNotWaitForADiskThatDoesNotAnswer()
     };
     TextBox notes;
     auto journal = std::make_unique<DraftJournal>(
-        notes, [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("hung.draft"), std::move(calls));
+        notes.note(), [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("hung.draft"),
+        std::move(calls));
     journal->restart();
     notes.insertPlainText("on disk");
     QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == "on disk");
@@ -586,7 +587,8 @@ void TestDrafts::eachBatchIsFlushedToTheDiskAfterItsMark()
     };
     TextBox notes;
     auto journal = std::make_unique<DraftJournal>(
-        notes, [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("own.draft"), std::move(calls));
+        notes.note(), [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("own.draft"),
+        std::move(calls));
     journal->restart();
     for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
         notes.insertPlainText(typed);
@@ -631,7 +633,7 @@ void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote()
 
     auto second = std::make_unique<LoadedWindow>(m_program->path(), stateFolder());
     QVERIFY(second->waitForNote());
-    QCOMPARE(second->window.noteEdit().text(), note + " unsaved");
+    QCOMPARE(second->window.note().text(), note + " unsaved");
     QTest::mouseClick(&second->window.saveButton(), Qt::LeftButton);
     const QStringList questions = second->test.messages->questions;
     QCOMPARE(questions.size(), changedWhileDown ? 2 : 1);
@@ -646,7 +648,7 @@ void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote()
     second.reset();
     LoadedWindow third(m_program->path(), stateFolder());
     QVERIFY(third.waitForNote());
-    QCOMPARE(third.window.noteEdit().text(), note + " unsaved!");
+    QCOMPARE(third.window.note().text(), note + " unsaved!");
     QTest::mouseClick(&third.window.saveButton(), Qt::LeftButton);
     QCOMPARE(third.test.messages->questions.size(), 2);
     QCOMPARE(NoteFiles::read(notesPath()), onDisk);
@@ -671,7 +673,7 @@ void TestDrafts::overlappingRunsAreOfferedTogetherOnce()
         QCOMPARE(third.test.messages->questions.size(), 1);
         QVERIFY2(third.test.messages->questions[0].contains("2 windows"),
                  qPrintable(third.test.messages->questions[0]));
-        const QStringList lines = third.window.noteEdit().text().split('\n');
+        const QStringList lines = third.window.note().text().split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("shared by the second"));
         QVERIFY2(lines[1].contains("another window"), qPrintable(lines[1]));
@@ -711,7 +713,7 @@ void TestDrafts::supersededDraftsGoWithTheirSuccessor()
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.test.messages->questions.size(), 1);
     QVERIFY2(!loaded.test.messages->questions[0].contains("windows"), qPrintable(loaded.test.messages->questions[0]));
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("the third's text"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("the third's text"));
     // Only this window's own draft is left, naming all three as taken over.
     QTRY_COMPARE(drafts().size(), 1);
     const std::optional<DraftFormat::Draft> own = onlyDraftIn(stateFolder());
@@ -743,7 +745,7 @@ void TestDrafts::draftOfAnotherUserIsNeverOffered()
     LoadedWindow loaded(m_program->path(), stateFolder());
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.test.messages->questions.size(), 1);
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("my text"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("my text"));
     QCOMPARE(NoteFiles::read(planted), theirs.file);
 }
 
@@ -771,7 +773,7 @@ void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce()
         QVERIFY(NoteFiles::write(notesPath(), "theirs"));
         first.test.messages->replace = UserMessages::ReplaceAnswer::LoadTheirs;
         QTest::keyClick(&first.window.noteEdit(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(first.window.noteEdit().text(), QStringLiteral("theirs"));
+        QCOMPARE(first.window.note().text(), QStringLiteral("theirs"));
         if (killed == "edited") {
             typeAt(first.window, QTextCursor::End, " edited");
             QTRY_COMPARE(draftsHolding(stateFolder(), QStringLiteral("theirs edited")), 1);
@@ -792,7 +794,7 @@ void TestDrafts::textSetAsideByLoadTheirsIsOfferedOnce()
         // Said as what it is: one window's text, set aside by Load Theirs.
         const QString question = second.test.messages->questions[0];
         QVERIFY2(question.contains("Load Theirs") && !question.contains("windows"), qPrintable(question));
-        const QString restored = second.window.noteEdit().text();
+        const QString restored = second.window.note().text();
         if (killed == "edited") {
             const QStringList lines = restored.split('\n');
             QCOMPARE(lines.size(), 3);
@@ -885,13 +887,13 @@ void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
         FileSizeLimit limit(4096);
         LoadedWindow second(m_program->path(), stateFolder());
         QVERIFY(second.waitForNote());
-        QCOMPARE(second.window.noteEdit().text(), "note" + typed);
+        QCOMPARE(second.window.note().text(), "note" + typed);
         QTest::qWait(DraftJournal::FlushDelay * 2);
     }
     LoadedWindow third(m_program->path(), stateFolder());
     QVERIFY(third.waitForNote());
     QCOMPARE(third.test.messages->questions.size(), 1);
-    QCOMPARE(third.window.noteEdit().text(), "note" + typed);
+    QCOMPARE(third.window.note().text(), "note" + typed);
 }
 
 void TestDrafts::headerKeepsAnyPath_data()
@@ -978,7 +980,7 @@ void TestDrafts::rawTextIsTheEditors()
     // Every character the editor takes as a line break, and some it does not.
     const QString text = QStringLiteral("a\r\nb\rc\nd\u2029e\uFDD0f\uFDD1g\u2028h\u00A0i\r\r\n\n\t\U0001F36E");
     TextBox box;
-    box.setText(text);
+    box.note().setText(text);
     QCOMPARE(DraftFormat::rawFromPlainText(text), box.document()->toRawText());
 }
 

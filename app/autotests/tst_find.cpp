@@ -65,7 +65,7 @@ void TestFind::init()
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->noteEdit().setText(QStringLiteral("one apple\ntwo apples\nthree pears"));
+    m_window->note().setText(QStringLiteral("one apple\ntwo apples\nthree pears"));
 }
 
 void TestFind::findSelectsAndSaysWhatItFound()
@@ -123,17 +123,17 @@ void TestFind::replaceAllIsOneEdit()
             replaceAll = button;
     QVERIFY(replaceAll && replaceAll->isVisible());
     QTest::mouseClick(replaceAll, Qt::LeftButton);
-    QCOMPARE(notes.text(), QStringLiteral("one fig\ntwo figs\nthree pears"));
+    QCOMPARE(notes.note().text(), QStringLiteral("one fig\ntwo figs\nthree pears"));
     QCOMPARE(message(), QStringLiteral("Replaced 2 occurrence(s)."));
     // Unsaved like any edit; one undo takes it all back.
     QVERIFY(notes.document()->isModified());
     notes.undo();
-    QCOMPARE(notes.text(), QStringLiteral("one apple\ntwo apples\nthree pears"));
+    QCOMPARE(notes.note().text(), QStringLiteral("one apple\ntwo apples\nthree pears"));
     // The search sees the text as it is after the edit.
     notes.moveCursor(QTextCursor::End);
     notes.insertPlainText(QStringLiteral(" apple"));
     QTest::mouseClick(replaceAll, Qt::LeftButton);
-    QCOMPARE(notes.text(), QStringLiteral("one fig\ntwo figs\nthree pears fig"));
+    QCOMPARE(notes.note().text(), QStringLiteral("one fig\ntwo figs\nthree pears fig"));
 }
 
 void TestFind::escapeStopsALongSearch()
@@ -145,7 +145,7 @@ void TestFind::escapeStopsALongSearch()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     TextBox &notes = m_window->noteEdit();
-    notes.setText(QStringLiteral("apple ").repeated(20000));
+    notes.note().setText(QStringLiteral("apple ").repeated(20000));
     FindDialog &box = m_window->findDialog();
     QTest::keyClick(&notes, Qt::Key_H, Qt::ControlModifier);
     QTRY_VERIFY(box.isVisible());
@@ -162,11 +162,11 @@ void TestFind::escapeStopsALongSearch()
     QVERIFY2(message().startsWith("Stopped after replacing") || message() == "Search stopped.", qPrintable(message()));
     QCOMPARE(notes.viewport()->cursor().shape(), Qt::IBeamCursor);
     QVERIFY(!notes.isReadOnly());
-    const QString stopped = notes.text();
+    const QString stopped = notes.note().text();
     QVERIFY(stopped.contains(QLatin1String("apple")));
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    QCOMPARE(notes.text(), stopped);
+    QCOMPARE(notes.note().text(), stopped);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!box.isVisible());
 

@@ -3,9 +3,9 @@
 #include "controls/commandbutton.h"
 #include "controls/historydialog.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
 #include "controls/toolkittimer.h"
+#include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "history/notehistory.h"
 #include "loadedwindow.h"
@@ -115,8 +115,8 @@ struct LargeVersions
             return false;
         // A text of more than a few lines in pieces, one piece a slice: the box's events
         // come between them.
-        loaded.window.historyDialog().view().intake().setPace({1024, 0});
-        loaded.window.noteEdit().intake().setPace({1024, 0});
+        loaded.window.historyDialog().view().note().intake().setPace({1024, 0});
+        loaded.window.note().intake().setPace({1024, 0});
         loaded.window.historyAction().trigger();
         return loaded.window.historyDialog().isVisible();
     }
@@ -132,13 +132,14 @@ void TestHistory::aLargeVersionIsShownInPieces()
     TextBox &view = box.view();
     QCOMPARE(box.selectedPath(), versions.paths[0]);
     // The first piece at once, the rest still to come.
-    QVERIFY(view.intake().busy());
-    QVERIFY(!view.text().isEmpty());
-    QVERIFY(QString(versions.newest).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).startsWith(view.text()));
-    QVERIFY(view.text().size() < versions.newest.size());
+    QVERIFY(view.note().intake().busy());
+    QVERIFY(!view.note().text().isEmpty());
+    QVERIFY(
+        QString(versions.newest).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).startsWith(view.note().text()));
+    QVERIFY(view.note().text().size() < versions.newest.size());
     QCOMPARE(view.viewport()->cursor().shape(), Qt::BusyCursor);
-    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
-    QCOMPARE(view.text(), versions.newest);
+    QVERIFY(QTest::qWaitFor([&] { return !view.note().intake().busy(); }));
+    QCOMPARE(view.note().text(), versions.newest);
     QVERIFY(view.isReadOnly());
     QCOMPARE(view.viewport()->cursor().shape(), Qt::IBeamCursor);
 }
@@ -149,19 +150,19 @@ void TestHistory::movingTheSelectionLeavesTheVersionGoingIn()
     QVERIFY(versions.make());
     HistoryDialog &box = versions.loaded.window.historyDialog();
     TextBox &view = box.view();
-    QVERIFY(view.intake().busy());
-    qsizetype put = view.text().size();
+    QVERIFY(view.note().intake().busy());
+    qsizetype put = view.note().text().size();
     connect(view.document(), &QTextDocument::contentsChange, this, [&put](int, int, int added) { put += added; });
     QTest::keyClick(&box.list(), Qt::Key_Down);
     QCOMPARE(box.selectedPath(), versions.paths[1]);
-    QVERIFY(view.intake().busy());
-    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
-    QCOMPARE(view.text(), versions.older);
+    QVERIFY(view.note().intake().busy());
+    QVERIFY(QTest::qWaitFor([&] { return !view.note().intake().busy(); }));
+    QCOMPARE(view.note().text(), versions.older);
     // The newest was left where it stood, not read to its end first.
     QVERIFY2(put < versions.newest.size() / 2 + versions.older.size(), QByteArray::number(put).constData());
     QTest::keyClick(&box.list(), Qt::Key_Up);
-    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
-    QCOMPARE(view.text(), versions.newest);
+    QVERIFY(QTest::qWaitFor([&] { return !view.note().intake().busy(); }));
+    QCOMPARE(view.note().text(), versions.newest);
 }
 
 void TestHistory::closingTheBoxStopsTheVersionGoingIn_data()
@@ -178,19 +179,19 @@ void TestHistory::closingTheBoxStopsTheVersionGoingIn()
     QVERIFY(versions.make());
     HistoryDialog &box = versions.loaded.window.historyDialog();
     TextBox &view = box.view();
-    QVERIFY(view.intake().busy());
+    QVERIFY(view.note().intake().busy());
     if (byEscape)
         QTest::keyClick(&box.list(), Qt::Key_Escape);
     else
         QTest::mouseClick(&box.closeButton(), Qt::LeftButton);
     QVERIFY(!box.isVisible());
-    QVERIFY(!view.intake().busy());
-    QCOMPARE(view.text(), QString());
-    QCOMPARE(versions.loaded.window.noteEdit().text(), QStringLiteral("the note\n"));
+    QVERIFY(!view.note().intake().busy());
+    QCOMPARE(view.note().text(), QString());
+    QCOMPARE(versions.loaded.window.note().text(), QStringLiteral("the note\n"));
     // Opened again, the newest comes in whole.
     versions.loaded.window.historyAction().trigger();
-    QVERIFY(QTest::qWaitFor([&] { return !view.intake().busy(); }));
-    QCOMPARE(view.text(), versions.newest);
+    QVERIFY(QTest::qWaitFor([&] { return !view.note().intake().busy(); }));
+    QCOMPARE(view.note().text(), versions.newest);
 }
 
 void TestHistory::aLargeVersionIsRestoredWholeOneUndoAway()
@@ -203,15 +204,15 @@ void TestHistory::aLargeVersionIsRestoredWholeOneUndoAway()
     QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
     // In pieces, the text area taking no edits meanwhile.
-    QVERIFY(notes.intake().busy());
+    QVERIFY(notes.note().intake().busy());
     QVERIFY(notes.isReadOnly());
-    QVERIFY(QTest::qWaitFor([&] { return !notes.intake().busy(); }));
-    QCOMPARE(notes.text(), versions.older);
+    QVERIFY(QTest::qWaitFor([&] { return !notes.note().intake().busy(); }));
+    QCOMPARE(notes.note().text(), versions.older);
     QVERIFY(!notes.isReadOnly());
     QVERIFY(notes.document()->isModified());
     QCOMPARE(versions.loaded.test.messages->errors, QStringList());
     notes.undo();
-    QCOMPARE(notes.text(), QStringLiteral("the note\n"));
+    QCOMPARE(notes.note().text(), QStringLiteral("the note\n"));
 }
 
 // Restore pressed while a large note is still going in at start-up: the load goes on
@@ -225,20 +226,21 @@ void TestHistory::aRestoreWaitsForTheNoteStillLoading()
     const QString at = NoteHistory(historyRoot(loaded), notesPath(folder)).folder();
     QVERIFY(QDir().mkpath(at) && NoteFiles::write(at + QStringLiteral("/20261224-120000-000.txt"), "a version\n"));
     TextBox &notes = loaded.window.noteEdit();
-    notes.intake().setPace({0, 0}); // before the view completes
-    QVERIFY(QTest::qWaitFor([&] { return loaded.completions.count() >= 2 && notes.intake().busy(); }));
+    notes.note().intake().setPace({0, 0}); // before the view completes
+    QVERIFY(QTest::qWaitFor([&] { return loaded.completions.count() >= 2 && notes.note().intake().busy(); }));
     loaded.window.historyAction().trigger();
     HistoryDialog &box = loaded.window.historyDialog();
     QVERIFY(box.isVisible());
     QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
     // The version read and the box closed, the note is still going in.
-    QVERIFY(notes.intake().busy());
-    QVERIFY(!notes.text().endsWith(QStringLiteral("LASTWORD")));
-    QVERIFY(QTest::qWaitFor([&] { return !notes.intake().busy() && notes.text() == QStringLiteral("a version\n"); }));
+    QVERIFY(notes.note().intake().busy());
+    QVERIFY(!notes.note().text().endsWith(QStringLiteral("LASTWORD")));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !notes.note().intake().busy() && notes.note().text() == QStringLiteral("a version\n"); }));
     QVERIFY(notes.document()->isModified());
     notes.undo();
-    QCOMPARE(notes.text(), QString::fromUtf8(note));
+    QCOMPARE(notes.note().text(), QString::fromUtf8(note));
 }
 
 void TestHistory::aVersionThatCannotBeReadIsNotRestored_data()
@@ -269,7 +271,7 @@ void TestHistory::aVersionThatCannotBeReadIsNotRestored()
     QVERIFY(box.isVisible());
     QVERIFY(box.restoreButton().isEnabled());
     TextBox &notes = versions.loaded.window.noteEdit();
-    QCOMPARE(notes.text(), QStringLiteral("the note\n"));
+    QCOMPARE(notes.note().text(), QStringLiteral("the note\n"));
     QVERIFY(!notes.document()->isModified());
 }
 
@@ -283,10 +285,10 @@ void TestHistory::eachEarlierTextRestoredOneUndoAway()
     struct stat original = {};
     QCOMPARE(::stat(QFile::encodeName(notesPath(folder)).constData(), &original), 0);
     TextBox &notes = loaded.window.noteEdit();
-    QStringList texts{notes.text()};
+    QStringList texts{notes.note().text()};
     for (const QString &more : {QStringLiteral(" one"), QStringLiteral(" two"), QStringLiteral(" three")}) {
         typeAtEnd(loaded.window, more);
-        texts.prepend(notes.text());
+        texts.prepend(notes.note().text());
         save(loaded);
     }
     QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
@@ -309,14 +311,14 @@ void TestHistory::eachEarlierTextRestoredOneUndoAway()
         QCOMPARE(list.rowCount(), 4);
         QCOMPARE(list.index(row, 2).data().toString(), texts[row].section(u'\n', 0, 0).section(u'\r', 0, 0));
         box.list().setCurrentIndex(list.index(row, 0));
-        QCOMPARE(box.view().text(), texts[row]);
+        QCOMPARE(box.view().note().text(), texts[row]);
         QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !box.isVisible(); }));
-        QCOMPARE(notes.text(), texts[row]);
+        QCOMPARE(notes.note().text(), texts[row]);
         QVERIFY(notes.document()->isModified()); // unsaved until saved
         QCOMPARE(NoteFiles::read(notesPath(folder)), QByteArray());
         notes.undo();
-        QCOMPARE(notes.text(), QString());
+        QCOMPARE(notes.note().text(), QString());
     }
 }
 
@@ -350,14 +352,14 @@ void TestHistory::aRestoredVersionIsKeptInTheDraft()
         const QString at = NoteHistory(historyRoot(loaded), notesPath(folder)).folder();
         QVERIFY(QDir().mkpath(at));
         QVERIFY(NoteFiles::write(at + QStringLiteral("/20261224-120000-000.txt"), one));
-        loaded.window.noteEdit().intake().setPace({1024, 0});
+        loaded.window.note().intake().setPace({1024, 0});
         loaded.window.historyAction().trigger();
         HistoryDialog &box = loaded.window.historyDialog();
         box.list().setCurrentIndex(box.list().model()->index(0, 0));
         QTest::mouseClick(&box.restoreButton(), Qt::LeftButton);
         TextBox &notes = loaded.window.noteEdit();
-        QVERIFY(QTest::qWaitFor([&] { return !box.isVisible() && !notes.intake().busy(); }));
-        QCOMPARE(notes.text(), expected);
+        QVERIFY(QTest::qWaitFor([&] { return !box.isVisible() && !notes.note().intake().busy(); }));
+        QCOMPARE(notes.note().text(), expected);
         if (then.startsWith("edited")) {
             typeAtEnd(loaded.window, QStringLiteral("and an edit"));
             expected += QStringLiteral("and an edit");
@@ -387,7 +389,7 @@ void TestHistory::aRestoredVersionIsKeptInTheDraft()
     LoadedWindow next(folder.path(), drafts.path());
     QVERIFY(next.waitForNote());
     QCOMPARE(next.test.messages->questions.size(), 1);
-    QCOMPARE(next.window.noteEdit().text(), expected);
+    QCOMPARE(next.window.note().text(), expected);
 }
 
 void TestHistory::anUnchangedSaveKeepsNothing()
@@ -506,7 +508,7 @@ void TestHistory::theBoxByKeyClosedByEscapeAndNamed()
     HistoryDialog &box = loaded.window.historyDialog();
     QVERIFY(QTest::qWaitFor([&] { return box.isVisible(); }));
     QCOMPARE(box.list().model()->rowCount(), 1);
-    QCOMPARE(box.view().text(), QStringLiteral("the note\n"));
+    QCOMPARE(box.view().note().text(), QStringLiteral("the note\n"));
     QVERIFY(box.view().isReadOnly());
     for (QWidget *control : box.findChildren<QWidget *>()) {
         const bool interactive = qobject_cast<QAbstractButton *>(control) || qobject_cast<QTreeView *>(control)
@@ -516,7 +518,7 @@ void TestHistory::theBoxByKeyClosedByEscapeAndNamed()
     }
     QTest::keyClick(&box.list(), Qt::Key_Escape);
     QVERIFY(!box.isVisible());
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("the note\nmore"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("the note\nmore"));
 }
 
 QTEST_MAIN(TestHistory)

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/leavingversions.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "document/textintake.h"
 #include "history/notehistory.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
@@ -160,9 +160,9 @@ void TestKeptVersions::replacedBeforeTheWatchStarts()
     if (restoreQuestion) {
         m_window->test.messages->whileAskingRestore = replace;
     } else {
-        notes().intake().setPace({0, 0}); // before the view completes
+        notes().note().intake().setPace({0, 0}); // before the view completes
         connect(notes().document(), &QTextDocument::contentsChanged, this, [&] {
-            if (notes().intake().busy())
+            if (notes().note().intake().busy())
                 replace();
         });
     }
@@ -172,9 +172,9 @@ void TestKeptVersions::replacedBeforeTheWatchStarts()
     // byte for byte, once the window sees it gone.
     QTRY_COMPARE(kept(), QList<QByteArray>{note});
     if (restoreQuestion) { // the restored text stays, and the window says the note changed
-        QVERIFY(notes().text().startsWith(u"typed "));
+        QVERIFY(notes().note().text().startsWith(u"typed "));
     } else { // the unedited text follows the new version
-        QTRY_COMPARE(notes().text().toUtf8(), Theirs);
+        QTRY_COMPARE(notes().note().text().toUtf8(), Theirs);
     }
     QCOMPARE(m_window->test.messages->errors, QStringList());
 }
@@ -183,18 +183,18 @@ void TestKeptVersions::replacedWhileFollowedInPieces()
 {
     m_window = std::make_unique<LoadedWindow>(m_folder->path());
     QVERIFY(m_window->waitForNote());
-    notes().intake().setPace({0, 0});
+    notes().note().intake().setPace({0, 0});
     const QByteArray second = NoteFiles::ordinaryLines(4 * 64 * 1024, "\n") + "SECOND";
     const QByteArray third = "third\n";
     bool replaced = false;
     connect(notes().document(), &QTextDocument::contentsChanged, this, [&] {
-        if (!replaced && notes().intake().busy())
+        if (!replaced && notes().note().intake().busy())
             replaced = NoteFiles::replaceByRename(notesPath(), third);
     });
     QVERIFY(NoteFiles::replaceByRename(notesPath(), second));
     // The second goes in in pieces; the third takes its place meanwhile, and is followed.
     QTRY_VERIFY(replaced);
-    QTRY_COMPARE(notes().text().toUtf8(), third);
+    QTRY_COMPARE(notes().note().text().toUtf8(), third);
     QTRY_COMPARE(kept().size(), 2);
     QList<QByteArray> versions = kept();
     std::sort(versions.begin(), versions.end());

@@ -143,7 +143,7 @@ void TestKeys::ctrlQClosesAsTheCloseBoxDoes()
     LoadedWindow next(folder.path(), state.filePath("quillet"));
     QVERIFY(next.waitForNote());
     QCOMPARE(next.test.messages->questions.size(), 1);
-    QCOMPARE(next.window.noteEdit().text(), QStringLiteral("unsaved kept\n"));
+    QCOMPARE(next.window.note().text(), QStringLiteral("unsaved kept\n"));
 }
 
 QTEST_MAIN(TestKeys)

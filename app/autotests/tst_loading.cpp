@@ -5,7 +5,7 @@
 #include "controls/documentview.h"
 #include "controls/textbox.h"
 #include "controls/toolkitfont.h"
-#include "controls/viewframe.h"
+#include "conventions/viewframe.h"
 #include "files/textdecoding.h"
 #include "files/toolkiterror.h"
 #include "loadedwindow.h"
@@ -100,7 +100,7 @@ void TestLoading::loadsTheNote()
     QVERIFY(loaded.waitForNote());
     TextBox &notes = loaded.window.noteEdit();
     QCOMPARE(notes.blockCount(), shown.count(u'\n') + 1);
-    QCOMPARE(notes.text(), QString(shown).replace(u'\n', lineBreak));
+    QCOMPARE(notes.note().text(), QString(shown).replace(u'\n', lineBreak));
     QCOMPARE(loaded.test.messages->errors, QStringList());
 }
 
@@ -109,8 +109,8 @@ void TestLoading::missingNoteLeavesTheAreaEmpty()
     QTemporaryDir folder;
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.completions[1][1].value<QVariant>().toString(), DocumentView::errorUrl());
-    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.completions[1][1].value<QVariant>().toString(), ViewDocument::errorUrl());
+    QCOMPARE(loaded.window.note().text(), QString());
     QCOMPARE(loaded.test.messages->errors, QStringList());
     QVERIFY(loaded.test.exits->isEmpty());
 }
@@ -140,7 +140,7 @@ void TestLoading::unreadableNoteIsReported()
     ActingAsNobody nobody;
     LoadedWindow loaded(folder.path());
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.window.note().text(), QString());
     QCOMPARE(loaded.test.messages->errors.size(), 1);
     const QString message = loaded.test.messages->errors.first();
     QVERIFY2(message.contains("could not be read") && message.contains(notesPath), qPrintable(message));
@@ -167,9 +167,9 @@ void TestLoading::textTypedBeforeTheLoadIsReplaced()
 
     LoadedWindow loaded(folder.path());
     QTest::keyClicks(&loaded.window.noteEdit(), "typed early");
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed early"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("typed early"));
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("from the file"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("from the file"));
 }
 
 void TestLoading::otherCompletionsAreIgnored()
@@ -183,11 +183,11 @@ void TestLoading::otherCompletionsAreIgnored()
     TextBox notes(&window);
     const AppPath appPath(folder.path());
     NoteFileState fileState(0);
-    NoteLoader loader(window, appPath, view, notes, fileState);
-    QSignalSpy completions(&view, &DocumentView::documentComplete);
-    view.navigate(appPath.notesPath());
+    NoteLoader loader(window, appPath, view.document(), notes.note(), fileState);
+    QSignalSpy completions(&view.document(), &ViewDocument::documentComplete);
+    view.document().navigate(appPath.notesPath());
     QTRY_COMPARE(completions.count(), 2);
-    notes.setText("edited");
+    notes.note().setText("edited");
     auto *topFrame = completions[0][0].value<ViewFrame *>();
 
     QObject elsewhere;
@@ -197,18 +197,18 @@ void TestLoading::otherCompletionsAreIgnored()
     QVERIFY(!loader.onDocumentComplete(topFrame, QVariant("http:///")));                    // start location
     QVERIFY(!loader.onDocumentComplete(topFrame, QVariant()));                              // no URL
     QVERIFY(!loader.onDocumentComplete(topFrame, QVariant(appPath.notesPath().toUpper()))); // other case
-    QCOMPARE(notes.text(), QStringLiteral("edited"));
+    QCOMPARE(notes.note().text(), QStringLiteral("edited"));
 
     // The top-level completion of the notes path itself is the one that loads; the
     // error document of a note that could not be loaded also ends the loading.
-    QVERIFY(loader.onDocumentComplete(topFrame, QVariant(DocumentView::errorUrl())));
-    QCOMPARE(notes.text(), QStringLiteral("edited"));
+    QVERIFY(loader.onDocumentComplete(topFrame, QVariant(ViewDocument::errorUrl())));
+    QCOMPARE(notes.note().text(), QStringLiteral("edited"));
     // Until then the view gives its body to whoever asks.
-    QCOMPARE(view.bodyInnerHtml(), QStringLiteral("<PRE>the note</PRE>"));
+    QCOMPARE(view.document().bodyInnerHtml(), QStringLiteral("<PRE>the note</PRE>"));
     QVERIFY(loader.onDocumentComplete(topFrame, notesUrl));
-    QCOMPARE(notes.text(), QStringLiteral("the note"));
+    QCOMPARE(notes.note().text(), QStringLiteral("the note"));
     // Once the note is in the text area, the view holds no copy of it.
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, view.bodyInnerHtml());
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, view.document().bodyInnerHtml());
 }
 
 void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder_data()
@@ -241,7 +241,7 @@ void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder()
 
     LoadedWindow loaded(program.path());
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.noteEdit().text(), shown);
+    QCOMPARE(loaded.window.note().text(), shown);
     QTest::keyClicks(&loaded.window.noteEdit(), "+");
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
     QCOMPARE(loaded.test.messages->errors, QStringList());

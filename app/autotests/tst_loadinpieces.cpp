@@ -3,8 +3,8 @@
 #include "controls/commandbutton.h"
 #include "controls/finddialog.h"
 #include "controls/textbox.h"
-#include "controls/textintake.h"
 #include "controls/toolkitfont.h"
+#include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "loadedwindow.h"
@@ -66,7 +66,7 @@ void TestLoadInPieces::init()
 std::unique_ptr<LoadedWindow> TestLoadInPieces::loadingWindow()
 {
     auto loaded = std::make_unique<LoadedWindow>(m_program->path(), m_state->filePath("quillet"));
-    loaded->window.noteEdit().intake().setPace({0, 0}); // before the view completes
+    loaded->window.note().intake().setPace({0, 0}); // before the view completes
     loaded->window.activateWindow();
     if (!QTest::qWaitFor([&] { return loaded->completions.count() >= 2 && loaded->window.shownOnScreen(); }))
         return nullptr;
@@ -90,8 +90,8 @@ void TestLoadInPieces::nothingIsWrittenWhileTheNoteLoads()
     QVERIFY(loaded);
     MainWindow &window = loaded->window;
     TextBox &notes = window.noteEdit();
-    QVERIFY(notes.intake().loadingNote());
-    QSignalSpy said(&notes.intake(), &TextIntake::said);
+    QVERIFY(notes.note().intake().loadingNote());
+    QSignalSpy said(&notes.note().intake(), &TextIntake::said);
     // Keys typed meanwhile do not reach the note either.
     notes.setFocus();
     QTest::keyClicks(&notes, QStringLiteral("typed"));
@@ -108,14 +108,14 @@ void TestLoadInPieces::nothingIsWrittenWhileTheNoteLoads()
         QCOMPARE(drafts(), QStringList());
         return;
     }
-    QVERIFY(notes.intake().busy());
+    QVERIFY(notes.note().intake().busy());
     QVERIFY(said.contains(QVariantList{QStringLiteral("Nothing was saved: the note is still loading.")}));
     QVERIFY(notes.busyWords().endsWith(u"\nNothing was saved: the note is still loading."));
     // ... and heard by a screen reader, wherever the focus is.
     QVERIFY(loaded->test.spoken.said->contains(QStringLiteral("Nothing was saved: the note is still loading.")));
     QCOMPARE(loaded->test.messages->errors, QStringList());
     QVERIFY(loaded->waitForNote());
-    QCOMPARE(notes.text().toUtf8(), m_note);
+    QCOMPARE(notes.note().text().toUtf8(), m_note);
     QVERIFY(!notes.document()->isModified());
     // Once it is all in, a save writes it.
     QTest::keyClicks(&notes, QStringLiteral("typed"));
@@ -131,7 +131,7 @@ void TestLoadInPieces::findWaitsForTheWholeNote()
     TextBox &notes = window.noteEdit();
     window.findDialog().showFor(false, QStringLiteral("LASTWORD"));
     window.findDialog().hide();
-    QVERIFY(notes.intake().busy());
+    QVERIFY(notes.note().intake().busy());
     window.findNextAction().trigger();
     QVERIFY(loaded->waitForNote());
     QTRY_COMPARE(notes.textCursor().selectedText(), QStringLiteral("LASTWORD"));
@@ -157,13 +157,13 @@ void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
     std::unique_ptr<LoadedWindow> second = loadingWindow();
     QVERIFY(second);
     TextBox &notes = second->window.noteEdit();
-    QSignalSpy said(&notes.intake(), &TextIntake::said);
+    QSignalSpy said(&notes.note().intake(), &TextIntake::said);
     // The question comes once the note is in; the restored text then goes in in
     // pieces, and says so.
     QTRY_COMPARE(second->test.messages->questions.size(), 1);
     QVERIFY(second->waitForNote());
     QTRY_VERIFY(said.contains(QVariantList{QStringLiteral("The note is still loading…")}));
-    QCOMPARE(notes.text().toUtf8(), "typed " + m_note);
+    QCOMPARE(notes.note().text().toUtf8(), "typed " + m_note);
     QVERIFY(notes.document()->isModified());
     // This window's draft takes it over once, whole, as UTF-8: about the text's size.
     const QDir folder(m_state->filePath("quillet"));
@@ -178,7 +178,7 @@ void TestLoadInPieces::aDraftRestoredInPiecesIsTheWholeText()
     QVERIFY2(draftSize < m_note.size() * 5 / 4, qPrintable(QString::number(draftSize)));
     // One edit, which undo takes back to the note.
     notes.undo();
-    QCOMPARE(notes.text().toUtf8(), m_note);
+    QCOMPARE(notes.note().text().toUtf8(), m_note);
     // The draft holds the restored text, the earlier one is gone.
     notes.redo();
     QTRY_COMPARE(drafts().size(), 1);
@@ -205,12 +205,12 @@ void TestLoadInPieces::aRestoreCutShortLeavesTheWholeDraft()
     TextBox &notes = cut->window.noteEdit();
     bool cutShort = false;
     QMap<QString, QByteArray> left; // the drafts on disk as the window ends
-    connect(&notes.intake(), &TextIntake::said, this, [&](const QString &words) {
+    connect(&notes.note().intake(), &TextIntake::said, this, [&](const QString &words) {
         // The restore has begun (the question answered), its first piece in: the
         // window then stays busy well past the draft's delay, and ends.
         if (words != u"The note is still loading…" || cut->test.messages->questions.size() != 1 || cutShort)
             return;
-        cutShort = notes.intake().busy() && notes.document()->characterCount() < m_note.size();
+        cutShort = notes.note().intake().busy() && notes.document()->characterCount() < m_note.size();
         QThread::msleep(2 * DraftJournal::FlushDelay);
         for (const QString &name : drafts())
             left.insert(name, NoteFiles::read(QDir(folder).filePath(name)));
@@ -230,7 +230,7 @@ void TestLoadInPieces::aRestoreCutShortLeavesTheWholeDraft()
     QVERIFY(next);
     QTRY_COMPARE(next->test.messages->questions.size(), 1);
     QVERIFY(next->waitForNote());
-    QCOMPARE(next->window.noteEdit().text().toUtf8(), "typed " + m_note);
+    QCOMPARE(next->window.note().text().toUtf8(), "typed " + m_note);
     QCOMPARE(next->test.messages->questions.size(), 1);
 }
 

@@ -119,7 +119,7 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
         QVERIFY(QFile::rename(notesPath(), copyPath("AAAAAAA")));
     QVERIFY(how == "in place" ? NoteFiles::write(notesPath(), theirs)
                               : NoteFiles::replaceByRename(notesPath(), theirs));
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(theirs));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(theirs));
     if (how == "copy after") {
         QTest::qWait(300);
         QVERIFY(NoteFiles::write(copyPath("AAAAAAA"), Mine));
@@ -152,7 +152,7 @@ void TestLostSave::followingAVersionThatDroppedTheSave()
     const QString said = words.section(u'|', 1);
     QTRY_VERIFY2(m_window->test.spoken.said->contains(said), qPrintable(m_window->test.spoken.said->join(u'\n')));
     // The window is as it was: their version, unedited.
-    QCOMPARE(notes().text(), QString::fromUtf8(theirs));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(theirs));
     QVERIFY(!notes().document()->isModified());
 }
 
@@ -164,10 +164,10 @@ void TestLostSave::putBackIsOneEdit()
     QTRY_COMPARE(m_window->test.messages->offers.size(), 1);
     QVERIFY(m_window->test.messages->answerOffer(true));
     const QString both = QString::fromUtf8(Theirs + "A at once\nA again\nA last");
-    QCOMPARE(notes().text(), both);
+    QCOMPARE(notes().note().text(), both);
     QVERIFY(notes().document()->isModified());
     notes().undo();
-    QCOMPARE(notes().text(), QString::fromUtf8(Theirs + "A at once\n"));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(Theirs + "A at once\n"));
     QVERIFY(!notes().document()->isModified());
     notes().redo();
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
@@ -209,11 +209,11 @@ void TestLostSave::versionsFollowingALostSave()
     openAndSave(true, QStringLiteral("A at once\nA again"), afterTold ? 1000 : 4000);
     RecordingMessages &messages = *m_window->test.messages;
     QVERIFY(NoteFiles::replaceByRename(notesPath(), first));
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(first));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(first));
     if (afterTold)
         QTRY_COMPARE(messages.offers.size(), 1);
     QVERIFY(NoteFiles::replaceByRename(notesPath(), second));
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(second));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(second));
     QTest::qWait(m_window->test.conflictCopyWaitMs + 500);
     QCOMPARE(messages.offers.size(), told ? 1 : 0);
     if (!told)
@@ -238,7 +238,7 @@ void TestLostSave::twoSavesToldInOneBox()
     QVERIFY(NoteFiles::replaceByRename(notesPath(), "list\nB\nC\n"));
     QTRY_COMPARE(messages.offers.size(), 2);
     QVERIFY(messages.answerOffer(true));
-    QCOMPARE(notes().text(), QStringLiteral("list\nB\nC\nA at once\nA again"));
+    QCOMPARE(notes().note().text(), QStringLiteral("list\nB\nC\nA at once\nA again"));
 }
 
 QTEST_MAIN(TestLostSave)

@@ -310,17 +310,17 @@ void TestMainWindow::undoAndRedoReachTheTextAreaFromAnyControl()
     // A click on "Clear All" leaves the focus on the button, where undo must still work.
     QTest::mouseClick(&m_window->clearButton(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), &m_window->clearButton());
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
     QTest::keyClick(&m_window->clearButton(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(notes.text(), QStringLiteral("keep me"));
+    QCOMPARE(notes.note().text(), QStringLiteral("keep me"));
     QTest::keyClick(&m_window->clearButton(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
     QTest::keyClick(&m_window->saveButton(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&m_window->saveButton(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
     // In the text area, each key acts once.
     QTest::keyClick(&notes, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(notes.text(), QStringLiteral("keep me"));
+    QCOMPARE(notes.note().text(), QStringLiteral("keep me"));
 }
 
 QTEST_MAIN(TestMainWindow)

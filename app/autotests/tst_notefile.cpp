@@ -115,7 +115,7 @@ void TestNoteFile::onlyARegularNoteIsReplaced()
     // Start-up neither hangs on it nor reads it: it says so and shows nothing.
     LoadedWindow loaded(m_folder->path());
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.window.note().text(), QString());
     QCOMPARE(loaded.test.messages->errors.size(), 1);
     QVERIFY2(loaded.test.messages->errors[0].contains("could not be read"),
              qPrintable(loaded.test.messages->errors[0]));
@@ -129,7 +129,7 @@ void TestNoteFile::onlyARegularNoteIsReplaced()
     QCOMPARE(typeAt(notesPath()), type);
     QCOMPARE(QFileInfo(notesPath()).isSymLink(), thing == Thing::LinkLoop || thing == Thing::LinkToFifo);
     QVERIFY(!loaded.window.saveTimer().isTicking());
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("typed"));
 }
 
 void TestNoteFile::linkToAMissingNoteCreatesItsTarget()
@@ -198,7 +198,7 @@ void TestNoteFile::aSaveWritesOnlyThroughLinksItLoaded()
     }
     // Another user's link is not even read through: the file behind it is not shown.
     if (link == Link::OthersFromTheStart)
-        QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("typed"));
+        QCOMPARE(loaded.window.note().text(), QStringLiteral("typed"));
     QVERIFY(!loaded.test.messages->errors.isEmpty());
     const QString message = loaded.test.messages->errors.last();
     QVERIFY2(message.contains("not saved") && message.contains("symbolic link"), qPrintable(message));
@@ -313,7 +313,7 @@ void TestNoteFile::outsideChangesAreNotSilentlyReplaced()
         QCOMPARE(NoteFiles::read(notesPath()), after);
     const bool saved = !asked || replace;
     QCOMPARE(loaded.window.saveTimer().isTicking(), saved);
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("the note\n+ours"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("the note\n+ours"));
     // A cancelled save claims nothing.
     QCOMPARE(loaded.window.saveButton().text(), saved ? QStringLiteral("Saved!!") : QStringLiteral("Save Changes"));
 

@@ -110,7 +110,7 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     cursor.setPosition(cursor.position() + 7);
     notes().setTextCursor(cursor);
     QVERIFY(byRename ? NoteFiles::replaceByRename(file, Theirs) : NoteFiles::write(file, Theirs));
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(Theirs));
     QVERIFY(!notes().document()->isModified());
     // The cursor stays on its line and column; nothing is asked, and the focus stays.
     QCOMPARE(notes().textCursor().blockNumber(), 1);
@@ -125,7 +125,7 @@ void TestOutsideChanges::uneditedTextFollowsTheFile()
     QCOMPARE(NoteFiles::read(file), QByteArray("their first\ntheir sours econd, longer\nthird\n"));
     // After this window's own save, the next change made elsewhere is followed too.
     QVERIFY(byRename ? NoteFiles::replaceByRename(file, Ours) : NoteFiles::write(file, Ours));
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(Ours));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(Ours));
 }
 
 void TestOutsideChanges::editedTextStaysAndTheSaveAsks_data()
@@ -154,7 +154,7 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     // And said to a screen reader, where the focus is.
     QCOMPARE(*m_window->test.spoken.said, QStringList{QToolTip::text()});
     QCOMPARE(QApplication::focusWidget(), &notes());
-    QCOMPARE(notes().text(), QString::fromUtf8("edited " + Ours));
+    QCOMPARE(notes().note().text(), QString::fromUtf8("edited " + Ours));
     // The next key sends the notice away.
     QTest::keyClick(&notes(), Qt::Key_End);
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -167,7 +167,7 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
     // "Saved" is said only when the save went ahead.
     QCOMPARE(m_window->test.spoken.said->contains(QStringLiteral("Saved")),
              answer == UserMessages::ReplaceAnswer::Replace);
-    QCOMPARE(notes().text(), QString::fromUtf8(shown));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(shown));
     if (answer == UserMessages::ReplaceAnswer::LoadTheirs) {
         // The window's draft starts over theirs, which is then unsaved in nothing; the
         // user's text stays on disk in a draft of its own, should the program end now.
@@ -177,7 +177,7 @@ void TestOutsideChanges::editedTextStaysAndTheSaveAsks()
         // then saves without a question.
         QVERIFY(!notes().document()->isModified());
         QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(notes().text(), QString::fromUtf8("edited " + Ours));
+        QCOMPARE(notes().note().text(), QString::fromUtf8("edited " + Ours));
         QVERIFY(notes().document()->isModified());
         QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_window->test.messages->questions.size(), 1);
@@ -191,7 +191,7 @@ void TestOutsideChanges::deletedOutsideTheTextIsWrittenAgain()
     open();
     QVERIFY(QFile::remove(notesPath()));
     QTRY_VERIFY(notes().document()->isModified());
-    QCOMPARE(notes().text(), QString::fromUtf8(Ours));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(Ours));
     QVERIFY(QToolTip::text().contains("deleted by another program"));
     QCOMPARE(*m_window->test.spoken.said, QStringList{QToolTip::text()});
     // The save asks, as for any change made outside; there is no version of theirs.
@@ -209,15 +209,15 @@ void TestOutsideChanges::reloadFromDiskIsOneEdit()
     // Written in the same instant as the edit: the watch has not told it yet.
     QVERIFY(NoteFiles::write(notesPath(), Theirs));
     m_window->window.reloadAction().trigger();
-    QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(Theirs));
     QVERIFY(!notes().document()->isModified());
     notes().undo();
-    QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+    QCOMPARE(notes().note().text(), QString::fromUtf8("mine " + Ours));
     // A note that cannot be read is said so, and the text stays.
     QVERIFY(QFile::remove(notesPath()));
     m_window->window.reloadAction().trigger();
     QCOMPARE(m_window->test.messages->errors.size(), 1);
-    QCOMPARE(notes().text(), QString::fromUtf8("mine " + Ours));
+    QCOMPARE(notes().note().text(), QString::fromUtf8("mine " + Ours));
 }
 
 void TestOutsideChanges::largeEditedTextIsUndoneFromDisk_data()
@@ -244,7 +244,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     const QString mine = DraftFormat::rawFromPlainText(QString::fromUtf8("edited " + ours).replace("\r\n", "\n"));
     QVERIFY(NoteFiles::write(notesPath(), Theirs));
     m_window->window.reloadAction().trigger();
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(Theirs));
     // Their version is all the text area holds; the user's text is on disk alone.
     QVERIFY(!notes().document()->isModified());
     QVERIFY(!notes().document()->isUndoAvailable());
@@ -276,7 +276,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
         QVERIFY(undoByMenu());
     else
         QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+    QCOMPARE(notes().note().text(), QString::fromUtf8(Theirs));
     if (undo == "gone") {
         const QDir drafts(m_window->test.ownState->filePath("quillet"));
         for (const QString &name : drafts.entryList({"*.draft"}, QDir::Files))
@@ -287,8 +287,8 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     else
         QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
     if (undo == "saved") {
-        QVERIFY(!notes().intake().busy());
-        QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+        QVERIFY(!notes().note().intake().busy());
+        QCOMPARE(notes().note().text(), QString::fromUtf8(Theirs));
         QCOMPARE(m_window->test.messages->errors, QStringList());
         return;
     }
@@ -296,18 +296,18 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
         QCOMPARE(m_window->test.messages->errors.size(), 1);
         QVERIFY2(m_window->test.messages->errors[0].contains("could not be read back"),
                  qPrintable(m_window->test.messages->errors[0]));
-        QCOMPARE(notes().text(), QString::fromUtf8(Theirs));
+        QCOMPARE(notes().note().text(), QString::fromUtf8(Theirs));
         QVERIFY(!notes().document()->isModified());
         return;
     }
     if (undo == "closed") {
-        QVERIFY(notes().intake().busy());
+        QVERIFY(notes().note().intake().busy());
         const std::shared_ptr<QTemporaryDir> state = m_window->test.ownState;
         m_window.reset();
         QCOMPARE(draftsHolding(*state, mine), 1); // for the next start to offer
         return;
     }
-    QTRY_VERIFY(!notes().intake().busy());
+    QTRY_VERIFY(!notes().note().intake().busy());
     QCOMPARE(notes().document()->toRawText(), mine);
     QVERIFY(notes().document()->isModified());
     // The window's own draft holds it now, in place of the one it was set aside in.
@@ -315,7 +315,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     QCOMPARE(QDir(m_window->test.ownState->filePath("quillet")).entryList({"*.draft"}, QDir::Files).size(), 1);
     // Once: nothing more to undo.
     QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!notes().intake().busy());
+    QVERIFY(!notes().note().intake().busy());
     QCOMPARE(notes().document()->toRawText(), mine);
     // Saved as the user's text, over theirs, without a question.
     QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
@@ -352,7 +352,7 @@ void TestOutsideChanges::everyTextSetAsideStaysWithinReach()
     set << raw("edited " + ours);
     QVERIFY(NoteFiles::write(notesPath(), theirs));
     m_window->window.reloadAction().trigger();
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(theirs));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(theirs));
     const QByteArray second = "their second version\n";
     if (then == "load again") {
         notes().moveCursor(QTextCursor::Start);
@@ -363,14 +363,14 @@ void TestOutsideChanges::everyTextSetAsideStaysWithinReach()
     } else {
         QVERIFY(NoteFiles::write(notesPath(), second)); // followed as it comes
     }
-    QTRY_COMPARE(notes().text(), QString::fromUtf8(second));
+    QTRY_COMPARE(notes().note().text(), QString::fromUtf8(second));
     QVERIFY(!notes().document()->isModified());
 
     // Ctrl+Z, again and again, brings back each of them.
     QStringList seen;
     for (int press = 0; press < 8; ++press) {
         QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_VERIFY(!notes().intake().busy());
+        QTRY_VERIFY(!notes().note().intake().busy());
         seen << notes().document()->toRawText();
     }
     for (const QString &text : std::as_const(set))

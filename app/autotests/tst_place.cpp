@@ -78,7 +78,7 @@ struct Run
         test.settingsPath = settings;
         window = std::make_unique<MainWindow>(test.make(folder, state));
         test.messages->restore = answer;
-        completions = std::make_unique<QSignalSpy>(&window->documentView(), &DocumentView::documentComplete);
+        completions = std::make_unique<QSignalSpy>(&window->documentView().document(), &ViewDocument::documentComplete);
         window->show();
     }
 
@@ -260,7 +260,7 @@ void TestPlace::aShorterTextTakesTheNearestPlace()
         first.notes().moveCursor(QTextCursor::End);
         QTest::keyClicks(&first.notes(), QStringLiteral("unsaved words past the end of the note"));
         left = placeOf(first);
-        edited = first.notes().text();
+        edited = first.notes().note().text();
     }
     if (answer == RestoreAnswer::Unanswered) {
         Run unanswered(m_program->path(), stateFolder(), settingsPath(), answer);
@@ -272,12 +272,12 @@ void TestPlace::aShorterTextTakesTheNearestPlace()
     QVERIFY(second.waitForNote());
     const QTextCursor cursor = second.notes().textCursor();
     if (answer == RestoreAnswer::Discard) {
-        QCOMPARE(second.notes().text(), QString::fromUtf8(longNote()));
+        QCOMPARE(second.notes().note().text(), QString::fromUtf8(longNote()));
         const int end = second.notes().document()->characterCount() - 1;
         QCOMPARE(cursor.anchor(), end);
         QCOMPARE(cursor.position(), end);
     } else {
-        QCOMPARE(second.notes().text(), edited);
+        QCOMPARE(second.notes().note().text(), edited);
         QCOMPARE(placeOf(second), left);
     }
 }

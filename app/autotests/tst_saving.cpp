@@ -145,7 +145,7 @@ void TestSaving::linkAndPermissionsAreKept()
 
     LoadedWindow loaded(m_folder);
     QVERIFY(loaded.waitForNote());
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("linked note"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("linked note"));
     typeAtEnd(loaded.window, {"!"});
     QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
 
@@ -185,7 +185,7 @@ void TestSaving::failedSaveLosesNothing()
         edited += QString(64 * 1024, u'x');
     if (fault == Fault::Unencodable)
         edited += QChar(0xD800); // half of a surrogate pair
-    window.noteEdit().setText(edited);
+    window.note().setText(edited);
     const qsizetype messagesBefore = loaded.test.messages->errors.size();
 
     {
@@ -209,7 +209,7 @@ void TestSaving::failedSaveLosesNothing()
     QVERIFY2(message.contains("not saved") && message.contains(notesPath()), qPrintable(message));
     QVERIFY2(message.contains("Reason: ") && !message.contains("Unknown error"), qPrintable(message));
 
-    QCOMPARE(window.noteEdit().text(), edited);
+    QCOMPARE(window.note().text(), edited);
     if (fault == Fault::FolderInPlaceOfFile)
         QVERIFY(QFileInfo(notesPath()).isDir());
     else
@@ -238,7 +238,7 @@ void TestSaving::unreadableNoteIsNotReplaced()
         LoadedWindow loaded(m_folder);
         QVERIFY(loaded.waitForNote());
         QCOMPARE(loaded.test.messages->errors.size(), 1); // told at start-up
-        loaded.window.noteEdit().setText("typed over an empty area");
+        loaded.window.note().setText("typed over an empty area");
         QTest::mouseClick(&loaded.window.saveButton(), Qt::LeftButton);
         QCOMPARE(loaded.test.messages->errors.size(), 2);
         QVERIFY2(loaded.test.messages->errors.last().contains("not saved"),
@@ -305,7 +305,7 @@ void TestSaving::clearAllTouchesOnlyTheTextArea()
     const QDateTime modified = QFileInfo(notesPath()).lastModified();
 
     QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
-    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.window.note().text(), QString());
     QCOMPARE(noteOnDisk(), QByteArray("keep me\r\n"));
     QCOMPARE(QFileInfo(notesPath()).lastModified(), modified);
     QCOMPARE(loaded.window.saveProgress().exactValue(), 0.0f);
@@ -320,9 +320,9 @@ void TestSaving::clearAllIsUndoneInOneStep()
     typeAtEnd(loaded.window, {"three"});
 
     QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
-    QCOMPARE(loaded.window.noteEdit().text(), QString());
+    QCOMPARE(loaded.window.note().text(), QString());
     QTest::keyClick(&loaded.window.noteEdit(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(loaded.window.noteEdit().text(), QStringLiteral("one\r\ntwo\r\nthree"));
+    QCOMPARE(loaded.window.note().text(), QStringLiteral("one\r\ntwo\r\nthree"));
 
     // Cleared again and typed over, the note keeps the line breaks of its file.
     QTest::mouseClick(&loaded.window.clearButton(), Qt::LeftButton);
@@ -382,7 +382,7 @@ void TestSaving::keys()
 
     QTest::keyClick(control, Qt::Key(key), modifiers);
     QCOMPARE(noteOnDisk(), saved);
-    QCOMPARE(loaded.window.noteEdit().text(), text);
+    QCOMPARE(loaded.window.note().text(), text);
     QCOMPARE(loaded.window.saveTimer().isTicking(), saved != "note");
     QCOMPARE(loaded.window.saveButton().text(), caption);
     if (saved != "note")

@@ -78,7 +78,7 @@ void TestSpelling::theNoteSeesTheSameWithTheCheckOnOrOff()
         ProgramSettings(test.settingsPath).setSpellCheck(on);
         {
             auto window = std::make_unique<MainWindow>(test.make(program.path(), state.path()));
-            QSignalSpy completions(&window->documentView(), &DocumentView::documentComplete);
+            QSignalSpy completions(&window->documentView().document(), &ViewDocument::documentComplete);
             window->show();
             QVERIFY(QTest::qWaitFor([&] { return completions.count() >= 2 && window->shownOnScreen(); }));
             TextBox &notes = window->noteEdit();
@@ -102,7 +102,7 @@ void TestSpelling::theNoteSeesTheSameWithTheCheckOnOrOff()
                 }));
             run.marks = marked(notes);
             run.changes = changes;
-            run.text = notes.text();
+            run.text = notes.note().text();
             run.undoSteps = notes.document()->availableUndoSteps();
             const QString raw = notes.document()->toRawText();
             QVERIFY(QTest::qWaitFor([&] {
@@ -173,7 +173,7 @@ void TestSpelling::theMenusChoicesAreKeptForTheNextStart()
         TestSeams test;
         test.settingsPath = settingsPath;
         auto window = std::make_unique<MainWindow>(test.make(program.path()));
-        QSignalSpy completions(&window->documentView(), &DocumentView::documentComplete);
+        QSignalSpy completions(&window->documentView().document(), &ViewDocument::documentComplete);
         window->show();
         QVERIFY(QTest::qWaitFor([&] { return completions.count() >= 2 && window->shownOnScreen(); }));
         TextBox &notes = window->noteEdit();

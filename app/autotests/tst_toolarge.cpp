@@ -97,10 +97,10 @@ void TestTooLarge::noteLargerThanTheTextAreaHoldsIsRefusedInWords()
         QVERIFY2(loaded.test.messages->questions[0].contains(u"not saved"),
                  qPrintable(loaded.test.messages->questions[0]));
         shown = QStringLiteral("unsaved the note\n");
-        QTRY_COMPARE(notes.text(), shown);
+        QTRY_COMPARE(notes.note().text(), shown);
         break;
     case When::Followed:
-        QCOMPARE(notes.text(), shown);
+        QCOMPARE(notes.note().text(), shown);
         QVERIFY(growTo(notesPath, Huge));
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains(u"too large to show") && QToolTip::text().contains(TooLarge),
@@ -117,8 +117,8 @@ void TestTooLarge::noteLargerThanTheTextAreaHoldsIsRefusedInWords()
         QVERIFY2(errors[0].contains(u"could not be read again") && errors[0].contains(TooLarge), qPrintable(errors[0]));
         break;
     }
-    QCOMPARE(notes.text(), shown);
-    QVERIFY(!notes.intake().busy());
+    QCOMPARE(notes.note().text(), shown);
+    QVERIFY(!notes.note().intake().busy());
     QVERIFY(!notes.isReadOnly());
 
     // Edited and saved, told to replace whatever changed outside: the file stays.

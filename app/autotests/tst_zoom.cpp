@@ -65,7 +65,7 @@ void TestZoom::keysAndWheelZoomTheTextAreaOnly()
     QTest::sendKeyEvent(QTest::Click, &notes, Qt::Key_Minus, QStringLiteral("-"),
                         Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(pointSize(window), larger);
-    QCOMPARE(notes.text(), QString());
+    QCOMPARE(notes.note().text(), QString());
 
     // Never past the bounds, however far it is asked to go.
     for (int i = 0; i < 40; ++i)

@@ -117,7 +117,7 @@ void TestSpellMarker::marksTheMisspeltWordsOnly()
     QFETCH(QString, text);
     QFETCH(QStringList, marked);
     Checked checked(language);
-    checked.notes.setText(text);
+    checked.notes.note().setText(text);
     // "nothing marked" waits for a mark that should not come as long as one would.
     QTest::qWait(2 * SpellMarker::SettleMs);
     QVERIFY2(checked.waitForMarks(marked), qPrintable(checked.marked().join(u',')));
@@ -126,7 +126,7 @@ void TestSpellMarker::marksTheMisspeltWordsOnly()
 void TestSpellMarker::marksAreDrawnUnderTheWord()
 {
     Checked checked;
-    checked.notes.setText(u"teh the"_s);
+    checked.notes.note().setText(u"teh the"_s);
     QVERIFY(checked.waitForMarks({u"teh"_s}));
     QCoreApplication::processEvents();
     const QImage shown = checked.notes.viewport()->grab().toImage();
@@ -174,7 +174,7 @@ void TestSpellMarker::theDocumentSeesNothing()
 {
     Checked checked;
     QTextDocument &document = *checked.notes.document();
-    checked.notes.setText(u"teh cat\nsat on teh mat"_s);
+    checked.notes.note().setText(u"teh cat\nsat on teh mat"_s);
     QTest::keyClicks(&checked.notes, u"hosue "_s);
     const int revision = document.revision();
     const int undoSteps = document.availableUndoSteps();
@@ -213,7 +213,7 @@ void TestSpellMarker::onlyTheTextOnScreenIsChecked()
     QFETCH(int, most);
     Checked checked;
     TextBox &notes = checked.notes;
-    notes.setText(text);
+    notes.note().setText(text);
     QVERIFY(QTest::qWaitFor([&] { return !checked.marker.marks().isEmpty(); }, 5000));
     const auto shownRange = [&] {
         return std::pair(notes.cursorForPosition(notes.viewport()->rect().topLeft()).position(),
@@ -240,7 +240,7 @@ void TestSpellMarker::onlyTheTextOnScreenIsChecked()
 void TestSpellMarker::editsWordListsAndLanguageMarkAgain()
 {
     Checked checked;
-    checked.notes.setText(u"the cat"_s);
+    checked.notes.note().setText(u"the cat"_s);
     QVERIFY(checked.waitForMarks({}));
     QTest::keyClicks(&checked.notes, u"hosue Zorblat "_s);
     QVERIFY(checked.waitForMarks({u"hosue"_s, u"Zorblat"_s}));
@@ -259,17 +259,17 @@ void TestSpellMarker::editsWordListsAndLanguageMarkAgain()
     QVERIFY(checked.waitForMarks({u"hosue"_s, u"Zorblat"_s, u"teh"_s, u"the"_s, u"cat"_s}));
     // A new text loaded: the old marks go at once (their cursors, which the document
     // adjusts, dropped safely: the sanitizers' run sees it), and the new text's come.
-    checked.notes.setText(u"the mat\nsat on teh"_s);
+    checked.notes.note().setText(u"the mat\nsat on teh"_s);
     QVERIFY(checked.marked().isEmpty());
     QVERIFY(checked.waitForMarks({u"the"_s, u"mat"_s, u"sat"_s, u"on"_s, u"teh"_s})); // German
-    checked.notes.setText(u"hte"_s);
+    checked.notes.note().setText(u"hte"_s);
     QVERIFY(checked.waitForMarks({u"hte"_s}));
 }
 
 void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
 {
     Checked checked;
-    checked.notes.setText(u"the hosue sat"_s);
+    checked.notes.note().setText(u"the hosue sat"_s);
     QVERIFY(checked.waitForMarks({u"hosue"_s}));
     SpellingMenu spelling(checked.marker, checked.checker);
     QMenu menu;
@@ -284,11 +284,11 @@ void TestSpellMarker::aSuggestionReplacesTheWordInOneEdit()
     QCOMPARE(menu.actions().at(add + 1)->text(), u"Ignore"_s);
     QVERIFY(menu.actions().indexOf(standard) > add + 1);
     menu.actions().first()->trigger();
-    QCOMPARE(checked.notes.text(), u"the house sat"_s);
+    QCOMPARE(checked.notes.note().text(), u"the house sat"_s);
     QVERIFY(checked.waitForMarks({}));
     // One undo takes it back whole, and nothing before it.
     checked.notes.undo();
-    QCOMPARE(checked.notes.text(), u"the hosue sat"_s);
+    QCOMPARE(checked.notes.note().text(), u"the hosue sat"_s);
     QVERIFY(!checked.notes.document()->isUndoAvailable());
 
     // Away from a marked word, only the Spelling menu.
@@ -326,23 +326,23 @@ void TestSpellMarker::aSuggestionForATextGoneDoesNothing()
 {
     QFETCH(QString, now);
     Checked checked;
-    checked.notes.setText(u"the hosue sat"_s);
+    checked.notes.note().setText(u"the hosue sat"_s);
     QVERIFY(checked.waitForMarks({u"hosue"_s}));
     SpellingMenu spelling(checked.marker, checked.checker);
     QMenu menu;
     spelling.addTo(menu, at(checked.notes, 6));
     QCOMPARE(menu.actions().first()->text(), u"house"_s);
-    checked.notes.setText(now);
+    checked.notes.note().setText(now);
     checked.notes.document()->setModified(false);
     menu.actions().first()->trigger();
-    QCOMPARE(checked.notes.text(), now);
+    QCOMPARE(checked.notes.note().text(), now);
     QVERIFY(!checked.notes.document()->isModified());
 }
 
 void TestSpellMarker::theMenuSaysWhyNothingIsChecked()
 {
     Checked checked(u"xx_XX"_s);
-    checked.notes.setText(u"teh hosue"_s);
+    checked.notes.note().setText(u"teh hosue"_s);
     QTest::qWait(2 * SpellMarker::SettleMs);
     QVERIFY(checked.marked().isEmpty());
     SpellingMenu spelling(checked.marker, checked.checker);
@@ -380,7 +380,7 @@ void TestSpellMarker::languagesAreNamedAsTheirSpeakersDo()
 void TestSpellMarker::theTextAreasMenuTakesTheEntries()
 {
     Checked checked;
-    checked.notes.setText(u"the hosue"_s);
+    checked.notes.note().setText(u"the hosue"_s);
     QVERIFY(checked.waitForMarks({u"hosue"_s}));
     SpellingMenu spelling(checked.marker, checked.checker);
     checked.notes.setMenuHook([&](QMenu &menu, const QTextCursor &at) { spelling.addTo(menu, at); });
@@ -436,7 +436,7 @@ void TestSpellMarker::theMenuSaysOnceThatAddedWordsAreNotKept()
     QVERIFY(checker.ready()); // the check still runs
     TextBox notes;
     SpellMarker marker{notes, checker};
-    notes.setText(u"teh house"_s);
+    notes.note().setText(u"teh house"_s);
     QCOMPARE(linesSaying(marker, checker, notes), 1);
 }
 

@@ -8,9 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -21,17 +19,13 @@
 
 #include <optional>
 
-// The note's text area: its text in and out in pieces, line breaks in the note's own form, and every character of a
-// note kept.
+// The note's text area: every character of a note kept through copy and paste, stand-ins marked, files dropped or
+// pasted giving their text.
 class TestTextBox : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void textInPieces_data();
-    void textInPieces();
-    void setTextInPieces_data();
-    void setTextInPieces();
     void textBoxKeepsTheNotesOwnCharacters();
     void standInsAreMarkedWhereTheyStand();
     void aDroppedFileGivesItsText_data();
@@ -40,115 +34,27 @@ private slots:
     void aPastedFileIsReadOnlyForItsUser();
 };
 
-void TestTextBox::textInPieces_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qsizetype>("pieceSize");
-
-    QTest::newRow("CR LF breaks across pieces") << QStringLiteral("ab\r\ncd\r\n\r\nef") << qsizetype(3);
-    QTest::newRow("only line breaks, each grows") << QStringLiteral("\r\n\r\n\r\n\r\n") << qsizetype(1);
-    QTest::newRow("emoji on a piece boundary") << QStringLiteral("ab\U0001F36Ecd\U0001F36E") << qsizetype(3);
-    QTest::newRow("emoji filling pieces of one") << QStringLiteral("\U0001F36E\U0001F36E\n") << qsizetype(1);
-    QTest::newRow("LF, one piece") << QStringLiteral("one\ntwo\n") << TextBox::PieceSize;
-    QTest::newRow("empty") << QString() << qsizetype(4);
-    // Characters the editor would take for its own separators.
-    QTest::newRow("paragraph and frame separators")
-        << QStringLiteral("a\u2029b\uFDD0c\uFDD1\u2029\r\n\u2028d") << qsizetype(2);
-}
-
-void TestTextBox::textInPieces()
-{
-    QFETCH(QString, text);
-    QFETCH(qsizetype, pieceSize);
-
-    TextBox box;
-    box.setText(text);
-    QString joined;
-    QByteArray encodedPieceByPiece;
-    box.textInPieces(
-        [&](QStringView piece) {
-            QVERIFY(!piece.isEmpty());
-            QVERIFY2(!piece.back().isHighSurrogate(), "a piece ends inside a surrogate pair");
-            QVERIFY(piece.size() <= pieceSize * box.lineBreak().size() + 1);
-            joined += piece;
-            QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-            encodedPieceByPiece += encoder.encode(piece);
-            QVERIFY(!encoder.hasError());
-        },
-        pieceSize);
-    QCOMPARE(joined, text);
-    QCOMPARE(box.text(), text);
-    QCOMPARE(encodedPieceByPiece, text.toUtf8());
-}
-
-void TestTextBox::setTextInPieces_data()
-{
-    QTest::addColumn<QStringList>("pieces");
-    QTest::addColumn<QString>("lineBreak"); // what text() gives line breaks back as
-
-    const QString big(TextBox::PieceSize - 1, u'x');
-    QTest::newRow("CR LF split between pieces") << QStringList{"one\r", "\ntwo\r", "\n"} << "\r\n";
-    QTest::newRow("a lone CR ends a piece") << QStringList{"one\r", "two\n"} << "\r";
-    QTest::newRow("the text ends with CR") << QStringList{"one\ntwo\r"} << "\n";
-    QTest::newRow("empty pieces between CR and LF") << QStringList{"a\r", "", "", "\nb"} << "\r\n";
-    QTest::newRow("the first line break in a later piece") << QStringList{"no break", " yet", "\rthen\n"} << "\r";
-    QTest::newRow("an emoji split between pieces")
-        << QStringList{QStringLiteral("a") + QChar(0xD83C), QChar(0xDF6E) + QStringLiteral("\nb")} << "\n";
-    QTest::newRow("no line break") << QStringList{"just", " words"} << "\n";
-    QTest::newRow("nothing") << QStringList{} << "\n";
-    // Pieces longer than the editor is given at once.
-    QTest::newRow("CR LF where a long piece is cut") << QStringList{big + "\r\n" + big + "\r\n"} << "\r\n";
-    QTest::newRow("an emoji where a long piece is cut") << QStringList{big + "\U0001F36E" + big} << "\n";
-}
-
-void TestTextBox::setTextInPieces()
-{
-    QFETCH(QStringList, pieces);
-    QFETCH(QString, lineBreak);
-
-    TextBox box;
-    box.setText("an earlier text, with a change to undo");
-    box.textCursor().insertText("!");
-    box.setTextInPieces([&pieces](const TextBox::PieceTaker &take) {
-        for (const QString &piece : pieces)
-            take(piece);
-    });
-
-    // The same document as the stock editor makes of the whole text.
-    QPlainTextEdit stock;
-    stock.setPlainText(pieces.join(QString()));
-    QCOMPARE(box.document()->toRawText(), stock.document()->toRawText());
-    QCOMPARE(box.blockCount(), stock.blockCount());
-    QCOMPARE(box.lineBreak(), lineBreak);
-    QCOMPARE(box.textCursor().position(), 0);
-    QVERIFY(!box.document()->isUndoAvailable());
-    QVERIFY(!box.document()->isModified());
-    // Still an editor that takes back what is typed next.
-    box.textCursor().insertText("typed");
-    QVERIFY(box.document()->isUndoAvailable());
-}
-
 void TestTextBox::textBoxKeepsTheNotesOwnCharacters()
 {
     TextBox box;
-    box.setText(QStringLiteral("a\u2029b\r\nc"));
-    QVERIFY(!box.loadedStandIns());
+    box.note().setText(QStringLiteral("a\u2029b\r\nc"));
+    QVERIFY(!box.note().loadedStandIns());
     // Copied and pasted, the note's own characters stay what they are.
     box.selectAll();
     box.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u2029b\nc"));
     box.moveCursor(QTextCursor::End);
     box.paste();
-    QCOMPARE(box.text(), QStringLiteral("a\u2029b\r\nca\u2029b\r\nc"));
+    QCOMPARE(box.note().text(), QStringLiteral("a\u2029b\r\nca\u2029b\r\nc"));
     // Shift+Enter breaks the line as Enter does, in the note's own form.
     QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClick(&box, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
     QTest::keyClick(&box, Qt::Key_Return);
-    QVERIFY2(box.text().endsWith(QStringLiteral("c\r\n\r\n\r\n")), qPrintable(box.text()));
+    QVERIFY2(box.note().text().endsWith(QStringLiteral("c\r\n\r\n\r\n")), qPrintable(box.note().text()));
 
     // A note that already holds a stand-in says so: its save cannot keep it.
-    box.setText(QStringLiteral("x\uFDD3"));
-    QVERIFY(box.loadedStandIns());
+    box.note().setText(QStringLiteral("x\uFDD3"));
+    QVERIFY(box.note().loadedStandIns());
 }
 
 void TestTextBox::standInsAreMarkedWhereTheyStand()
@@ -164,10 +70,10 @@ void TestTextBox::standInsAreMarkedWhereTheyStand()
                 count += image.pixel(x, y) == mark;
         return count;
     };
-    box.setText(QStringLiteral("plain words"));
+    box.note().setText(QStringLiteral("plain words"));
     QCOMPARE(marks(), 0);
     // A stand-in has no glyph: without its mark it would be there unseen.
-    box.setText(QStringLiteral("plain\u2029words"));
+    box.note().setText(QStringLiteral("plain\u2029words"));
     QVERIFY(marks() > 0);
 }
 
@@ -199,7 +105,7 @@ void TestTextBox::aDroppedFileGivesItsText()
     box.resize(300, 200);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setText(QStringLiteral("[]"));
+    box.note().setText(QStringLiteral("[]"));
     QSignalSpy refused(&box, &TextBox::dropRefused);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
@@ -215,11 +121,11 @@ void TestTextBox::aDroppedFileGivesItsText()
     QDropEvent drop(between, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box.viewport(), &drop);
     if (text.isEmpty()) {
-        QCOMPARE(box.text(), QStringLiteral("[]"));
+        QCOMPARE(box.note().text(), QStringLiteral("[]"));
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused.at(0).at(0).toString().contains(path), qPrintable(refused.at(0).at(0).toString()));
     } else {
-        QCOMPARE(box.text(), text);
+        QCOMPARE(box.note().text(), text);
         QCOMPARE(refused.size(), 0);
     }
 }
@@ -262,7 +168,7 @@ void TestTextBox::aPastedFileIsReadOnlyForItsUser()
     TextBox box;
     if (standIn)
         box.setReadsPastPermissions(true);
-    box.setText(QStringLiteral("[]"));
+    box.note().setText(QStringLiteral("[]"));
     QTextCursor between(box.document());
     between.setPosition(1);
     box.setTextCursor(between);
@@ -274,10 +180,10 @@ void TestTextBox::aPastedFileIsReadOnlyForItsUser()
     QGuiApplication::clipboard()->setMimeData(mime);
     box.paste();
     if (goesIn) {
-        QCOMPARE(box.text(), QStringLiteral("[secret words]"));
+        QCOMPARE(box.note().text(), QStringLiteral("[secret words]"));
     } else {
-        QVERIFY2(!box.text().contains(QStringLiteral("secret")), qPrintable(box.text()));
-        QCOMPARE(box.text(), u'[' + asText + u']');
+        QVERIFY2(!box.note().text().contains(QStringLiteral("secret")), qPrintable(box.note().text()));
+        QCOMPARE(box.note().text(), u'[' + asText + u']');
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/textbox.h"
-#include "controls/textintake.h"
+#include "document/textintake.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -47,7 +47,7 @@ TextFeed::Giver giving(const QStringList &pieces)
 
 bool waitUntilIn(TextBox &box)
 {
-    return QTest::qWaitFor([&box] { return !box.intake().busy(); }, 10000);
+    return QTest::qWaitFor([&box] { return !box.note().intake().busy(); }, 10000);
 }
 
 } // namespace
@@ -55,13 +55,13 @@ bool waitUntilIn(TextBox &box)
 void TestTextIntake::piecesBetweenEventsGiveTheSameText_data()
 {
     QTest::addColumn<QStringList>("pieces");
-    QTest::addColumn<TextBox::Intake>("how");
+    QTest::addColumn<NoteDocument::Intake>("how");
 
-    const QString big(TextBox::PieceSize - 1, u'x');
+    const QString big(NoteDocument::PieceSize - 1, u'x');
     const auto rows = [&](const char *name, const QStringList &pieces) {
         for (const auto &[how, what] :
-             {std::pair{TextBox::Intake::Load, "load"}, std::pair{TextBox::Intake::Follow, "follow"},
-              std::pair{TextBox::Intake::AsEdit, "as an edit"}})
+             {std::pair{NoteDocument::Intake::Load, "load"}, std::pair{NoteDocument::Intake::Follow, "follow"},
+              std::pair{NoteDocument::Intake::AsEdit, "as an edit"}})
             QTest::addRow("%s, %s", name, what) << pieces << how;
     };
     rows("CR LF split between pieces", {"one\r", "\ntwo\r", "\n"});
@@ -78,37 +78,37 @@ void TestTextIntake::piecesBetweenEventsGiveTheSameText_data()
 void TestTextIntake::piecesBetweenEventsGiveTheSameText()
 {
     QFETCH(QStringList, pieces);
-    QFETCH(TextBox::Intake, how);
+    QFETCH(NoteDocument::Intake, how);
 
     TextBox inOneGo, inPieces;
     for (TextBox *box : {&inOneGo, &inPieces}) {
-        box->setText(QStringLiteral("an earlier text\r\nof two lines"));
+        box->note().setText(QStringLiteral("an earlier text\r\nof two lines"));
         box->moveCursor(QTextCursor::End);
     }
-    inOneGo.intake().start(how, giving(pieces), 0);
-    QVERIFY(!inOneGo.intake().busy());
+    inOneGo.note().intake().start(how, giving(pieces), 0);
+    QVERIFY(!inOneGo.note().intake().busy());
 
-    inPieces.intake().setPace(PieceBySlice);
+    inPieces.note().intake().setPace(PieceBySlice);
     inPieces.show();
-    QSignalSpy said(&inPieces.intake(), &TextIntake::said);
-    inPieces.intake().start(how, giving(pieces), 1);
+    QSignalSpy said(&inPieces.note().intake(), &TextIntake::said);
+    inPieces.note().intake().start(how, giving(pieces), 1);
     // Until it is all in: no edit, a busy pointer, and words saying so.
-    QVERIFY(inPieces.intake().busy());
+    QVERIFY(inPieces.note().intake().busy());
     QVERIFY(inPieces.isReadOnly());
     QCOMPARE(inPieces.viewport()->cursor().shape(), Qt::BusyCursor);
     QVERIFY(inPieces.busyWords().startsWith(u"The note is still loading"));
     QCOMPARE(said.value(0).value(0).toString(), QStringLiteral("The note is still loading…"));
     QVERIFY(waitUntilIn(inPieces));
 
-    QCOMPARE(inPieces.text(), inOneGo.text());
+    QCOMPARE(inPieces.note().text(), inOneGo.note().text());
     QCOMPARE(inPieces.document()->toRawText(), inOneGo.document()->toRawText());
-    QCOMPARE(inPieces.lineBreak(), inOneGo.lineBreak());
-    QCOMPARE(inPieces.loadedStandIns(), inOneGo.loadedStandIns());
+    QCOMPARE(inPieces.note().lineBreak(), inOneGo.note().lineBreak());
+    QCOMPARE(inPieces.note().loadedStandIns(), inOneGo.note().loadedStandIns());
     QCOMPARE(inPieces.document()->isModified(), false);
     QCOMPARE(inPieces.textCursor().position(), inOneGo.textCursor().position());
     // As an edit, one undo gives the earlier text back; a load cannot be undone.
-    QCOMPARE(inPieces.document()->isUndoAvailable(), how == TextBox::Intake::AsEdit);
-    if (how == TextBox::Intake::AsEdit) {
+    QCOMPARE(inPieces.document()->isUndoAvailable(), how == NoteDocument::Intake::AsEdit);
+    if (how == NoteDocument::Intake::AsEdit) {
         inPieces.undo();
         QCOMPARE(inPieces.document()->toRawText(), QStringLiteral("an earlier text\u2029of two lines"));
     }
@@ -121,18 +121,18 @@ void TestTextIntake::piecesBetweenEventsGiveTheSameText()
 void TestTextIntake::noKeyReachesTheTextWhileItComesIn()
 {
     TextBox box;
-    box.intake().setPace(PieceBySlice);
+    box.note().intake().setPace(PieceBySlice);
     box.show();
     box.setFocus();
     const QStringList pieces{"first ", "second ", "third"};
-    box.intake().start(TextBox::Intake::Load, giving(pieces), 1);
+    box.note().intake().start(NoteDocument::Intake::Load, giving(pieces), 1);
     QTest::keyClicks(&box, QStringLiteral("typed"));
     QTest::keyClick(&box, Qt::Key_Return);
     QVERIFY(waitUntilIn(box));
-    QCOMPARE(box.text(), pieces.join(QString()));
+    QCOMPARE(box.note().text(), pieces.join(QString()));
     // Once it is in, keys reach it again.
     QTest::keyClicks(&box, QStringLiteral("typed"));
-    QCOMPARE(box.text(), QStringLiteral("typed") + pieces.join(QString()));
+    QCOMPARE(box.note().text(), QStringLiteral("typed") + pieces.join(QString()));
 }
 
 void TestTextIntake::aPasteInPiecesIsOneEdit_data()
@@ -146,8 +146,8 @@ void TestTextIntake::aPasteInPiecesIsOneEdit()
 {
     QFETCH(bool, stopped);
     TextBox box;
-    box.setText(QStringLiteral("before after"));
-    box.intake().setPace(PieceBySlice);
+    box.note().setText(QStringLiteral("before after"));
+    box.note().intake().setPace(PieceBySlice);
     box.show();
     box.setFocus();
     QTextCursor at(box.document());
@@ -158,26 +158,26 @@ void TestTextIntake::aPasteInPiecesIsOneEdit()
     QStringList pieces;
     for (int i = 0; i < 6; ++i)
         pieces << QStringLiteral("piece %1\r").arg(i);
-    QSignalSpy said(&box.intake(), &TextIntake::said);
-    box.intake().start(TextBox::Intake::Paste, giving(pieces), 1);
+    QSignalSpy said(&box.note().intake(), &TextIntake::said);
+    box.note().intake().paste(box.textCursor(), giving(pieces), 1);
     QVERIFY(box.busyWords().startsWith(u"Putting the text in"));
     QVERIFY(QTest::qWaitFor([&box] { return box.document()->toRawText().contains(u"piece 1"); }));
     if (stopped) {
         QTest::keyClick(&box, Qt::Key_Escape);
-        QVERIFY(!box.intake().busy());
+        QVERIFY(!box.note().intake().busy());
         QCOMPARE(said.last().value(0).toString(),
                  QStringLiteral("Stopped. What was put in is one edit, which Ctrl+Z takes back."));
         QVERIFY(!box.document()->toRawText().contains(u"piece 5"));
         QVERIFY(box.document()->toRawText().startsWith(u"before piece 0\u2029piece 1"));
     } else {
         QVERIFY(waitUntilIn(box));
-        QCOMPARE(box.text(), QStringLiteral("before ") + pieces.join(QString()).replace(u'\r', u'\n'));
-        QCOMPARE(box.lineBreak(), QStringLiteral("\n")); // a paste keeps the note's form
+        QCOMPARE(box.note().text(), QStringLiteral("before ") + pieces.join(QString()).replace(u'\r', u'\n'));
+        QCOMPARE(box.note().lineBreak(), QStringLiteral("\n")); // a paste keeps the note's form
     }
     QVERIFY(box.document()->isModified());
     QVERIFY(!box.isReadOnly());
     box.undo();
-    QCOMPARE(box.text(), QStringLiteral("before after"));
+    QCOMPARE(box.note().text(), QStringLiteral("before after"));
     QVERIFY(!box.document()->isUndoAvailable());
 }
 
@@ -186,10 +186,10 @@ void TestTextIntake::aFileLargerThanTheTextAreaHoldsIsRefused()
     QTemporaryDir folder;
     QFile huge(folder.filePath("huge.txt"));
     QVERIFY(huge.open(QIODevice::WriteOnly));
-    QVERIFY(huge.resize(TextBox::MaxCharacters)); // sparse: no disk is filled
+    QVERIFY(huge.resize(NoteDocument::MaxCharacters)); // sparse: no disk is filled
     huge.close();
     TextBox box;
-    box.setText(QStringLiteral("kept"));
+    box.note().setText(QStringLiteral("kept"));
     QSignalSpy refused(&box, &TextBox::dropRefused);
     auto *mime = new QMimeData;
     mime->setUrls({QUrl::fromLocalFile(huge.fileName())});
@@ -200,8 +200,8 @@ void TestTextIntake::aFileLargerThanTheTextAreaHoldsIsRefused()
              QStringLiteral("\"%1\" is too large to be put in the note: the text area holds at most 1073 million "
                             "characters.")
                  .arg(huge.fileName()));
-    QVERIFY(!box.intake().busy());
-    QCOMPARE(box.text(), QStringLiteral("kept"));
+    QVERIFY(!box.note().intake().busy());
+    QCOMPARE(box.note().text(), QStringLiteral("kept"));
 }
 
 void TestTextIntake::aFileThatHoldsMoreThanItSaidIsReadNoFurtherThanTheRoomLeft()
@@ -211,9 +211,9 @@ void TestTextIntake::aFileThatHoldsMoreThanItSaidIsReadNoFurtherThanTheRoomLeft(
     // once it was opened and checked.
     const QString grows = QStringLiteral("/proc/self/status");
     TextBox box;
-    box.setText(QStringLiteral("kept"));
+    box.note().setText(QStringLiteral("kept"));
     box.setMaxCharacters(box.document()->characterCount() + 100);
-    box.intake().setPace(PieceBySlice);
+    box.note().intake().setPace(PieceBySlice);
     QSignalSpy refused(&box, &TextBox::dropRefused);
     auto *mime = new QMimeData;
     mime->setUrls({QUrl::fromLocalFile(grows)});
@@ -225,7 +225,7 @@ void TestTextIntake::aFileThatHoldsMoreThanItSaidIsReadNoFurtherThanTheRoomLeft(
              QStringLiteral("\"%1\" is too large to be put in the note: the text area holds at most 0 million "
                             "characters.")
                  .arg(grows));
-    QCOMPARE(box.text(), QStringLiteral("kept"));
+    QCOMPARE(box.note().text(), QStringLiteral("kept"));
 }
 
 void TestTextIntake::aPastedFileIsReadOffTheWindowsThread_data()
@@ -250,27 +250,27 @@ void TestTextIntake::aPastedFileIsReadOffTheWindowsThread()
     pasted.close();
 
     TextBox box;
-    box.setText(QStringLiteral("note\n"));
+    box.note().setText(QStringLiteral("note\n"));
     box.moveCursor(QTextCursor::End);
-    box.intake().setPace(PieceBySlice);
+    box.note().intake().setPace(PieceBySlice);
     QSignalSpy refused(&box, &TextBox::dropRefused);
     auto *mime = new QMimeData;
     mime->setUrls({QUrl::fromLocalFile(pasted.fileName())});
     QGuiApplication::clipboard()->setMimeData(mime);
     box.paste();
-    QVERIFY(box.intake().busy()); // the paste goes on after paste() returns
+    QVERIFY(box.note().intake().busy()); // the paste goes on after paste() returns
     QVERIFY(waitUntilIn(box));
     if (problem.isEmpty()) {
         QCOMPARE(refused.count(), 0);
         QString expected = QStringLiteral("note\n");
         expected += file.startsWith("na") ? QString::fromLatin1(file) : QString::fromUtf8(file);
-        QCOMPARE(box.text(), expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(box.note().text(), expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         box.undo();
-        QCOMPARE(box.text(), QStringLiteral("note\n"));
+        QCOMPARE(box.note().text(), QStringLiteral("note\n"));
     } else {
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused[0][0].toString(), problem.arg(pasted.fileName()));
-        QCOMPARE(box.text(), QStringLiteral("note\n"));
+        QCOMPARE(box.note().text(), QStringLiteral("note\n"));
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "controls/standins.h"
+#include "document/standins.h"
 
 namespace StandIns {
 

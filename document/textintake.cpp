@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "controls/textintake.h"
+#include "document/textintake.h"
 
 #include <QTextDocument>
 
@@ -14,7 +14,7 @@ constexpr int FirstPieceWaitMs = 1000;
 
 } // namespace
 
-TextIntake::TextIntake(TextBox &box) : QObject(&box), m_box(box)
+TextIntake::TextIntake(NoteDocument &document) : m_document(document)
 {
     m_next.setSingleShot(true);
     m_next.setInterval(0);
@@ -23,22 +23,29 @@ TextIntake::TextIntake(TextBox &box) : QObject(&box), m_box(box)
 
 TextIntake::~TextIntake() = default;
 
-void TextIntake::start(TextBox::Intake how, TextFeed::Giver give, qsizetype size, Done done)
+void TextIntake::start(NoteDocument::Intake how, TextFeed::Giver give, qsizetype size, Done done)
+{
+    run(how, QTextCursor(), std::move(give), size, std::move(done));
+}
+
+void TextIntake::run(NoteDocument::Intake how, const QTextCursor &at, TextFeed::Giver give, qsizetype size, Done done)
 {
     while (busy())
         slice();
     m_how = how;
+    m_at = at;
     if (size < m_pace.inOneGoBelow) {
         QString problem;
-        m_box.beginIntake(how);
-        m_box.beginSlice();
+        m_document.beginIntake(how, m_at);
+        m_document.beginSlice();
         try {
-            give([this](QStringView text) { m_box.takeIn(text); });
+            give([this](QStringView text) { m_document.takeIn(text); });
         } catch (const TextFeed::Failed &failed) {
             problem = failed.problem;
         }
-        m_box.endSlice();
-        m_box.endIntake();
+        m_document.endSlice();
+        m_document.endIntake();
+        m_at = QTextCursor();
         if (done)
             done(problem);
         emit finished();
@@ -49,18 +56,15 @@ void TextIntake::start(TextBox::Intake how, TextFeed::Giver give, qsizetype size
     m_taken = 0;
     m_reminder.clear();
     m_feed = std::make_unique<TextFeed>(std::move(give));
-    m_box.beginIntake(how);
-    m_wasReadOnly = m_box.isReadOnly();
-    m_cursorWas = m_box.viewport()->cursor();
-    m_box.setReadOnly(true);
-    m_box.viewport()->setCursor(Qt::BusyCursor);
+    m_document.beginIntake(how, m_at);
+    emit busyChanged(true);
     // The first piece of a note first, alone, so that the first screen is painted
     // before the rest goes in. A paste's file is read before its first piece: the
     // window does not wait for it.
-    if (std::optional<QString> piece = m_feed->next(how == TextBox::Intake::Paste ? 0 : FirstPieceWaitMs)) {
-        m_box.beginSlice();
-        m_box.takeIn(*piece);
-        m_box.endSlice();
+    if (std::optional<QString> piece = m_feed->next(how == NoteDocument::Intake::Paste ? 0 : FirstPieceWaitMs)) {
+        m_document.beginSlice();
+        m_document.takeIn(*piece);
+        m_document.endSlice();
         m_taken += piece->size();
     }
     showProgress();
@@ -68,21 +72,34 @@ void TextIntake::start(TextBox::Intake how, TextFeed::Giver give, qsizetype size
     m_next.start();
 }
 
-void TextIntake::start(TextBox::Intake how, QString text, Done done)
+void TextIntake::start(NoteDocument::Intake how, QString text, Done done)
 {
     const qsizetype size = text.size();
-    start(
-        how,
-        [text = std::move(text)](const TextBox::PieceTaker &take) {
-            for (qsizetype from = 0; from < text.size();) {
-                qsizetype to = std::min(text.size(), from + TextBox::PieceSize);
-                if (to < text.size() && text[to - 1].isHighSurrogate())
-                    ++to;
-                take(QStringView(text).sliced(from, to - from));
-                from = to;
-            }
-        },
-        size, std::move(done));
+    start(how, inPieces(std::move(text)), size, std::move(done));
+}
+
+void TextIntake::paste(const QTextCursor &at, TextFeed::Giver give, qsizetype size, Done done)
+{
+    run(NoteDocument::Intake::Paste, at, std::move(give), size, std::move(done));
+}
+
+void TextIntake::paste(const QTextCursor &at, QString text)
+{
+    const qsizetype size = text.size();
+    paste(at, inPieces(std::move(text)), size);
+}
+
+TextFeed::Giver TextIntake::inPieces(QString text)
+{
+    return [text = std::move(text)](const NoteDocument::PieceTaker &take) {
+        for (qsizetype from = 0; from < text.size();) {
+            qsizetype to = std::min(text.size(), from + NoteDocument::PieceSize);
+            if (to < text.size() && text[to - 1].isHighSurrogate())
+                ++to;
+            take(QStringView(text).sliced(from, to - from));
+            from = to;
+        }
+    };
 }
 
 void TextIntake::slice()
@@ -92,15 +109,15 @@ void TextIntake::slice()
     QElapsedTimer spent;
     spent.start();
     // At least a piece a slice, however short the slice.
-    m_box.beginSlice();
+    m_document.beginSlice();
     do {
         std::optional<QString> piece = m_feed->next(int(std::max<qint64>(1, m_pace.sliceMs - spent.elapsed())));
         if (!piece)
             break;
-        m_box.takeIn(*piece);
+        m_document.takeIn(*piece);
         m_taken += piece->size();
     } while (spent.elapsed() < m_pace.sliceMs);
-    m_box.endSlice();
+    m_document.endSlice();
     if (m_feed->atEnd()) {
         finish();
         return;
@@ -111,7 +128,7 @@ void TextIntake::slice()
 
 void TextIntake::stop()
 {
-    if (!busy() || m_how != TextBox::Intake::Paste)
+    if (!busy() || m_how != NoteDocument::Intake::Paste)
         return;
     finish();
     emit said(tr("Stopped. What was put in is one edit, which Ctrl+Z takes back."));
@@ -133,10 +150,10 @@ void TextIntake::end()
 {
     m_next.stop();
     m_feed.reset(); // stops the giver, if it is still at work
-    m_box.endIntake();
-    m_box.setReadOnly(m_wasReadOnly);
-    m_box.viewport()->setCursor(m_cursorWas);
-    m_box.setBusyWords(QString());
+    m_document.endIntake();
+    m_at = QTextCursor();
+    emit busyChanged(false);
+    emit progressChanged(QString());
 }
 
 void TextIntake::finish()
@@ -145,7 +162,7 @@ void TextIntake::finish()
     end();
     if (m_done)
         std::exchange(m_done, {})(problem);
-    if (m_how != TextBox::Intake::Paste)
+    if (m_how != NoteDocument::Intake::Paste)
         emit said(tr("The note is loaded."));
     emit finished();
     for (const std::function<void()> &step : std::exchange(m_whenDone, {}))
@@ -170,7 +187,7 @@ void TextIntake::remind(const QString &words)
 // With how far it is, in percent, when `percent` is not negative.
 QString TextIntake::doingWords(int percent) const
 {
-    if (m_how == TextBox::Intake::Paste)
+    if (m_how == NoteDocument::Intake::Paste)
         return percent < 0 ? tr("Putting the text in… Escape stops it.")
                            : tr("Putting the text in… %1%. Escape stops it.").arg(percent);
     return percent < 0 ? tr("The note is still loading…") : tr("The note is still loading… %1%").arg(percent);
@@ -181,5 +198,5 @@ void TextIntake::showProgress()
     QString words = doingWords(int(std::min<qsizetype>(99, m_taken * 100 / m_size)));
     if (!m_reminder.isEmpty())
         words += u'\n' + m_reminder;
-    m_box.setBusyWords(words);
+    emit progressChanged(words);
 }

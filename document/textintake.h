@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/textbox.h"
-#include "controls/textfeed.h"
+#include "document/notedocument.h"
+#include "document/textfeed.h"
 
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -15,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-// Puts a text into the text area in pieces between the window's events, so that a
-// note of any size shows its first screen at once and the window answers while the
-// rest goes in. The text is made on a thread of its own (TextFeed); the first piece
-// goes in at once, the others in slices of a few tens of milliseconds. Meanwhile the
-// text area takes no edits, the pointer over it is busy, and words in its corner say
-// what is going on, with how far it is. A small text goes in at once, in one go.
+// Puts a text into the note in pieces between the window's events, so that a note of
+// any size shows its first screen at once and the window answers while the rest
+// goes in. The text is made on a thread of its own (TextFeed); the first piece goes
+// in at once, the others in slices of a few tens of milliseconds. Meanwhile a view
+// takes no edits and shows the words progressChanged() gives, which say what is
+// going on, with how far it is. A small text goes in at once, in one go.
 class TextIntake : public QObject
 {
     Q_OBJECT
@@ -31,21 +30,24 @@ public:
         int sliceMs = 40;
     };
 
-    explicit TextIntake(TextBox &box);
+    explicit TextIntake(NoteDocument &document);
     ~TextIntake() override;
     void setPace(Pace pace) { m_pace = pace; }
 
     using Done = std::function<void(const QString &problem)>;
-    // Puts `give`'s text in as `how` says (see TextBox::Intake). `size`: about how
+    // Puts `give`'s text in as `how` says (see NoteDocument::Intake). `size`: about how
     // many characters it holds. `done` runs once it is all in, or stopped, with why
     // the giver failed (empty when it did not). An intake still running is finished
     // first.
-    void start(TextBox::Intake how, TextFeed::Giver give, qsizetype size, Done done = {});
+    void start(NoteDocument::Intake how, TextFeed::Giver give, qsizetype size, Done done = {});
     // The same for a text already whole in memory, handed over a piece at a time.
-    void start(TextBox::Intake how, QString text, Done done = {});
+    void start(NoteDocument::Intake how, QString text, Done done = {});
+    // A paste of `give`'s text, or of `text`, at the cursor `at`.
+    void paste(const QTextCursor &at, TextFeed::Giver give, qsizetype size, Done done = {});
+    void paste(const QTextCursor &at, QString text);
     bool busy() const { return bool(m_feed); }
     // Whether the text coming in is the note itself, not a paste.
-    bool loadingNote() const { return busy() && m_how != TextBox::Intake::Paste; }
+    bool loadingNote() const { return busy() && m_how != NoteDocument::Intake::Paste; }
     // Ends a paste where it is: what went in stays, one edit that undo takes back. A
     // load goes on: a part of the note is not the note.
     void stop();
@@ -62,25 +64,32 @@ signals:
     // The words to be read or heard about the intake: when it starts to take a while,
     // when it ends, when it is stopped, and what remind() says.
     void said(const QString &words);
+    // A text starts to go in over many slices (true), or is all in (false): meanwhile
+    // a view of the note takes no edits.
+    void busyChanged(bool busy);
+    // What a view shows over the text while it comes in; empty, nothing.
+    void progressChanged(const QString &words);
     void finished();
 
 private:
+    void run(NoteDocument::Intake how, const QTextCursor &at, TextFeed::Giver give, qsizetype size, Done done);
     void slice();
     void finish();
     void end();
     void showProgress();
     QString doingWords(int percent) const;
 
-    TextBox &m_box;
+    static TextFeed::Giver inPieces(QString text);
+
+    NoteDocument &m_document;
     Pace m_pace;
     std::unique_ptr<TextFeed> m_feed;
-    TextBox::Intake m_how = TextBox::Intake::Load;
+    NoteDocument::Intake m_how = NoteDocument::Intake::Load;
+    QTextCursor m_at; // a paste's
     Done m_done;
     qsizetype m_size = 0;
     qsizetype m_taken = 0;
     QString m_reminder;
-    bool m_wasReadOnly = false;
-    QCursor m_cursorWas;
     QTimer m_next;
     std::vector<std::function<void()>> m_whenDone;
 };

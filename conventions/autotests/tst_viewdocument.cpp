@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "controls/documentview.h"
+#include "conventions/viewdocument.h"
 #include "notefiles.h"
 
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestDocumentView : public QObject
+class TestViewDocument : public QObject
 {
     Q_OBJECT
 
@@ -21,11 +21,11 @@ private slots:
     void unreadableAddressCompletesAnErrorDocument();
 };
 
-void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
+void TestViewDocument::startLocationCompletesFirstAsAnEmptyDocument()
 {
-    QWidget host;
-    DocumentView view(QStringLiteral("http:///"), &host);
-    QSignalSpy completions(&view, &DocumentView::documentComplete);
+    QObject host;
+    ViewDocument view(QStringLiteral("http:///"), &host);
+    QSignalSpy completions(&view, &ViewDocument::documentComplete);
     QVERIFY(completions.wait());
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions[0][1].value<QVariant>(), QVariant(QStringLiteral("http:///")));
@@ -34,14 +34,14 @@ void TestDocumentView::startLocationCompletesFirstAsAnEmptyDocument()
     QCOMPARE(view.bodyInnerHtml(), QString());
 }
 
-void TestDocumentView::navigateReturnsBeforeTheDocumentCompletes()
+void TestViewDocument::navigateReturnsBeforeTheDocumentCompletes()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Notes.txt");
     QVERIFY(NoteFiles::write(path, "text"));
-    QWidget host;
-    DocumentView view(QStringLiteral("http:///"), &host);
-    QSignalSpy completions(&view, &DocumentView::documentComplete);
+    QObject host;
+    ViewDocument view(QStringLiteral("http:///"), &host);
+    QSignalSpy completions(&view, &ViewDocument::documentComplete);
 
     view.navigate(path);
     QCOMPARE(completions.count(), 0);
@@ -52,7 +52,7 @@ void TestDocumentView::navigateReturnsBeforeTheDocumentCompletes()
     QCOMPARE(view.bodyInnerHtml(), QStringLiteral("<PRE>text</PRE>"));
 }
 
-void TestDocumentView::rendersATextFile_data()
+void TestViewDocument::rendersATextFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("body");
@@ -79,7 +79,7 @@ void TestDocumentView::rendersATextFile_data()
         << QByteArray("caf\xC3\xA9 and on, caf\xE9") << QStringLiteral("<PRE>caf\u00C3\u00A9 and on, caf\u00E9</PRE>");
 }
 
-void TestDocumentView::rendersATextFile()
+void TestViewDocument::rendersATextFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, body);
@@ -87,9 +87,9 @@ void TestDocumentView::rendersATextFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("note.txt");
     QVERIFY(NoteFiles::write(path, bytes));
-    QWidget host;
-    DocumentView view(QStringLiteral("http:///"), &host);
-    QSignalSpy completions(&view, &DocumentView::documentComplete);
+    QObject host;
+    ViewDocument view(QStringLiteral("http:///"), &host);
+    QSignalSpy completions(&view, &ViewDocument::documentComplete);
     view.navigate(path);
     QTRY_COMPARE(completions.count(), 2);
     QCOMPARE(completions[1][1].value<QVariant>().toString(), path);
@@ -112,7 +112,7 @@ void TestDocumentView::rendersATextFile()
     }
 }
 
-void TestDocumentView::unreadableAddressCompletesAnErrorDocument_data()
+void TestViewDocument::unreadableAddressCompletesAnErrorDocument_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("missing file") << QStringLiteral("missing.txt");
@@ -120,22 +120,22 @@ void TestDocumentView::unreadableAddressCompletesAnErrorDocument_data()
     QTest::newRow("empty address") << QString();
 }
 
-void TestDocumentView::unreadableAddressCompletesAnErrorDocument()
+void TestViewDocument::unreadableAddressCompletesAnErrorDocument()
 {
     QFETCH(QString, name);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const QString address = name.isEmpty() ? QString() : dir.filePath(name);
-    QWidget host;
-    DocumentView view(QStringLiteral("http:///"), &host);
-    QSignalSpy completions(&view, &DocumentView::documentComplete);
+    QObject host;
+    ViewDocument view(QStringLiteral("http:///"), &host);
+    QSignalSpy completions(&view, &ViewDocument::documentComplete);
     view.navigate(address);
     QTRY_COMPARE(completions.count(), 2);
-    QCOMPARE(completions[1][1].value<QVariant>().toString(), DocumentView::errorUrl());
-    QVERIFY(DocumentView::errorUrl() != address);
+    QCOMPARE(completions[1][1].value<QVariant>().toString(), ViewDocument::errorUrl());
+    QVERIFY(ViewDocument::errorUrl() != address);
     QVERIFY(!view.bodyInnerHtml().startsWith("<PRE>"));
 }
 
-QTEST_MAIN(TestDocumentView)
-#include "tst_documentview.moc"
+QTEST_GUILESS_MAIN(TestViewDocument)
+#include "tst_viewdocument.moc"
