@@ -5,7 +5,7 @@
 #include "translations/translations.h"
 
 #include "app/version.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 
 #include <csignal>
 

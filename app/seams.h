@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/leavingversions.h"
-#include "controls/usermessages.h"
+#include "conventions/ui/usermessages.h"
 #include "feedback/clock.h"
 #include "files/apppath.h"
+#include "find/notesearch.h"
+#include "history/ui/leavingversions.h"
 #include "notes/notecommands.h"
-#include "notes/notesearch.h"
 #include "notes/notewatch.h"
 #include "sound/soundplayer.h"
 

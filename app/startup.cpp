@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup.h"
 
-#include "controls/toolkittimer.h"
+#include "conventions/toolkittimer.h"
 #include "conventions/viewdocument.h"
 #include "feedback/clockdisplay.h"
 #include "files/apppath.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/widgetmessages.h"
 
-#include "controls/putbackbox.h"
+#include "history/ui/putbackbox.h"
 
 #include <QMessageBox>
 #include <QPushButton>

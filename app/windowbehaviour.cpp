@@ -6,13 +6,13 @@
 #include "app/seams.h"
 #include "controls/announcer.h"
 #include "controls/commandbutton.h"
-#include "controls/documentview.h"
-#include "controls/finddialog.h"
 #include "controls/focuswatch.h"
-#include "controls/historydialog.h"
 #include "controls/textbox.h"
-#include "controls/toolkittimer.h"
+#include "conventions/toolkittimer.h"
+#include "conventions/ui/documentview.h"
 #include "document/textintake.h"
+#include "find/ui/finddialog.h"
+#include "history/ui/historydialog.h"
 
 #include <QAction>
 #include <QCoreApplication>

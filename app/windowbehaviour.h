@@ -2,17 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/findfeedback.h"
-#include "app/historybox.h"
-#include "app/leavingversions.h"
-#include "app/outsidenotice.h"
-#include "app/placekeeper.h"
-#include "app/spellingchoice.h"
 #include "app/startup.h"
 #include "app/textzoom.h"
-#include "controls/spellingmenu.h"
-#include "controls/spellmarker.h"
-#include "controls/toplevelerrorpath.h"
+#include "conventions/ui/toplevelerrorpath.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftrecovery.h"
 #include "drafts/draftstore.h"
@@ -20,10 +12,18 @@
 #include "feedback/saveanimation.h"
 #include "feedback/savebuttonlook.h"
 #include "files/programsettings.h"
-#include "notes/notesearch.h"
+#include "find/notesearch.h"
+#include "find/ui/findfeedback.h"
+#include "history/historykeeper.h"
+#include "history/ui/historybox.h"
+#include "history/ui/leavingversions.h"
 #include "notes/notesession.h"
+#include "notes/ui/outsidenotice.h"
+#include "notes/ui/placekeeper.h"
 #include "spelling/spellchecker.h"
-#include "versions/historykeeper.h"
+#include "spelling/ui/spellingchoice.h"
+#include "spelling/ui/spellingmenu.h"
+#include "spelling/ui/spellmarker.h"
 
 #include <QObject>
 

@@ -21,25 +21,25 @@
 //
 // Every note is made by NoteGenerator, of varied words as people's notes are.
 
-#include "app/historybox.h"
-#include "controls/documentview.h"
-#include "controls/historydialog.h"
-#include "controls/spellmarker.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/documentview.h"
+#include "conventions/ui/toolkitfont.h"
 #include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
 #include "files/apppath.h"
+#include "find/notesearch.h"
 #include "history/notehistory.h"
+#include "history/ui/historybox.h"
+#include "history/ui/historydialog.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notegenerator.h"
-#include "notes/notesearch.h"
 #include "notes/notesession.h"
 #include "notes/notewatch.h"
 #include "spelling/spellchecker.h"
+#include "spelling/ui/spellmarker.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/commandbutton.h"
 
-#include "controls/colorvalue.h"
 #include "controls/contrast.h"
 #include "controls/palettecolor.h"
+#include "conventions/colorvalue.h"
 
 #include <QKeyEvent>
 

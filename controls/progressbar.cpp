@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/progressbar.h"
 
-#include "files/toolkiterror.h"
+#include "conventions/toolkiterror.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "conventions/viewdocument.h"
 
+#include "conventions/toolkiterror.h"
 #include "document/notedocument.h"
 #include "files/limitedread.h"
 #include "files/textdecoding.h"
-#include "files/toolkiterror.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

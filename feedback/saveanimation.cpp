@@ -4,7 +4,7 @@
 
 #include "controls/announcer.h"
 #include "controls/progressbar.h"
-#include "controls/toolkittimer.h"
+#include "conventions/toolkittimer.h"
 #include "files/apppath.h"
 #include "sound/soundplayer.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "controls/documentview.h"
 #include "controls/textbox.h"
+#include "conventions/ui/documentview.h"
 #include "document/textintake.h"
 #include "testseams.h"
 

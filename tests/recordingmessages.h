@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/usermessages.h"
+#include "conventions/ui/usermessages.h"
 
 #include <QStringList>
 #include <QWidget>

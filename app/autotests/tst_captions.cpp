@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/commandbutton.h"
-#include "controls/finddialog.h"
 #include "controls/frame.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "feedback/timetext.h"
+#include "find/ui/finddialog.h"
 #include "loadedwindow.h"
 #include "translations/translations.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 

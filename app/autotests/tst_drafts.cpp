@@ -3,7 +3,7 @@
 #include "actingasnobody.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"

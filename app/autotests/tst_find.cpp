@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
-#include "controls/finddialog.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
+#include "find/ui/finddialog.h"
 #include "testseams.h"
 
 #include <QApplication>

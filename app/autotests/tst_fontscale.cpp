@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 #include "controls/commandbutton.h"
-#include "controls/documentview.h"
 #include "controls/frame.h"
-#include "controls/historydialog.h"
 #include "controls/progressbar.h"
-#include "controls/scaledlayout.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/documentview.h"
+#include "conventions/ui/scaledlayout.h"
+#include "conventions/ui/toolkitfont.h"
+#include "history/ui/historydialog.h"
 #include "testseams.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/commandbutton.h"
-#include "controls/historydialog.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
-#include "controls/toolkittimer.h"
+#include "conventions/toolkittimer.h"
+#include "conventions/ui/toolkitfont.h"
 #include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "history/notehistory.h"
+#include "history/ui/historydialog.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 

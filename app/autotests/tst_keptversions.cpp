@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "app/leavingversions.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "document/textintake.h"
+#include "history/historykeeper.h"
 #include "history/notehistory.h"
+#include "history/ui/leavingversions.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 #include "notes/notefilestate.h"
 #include "recordingmessages.h"
-#include "versions/historykeeper.h"
 
 #include <QDir>
 #include <QFile>

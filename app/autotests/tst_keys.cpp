@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "controls/commandbutton.h"
-#include "controls/finddialog.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "document/textintake.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
+#include "find/ui/finddialog.h"
 #include "loadedwindow.h"
 #include "notefiles.h"
 

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 #include "app/version.h"
-#include "controls/colorvalue.h"
 #include "controls/commandbutton.h"
-#include "controls/documentview.h"
 #include "controls/focuswatch.h"
 #include "controls/frame.h"
 #include "controls/progressbar.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
-#include "controls/toolkittimer.h"
+#include "conventions/colorvalue.h"
+#include "conventions/toolkittimer.h"
+#include "conventions/ui/documentview.h"
+#include "conventions/ui/toolkitfont.h"
 #include "testseams.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 #include "actingasnobody.h"
 #include "app/windowbehaviour.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "drafts/draftformat.h"
 #include "loadedwindow.h"
 #include "notefiles.h"

@@ -5,7 +5,7 @@
 #include "controls/contrast.h"
 #include "controls/frame.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "testseams.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
-#include "controls/documentview.h"
 #include "controls/textbox.h"
+#include "conventions/ui/documentview.h"
 #include "notefiles.h"
 #include "testseams.h"
 

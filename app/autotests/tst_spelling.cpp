@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
-#include "controls/documentview.h"
-#include "controls/spellingmenu.h"
-#include "controls/spellmarker.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/documentview.h"
+#include "conventions/ui/toolkitfont.h"
 #include "drafts/draftformat.h"
 #include "files/programsettings.h"
 #include "notefiles.h"
 #include "spelling/spellchecker.h"
+#include "spelling/ui/spellingmenu.h"
+#include "spelling/ui/spellmarker.h"
 #include "testseams.h"
 #include "tinydictionaries.h"
 

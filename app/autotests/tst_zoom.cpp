@@ -4,7 +4,7 @@
 #include "app/textzoom.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
-#include "controls/toolkitfont.h"
+#include "conventions/ui/toolkitfont.h"
 #include "testseams.h"
 
 #include <QTemporaryDir>

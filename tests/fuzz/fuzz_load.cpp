@@ -6,7 +6,7 @@
 // bytes nothing may crash, and for any valid UTF-8 the loaded text must be the
 // file's text (without a leading byte-order mark), whatever the pieces.
 
-#include "controls/documentview.h"
+#include "conventions/ui/documentview.h"
 #include "notes/noteloader.h"
 
 #include <QByteArrayView>

@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 Quillet developers
-// SPDX-License-Identifier: MIT
-#include "controls/documentview.h"
-
-DocumentView::DocumentView(const QString &startLocation, QWidget *parent)
-    : QWidget(parent), m_document(startLocation, parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
