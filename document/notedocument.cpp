@@ -28,6 +28,9 @@ std::optional<QString> firstLineBreak(QStringView text)
 NoteDocument::NoteDocument(QObject *parent)
     : QObject(parent), m_text(this), m_intake(std::make_unique<TextIntake>(*this))
 {
+    // A text document raises contentsChange(), which the drafts follow, only once it
+    // has a layout: Qt's own until a view puts its layout in place.
+    m_text.documentLayout();
 }
 
 NoteDocument::~NoteDocument() = default;

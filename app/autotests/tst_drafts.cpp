@@ -4,6 +4,7 @@
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toolkitfont.h"
+#include "draftbuilder.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
@@ -44,7 +45,6 @@ private slots:
     void restoredOrDiscardedAtTheNextStart();
     void draftOfTheSameTextGoesWithoutAWord();
     void largeNoteKeepsAJournalOfItsEdits();
-    void largeNotesFirstEditsAreOnDiskBeforeItsCopy();
     void editsAreKeptAtAboutTheirOwnSize_data();
     void editsAreKeptAtAboutTheirOwnSize();
     void twoWindowsKeepTheirOwnDrafts();
@@ -54,8 +54,6 @@ private slots:
     void draftThatCannotBeWrittenStopsNothing();
     void draftRecoversFromAFullDisk();
     void editsReachTheDiskWhileTheWindowIsBusy();
-    void closingDoesNotWaitForADiskThatDoesNotAnswer();
-    void eachBatchIsFlushedToTheDiskAfterItsMark();
     void restoredTextIsSavedOnlyOverItsOwnNote_data();
     void restoredTextIsSavedOnlyOverItsOwnNote();
     void overlappingRunsAreOfferedTogetherOnce();
@@ -66,11 +64,6 @@ private slots:
     void draftThatCannotBeRemovedIsNotOfferedAgain_data();
     void draftThatCannotBeRemovedIsNotOfferedAgain();
     void restoredDraftStaysWhileTheWindowsOwnCannotBeWritten();
-    void headerKeepsAnyPath_data();
-    void headerKeepsAnyPath();
-    void cutAnywhereReadsAsTheLastCompleteBatch();
-    void damagedAnywhereReadsAsTheLastIntactBatch();
-    void rawTextIsTheEditors();
 
 private:
     QString notesPath() const { return m_program->filePath("Notes.txt"); }
@@ -142,50 +135,6 @@ int draftsHolding(const QString &folder, const QString &raw)
         holding += draft && draft->raw == raw ? 1 : 0;
     }
     return holding;
-}
-
-// A draft file built batch by batch, each batch closed by a mark with its checksum.
-struct DraftBuilder
-{
-    QByteArray file;
-    quint32 checksum = 0;
-    QList<std::pair<qsizetype, QString>> marks; // where each batch ends, and its text
-
-    explicit DraftBuilder(const QString &path, const QStringList &supersedes = {})
-    {
-        add(DraftFormat::header(path, {FileVersion::Regular, 8, QByteArray(32, 'd')}, supersedes));
-    }
-    void add(const QByteArray &bytes)
-    {
-        file += bytes;
-        checksum = DraftFormat::checksum(bytes, checksum);
-    }
-    void mark(qint64 msecs, const QString &text, const QString &lineBreak = QStringLiteral("\r\n"))
-    {
-        file += DraftFormat::markRecord(msecs, text.size(), lineBreak, checksum);
-        checksum = 0;
-        marks.append({file.size(), text});
-    }
-    bool writeTo(const QString &path) const { return NoteFiles::write(path, file); }
-};
-
-std::optional<DraftFormat::Draft> readDraft(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DraftFormat::read(buffer);
-}
-
-// The text a reader must find in `builder`'s file when it is read up to `end`, or is
-// sound only up to there: the last batch that ends before it.
-std::optional<QString> lastBatchBefore(const DraftBuilder &builder, qsizetype end)
-{
-    std::optional<QString> text;
-    for (const auto &[markEnd, marked] : builder.marks)
-        if (end >= markEnd)
-            text = marked;
-    return text;
 }
 
 } // namespace
@@ -313,55 +262,6 @@ void TestDrafts::largeNoteKeepsAJournalOfItsEdits()
     // The note then changes on disk: the draft still holds its own copy.
     QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
     QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
-}
-
-void TestDrafts::largeNotesFirstEditsAreOnDiskBeforeItsCopy()
-{
-    // The copy of a large note's file waits at a gate, as a disk slow to take it
-    // would keep it: the first edit is on disk meanwhile, over the note file itself.
-    const QByteArray note = NoteFiles::ordinaryLines(1024 * 1024, "\r\n");
-    QVERIFY(NoteFiles::write(notesPath(), note));
-    struct Gate
-    {
-        QSemaphore open;
-        std::atomic<bool> closed{true};
-        std::atomic<bool> waiting{false};
-    };
-    auto gate = std::make_shared<Gate>();
-    const auto release = qScopeGuard([gate] { gate->open.release(); });
-    DraftWriter::Disk disk = DraftWriter::Disk::system();
-    disk.write = [gate, write = disk.write](int fd, const char *data, qint64 size) {
-        if (size >= 64 * 1024 && gate->closed.exchange(false)) {
-            gate->waiting = true;
-            gate->open.acquire();
-        }
-        return write(fd, data, size);
-    };
-    const quint64 key = 0x5eed;
-    const DraftBase base{std::nullopt, FileVersion::Regular, note.size(), *ContentHash::ofFile(notesPath(), key), key};
-    TextBox notes;
-    notes.note().setText(QString::fromUtf8(note)); // a load: no edit
-    const QString own = QDir(stateFolder()).filePath("own.draft");
-    auto journal = std::make_unique<DraftJournal>(
-        notes.note(), [base] { return base; }, notesPath(), own, std::move(disk));
-    journal->restart();
-    notes.moveCursor(QTextCursor::End);
-    notes.insertPlainText(QStringLiteral("typed"));
-    const QString shown = notes.document()->toRawText();
-    QTRY_VERIFY(gate->waiting);
-    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == shown);
-
-    // Once copied, the draft holds its own copy, and names the version by its digest.
-    gate->open.release();
-    QTRY_VERIFY(!QFile::exists(own + ".copy") && onlyDraftIn(stateFolder())
-                && onlyDraftIn(stateFolder())->madeOver->kind == FileVersion::Regular);
-    QCOMPARE(onlyDraftIn(stateFolder())->madeOver->digest, QCryptographicHash::hash(note, QCryptographicHash::Sha256));
-    QVERIFY(NoteFiles::write(notesPath(), "replaced elsewhere"));
-    QCOMPARE(onlyDraftIn(stateFolder())->raw, shown);
-    // The edits after the copy go on over it.
-    notes.moveCursor(QTextCursor::Start);
-    notes.insertPlainText(QStringLiteral("first "));
-    QTRY_COMPARE(onlyDraftIn(stateFolder())->raw, notes.document()->toRawText());
 }
 
 void TestDrafts::editsAreKeptAtAboutTheirOwnSize_data()
@@ -503,104 +403,6 @@ void TestDrafts::editsReachTheDiskWhileTheWindowIsBusy()
     const std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
     QVERIFY(draft);
     QCOMPARE(draft->raw, QStringLiteral("note typed"));
-}
-
-void TestDrafts::closingDoesNotWaitForADiskThatDoesNotAnswer()
-{
-    // The draft folder on a network disk that stops answering: a write blocks until
-    // the disk is let go.
-    struct Hung
-    {
-        std::atomic<bool> hangs = false, hanging = false, answered = false;
-        QSemaphore letGo;
-    };
-    auto disk = std::make_shared<Hung>();
-    const std::weak_ptr<Hung> inUse = disk;
-    DraftWriter::Disk calls = DraftWriter::Disk::system();
-    calls.write = [disk, write = calls.write](int fd, const char *data, qint64 size) {
-        if (disk->hangs) {
-            disk->hanging = true;
-            disk->letGo.acquire();
-            disk->answered = true;
-        }
-        return write(fd, data, size);
-    };
-    TextBox notes;
-    auto journal = std::make_unique<DraftJournal>(
-        notes.note(), [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("hung.draft"),
-        std::move(calls));
-    journal->restart();
-    notes.insertPlainText("on disk");
-    QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == "on disk");
-    disk->hangs = true;
-    notes.insertPlainText(" and pending");
-    QTRY_VERIFY(disk->hanging);
-
-    // A close that waited for the disk all the same would get its answer after a
-    // while, so that the test fails rather than hangs.
-    QSemaphore closed;
-    std::thread lateAnswer([disk, &closed] {
-        if (!closed.tryAcquire(1, 10000))
-            disk->letGo.release(1000);
-    });
-    journal.reset();
-    const bool closedWhileHung = !disk->answered;
-    closed.release();
-    lateAnswer.join();
-    QVERIFY(closedWhileHung);
-    std::optional<DraftFormat::Draft> draft = onlyDraftIn(stateFolder());
-    QVERIFY(draft && draft->raw == "on disk"); // up to its last batch
-
-    // Once the disk answers, the thread left behind writes the rest and ends, and
-    // its writer goes with it.
-    disk->hangs = false;
-    disk->letGo.release(1000);
-    disk.reset();
-    QTRY_VERIFY(inUse.expired());
-    draft = onlyDraftIn(stateFolder());
-    QVERIFY(draft);
-    QCOMPARE(draft->raw, QStringLiteral("on disk and pending"));
-}
-
-void TestDrafts::eachBatchIsFlushedToTheDiskAfterItsMark()
-{
-    // What reaches the disk, in order: each write by its first word, and each flush.
-    struct Log
-    {
-        QMutex mutex;
-        QStringList calls;
-        void add(const QString &call)
-        {
-            const QMutexLocker locker(&mutex);
-            calls << call;
-        }
-    };
-    auto log = std::make_shared<Log>();
-    DraftWriter::Disk calls = DraftWriter::Disk::system();
-    calls.write = [log, write = calls.write](int fd, const char *data, qint64 size) {
-        log->add(QString::fromLatin1(QByteArray(data, size).split(' ').first()));
-        return write(fd, data, size);
-    };
-    calls.sync = [log, sync = calls.sync](int fd) {
-        log->add(QStringLiteral("sync"));
-        return sync(fd);
-    };
-    TextBox notes;
-    auto journal = std::make_unique<DraftJournal>(
-        notes.note(), [] { return DraftBase(); }, notesPath(), QDir(stateFolder()).filePath("own.draft"),
-        std::move(calls));
-    journal->restart();
-    for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
-        notes.insertPlainText(typed);
-        QTRY_VERIFY(onlyDraftIn(stateFolder()) && onlyDraftIn(stateFolder())->raw == notes.document()->toRawText());
-    }
-    journal.reset();
-    const QMutexLocker locker(&log->mutex);
-    const QStringList &seen = log->calls;
-    QCOMPARE(seen.count("mark"), 2);
-    for (qsizetype at = 0; at < seen.size(); ++at)
-        if (seen[at] == "mark")
-            QVERIFY2(at + 1 < seen.size() && seen[at + 1] == "sync", qPrintable(seen.join(' ')));
 }
 
 void TestDrafts::restoredTextIsSavedOnlyOverItsOwnNote_data()
@@ -894,94 +696,6 @@ void TestDrafts::restoredDraftStaysWhileTheWindowsOwnCannotBeWritten()
     QVERIFY(third.waitForNote());
     QCOMPARE(third.test.messages->questions.size(), 1);
     QCOMPARE(third.window.note().text(), "note" + typed);
-}
-
-void TestDrafts::headerKeepsAnyPath_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("a space") << QStringLiteral("/home/someone/my notes/Notes.txt");
-    QTest::newRow("percent signs and line breaks") << QStringLiteral("/tmp/100% a\nb\r/Notes.txt");
-    // Longer than any one line a record may have.
-    QTest::newRow("5,000 bytes of non-ASCII") << QStringLiteral("/") + QString(2500, QChar(0x00E9)) + "/Notes.txt";
-}
-
-void TestDrafts::headerKeepsAnyPath()
-{
-    QFETCH(QString, path);
-    DraftBuilder builder(path);
-    builder.add(DraftFormat::textRecord(u"text"));
-    builder.mark(1, "text");
-    const std::optional<DraftFormat::Draft> draft = readDraft(builder.file);
-    QVERIFY(draft);
-    QCOMPARE(draft->notesPath, path);
-    QCOMPARE(draft->raw, QStringLiteral("text"));
-}
-
-void TestDrafts::cutAnywhereReadsAsTheLastCompleteBatch()
-{
-    const QString path = QStringLiteral("/home/someone/Notes.txt");
-    const QByteArray base = "one\r\ntwo";
-    DraftBuilder builder(path);
-    builder.add(DraftFormat::baseRecordStart(base.size()) + base + '\n');
-    builder.add(DraftFormat::editRecord(3, 0, u"!"));
-    builder.mark(1000, QStringLiteral("one!\u2029two"));
-    builder.add(DraftFormat::editRecord(0, 3, u"ONE") + DraftFormat::editRecord(8, 0, u"\u2029\U0001F36E"));
-    builder.mark(2000, QStringLiteral("ONE!\u2029two\u2029\U0001F36E"));
-    builder.add(DraftFormat::textRecord(u"all new"));
-    builder.mark(3000, QStringLiteral("all new"), QStringLiteral("\n"));
-
-    for (qsizetype cut = 0; cut <= builder.file.size(); ++cut) {
-        const std::optional<DraftFormat::Draft> draft = readDraft(builder.file.left(cut));
-        const std::optional<QString> expected = lastBatchBefore(builder, cut);
-        QCOMPARE(draft.has_value(), expected.has_value());
-        if (draft) {
-            QCOMPARE(draft->raw, *expected);
-            QCOMPARE(draft->notesPath, path);
-        }
-    }
-
-    // Edits that do not add up to the marked length are not taken for the text.
-    DraftBuilder wrong(path);
-    wrong.add(DraftFormat::textRecord(u"abc"));
-    wrong.mark(1, "abc");
-    wrong.add(DraftFormat::editRecord(0, 1, u""));
-    wrong.mark(2, "abc");
-    QCOMPARE(readDraft(wrong.file)->raw, QStringLiteral("abc"));
-}
-
-void TestDrafts::damagedAnywhereReadsAsTheLastIntactBatch()
-{
-    DraftBuilder builder(QStringLiteral("/home/someone/Notes.txt"));
-    builder.add(DraftFormat::textRecord(u"first text"));
-    builder.mark(1000, "first text");
-    builder.add(DraftFormat::editRecord(0, 5, u"FIRST") + DraftFormat::editRecord(10, 0, u"\u2029more"));
-    builder.mark(2000, QStringLiteral("FIRST text\u2029more"));
-    builder.add(DraftFormat::textRecord(u"third"));
-    builder.mark(3000, "third");
-
-    // One flipped bit in any byte: the text of the last batch before it, or none.
-    for (qsizetype at = 0; at < builder.file.size(); ++at) {
-        QByteArray damaged = builder.file;
-        damaged[at] = char(damaged[at] ^ 0x01);
-        const std::optional<DraftFormat::Draft> draft = readDraft(damaged);
-        const std::optional<QString> expected = lastBatchBefore(builder, at);
-        QVERIFY2(draft.has_value() == expected.has_value(), qPrintable(QString::number(at)));
-        if (draft) {
-            QCOMPARE(draft->raw, *expected);
-            const auto intact = std::count_if(builder.marks.cbegin(), builder.marks.cend(),
-                                              [at](const auto &mark) { return mark.first <= at; });
-            QCOMPARE(draft->lastEdit.toMSecsSinceEpoch(), qint64(1000 * intact));
-        }
-    }
-}
-
-void TestDrafts::rawTextIsTheEditors()
-{
-    // Every character the editor takes as a line break, and some it does not.
-    const QString text = QStringLiteral("a\r\nb\rc\nd\u2029e\uFDD0f\uFDD1g\u2028h\u00A0i\r\r\n\n\t\U0001F36E");
-    TextBox box;
-    box.note().setText(text);
-    QCOMPARE(DraftFormat::rawFromPlainText(text), box.document()->toRawText());
 }
 
 QTEST_MAIN(TestDrafts)

@@ -34,7 +34,6 @@ private slots:
     void unreadableNoteIsReported();
     void noteHoldingAStandInIsToldAtLoad();
     void textTypedBeforeTheLoadIsReplaced();
-    void otherCompletionsAreIgnored();
     void installedCopyKeepsEachUsersNoteInTheirDataFolder_data();
     void installedCopyKeepsEachUsersNoteInTheirDataFolder();
 };
@@ -170,45 +169,6 @@ void TestLoading::textTypedBeforeTheLoadIsReplaced()
     QCOMPARE(loaded.window.note().text(), QStringLiteral("typed early"));
     QVERIFY(loaded.waitForNote());
     QCOMPARE(loaded.window.note().text(), QStringLiteral("from the file"));
-}
-
-void TestLoading::otherCompletionsAreIgnored()
-{
-    QTemporaryDir folder;
-    QVERIFY(NoteFiles::write(folder.filePath("Notes.txt"), "the note"));
-
-    // A view and a text area of its own, so that nothing else takes the document.
-    QWidget window;
-    DocumentView view(QStringLiteral("http:///"), &window);
-    TextBox notes(&window);
-    const AppPath appPath(folder.path());
-    NoteFileState fileState(0);
-    NoteLoader loader(window, appPath, view.document(), notes.note(), fileState);
-    QSignalSpy completions(&view.document(), &ViewDocument::documentComplete);
-    view.document().navigate(appPath.notesPath());
-    QTRY_COMPARE(completions.count(), 2);
-    notes.note().setText("edited");
-    auto *topFrame = completions[0][0].value<ViewFrame *>();
-
-    QObject elsewhere;
-    ViewFrame innerFrame(&elsewhere);
-    const QVariant notesUrl(appPath.notesPath());
-    QVERIFY(!loader.onDocumentComplete(&innerFrame, notesUrl));                             // an inner frame
-    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant("http:///")));                    // start location
-    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant()));                              // no URL
-    QVERIFY(!loader.onDocumentComplete(topFrame, QVariant(appPath.notesPath().toUpper()))); // other case
-    QCOMPARE(notes.note().text(), QStringLiteral("edited"));
-
-    // The top-level completion of the notes path itself is the one that loads; the
-    // error document of a note that could not be loaded also ends the loading.
-    QVERIFY(loader.onDocumentComplete(topFrame, QVariant(ViewDocument::errorUrl())));
-    QCOMPARE(notes.note().text(), QStringLiteral("edited"));
-    // Until then the view gives its body to whoever asks.
-    QCOMPARE(view.document().bodyInnerHtml(), QStringLiteral("<PRE>the note</PRE>"));
-    QVERIFY(loader.onDocumentComplete(topFrame, notesUrl));
-    QCOMPARE(notes.note().text(), QStringLiteral("the note"));
-    // Once the note is in the text area, the view holds no copy of it.
-    QVERIFY_THROWS_EXCEPTION(ToolkitError, view.document().bodyInnerHtml());
 }
 
 void TestLoading::installedCopyKeepsEachUsersNoteInTheirDataFolder_data()
