@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "files/textdecoding.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -54,7 +56,7 @@ public:
     // `pieceSize` characters (more only where line breaks grow), so that a large
     // note can be written out without a converted copy of it all. A piece never
     // ends inside a surrogate pair, so each can be encoded on its own.
-    static constexpr qsizetype PieceSize = qsizetype(64) * 1024;
+    static constexpr qsizetype PieceSize = TextDecoding::PieceSize;
     // The most characters the text holds (its positions are int), with room to
     // spare for editing: a file that would take the text past it is refused.
     static constexpr qint64 MaxCharacters = qint64(1) << 30;

@@ -27,7 +27,7 @@ if [ "${1:-}" != --quick ]; then
   echo "clang-tidy: the program's code, with $build/compile_commands.json"
   # The generated headers (moc, version.h) must exist before clang-tidy reads the code.
   cmake --build "$build" -j"$(nproc)" >/dev/null
-  run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$root/(app|notes|feedback|controls|sound|files|history|drafts|versions|spelling)/[^/]+\\.cpp\$" \
+  run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$root/(app|notes|feedback|controls|sound|files|history|drafts|spelling|find|document|conventions)(/ui)?/[^/]+\\.cpp\$" \
     >"$build/clang-tidy.log" 2>&1 || { sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E 'warning:|error:|note:'; status=1; }
 fi
 [ "$status" -eq 0 ] && echo "all checks passed"
