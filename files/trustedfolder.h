@@ -9,13 +9,10 @@
 // A folder that a library reaches by its name (Enchant's word lists, Qt's plugins
 // beside the program) is safe only when no other user can change any folder on the
 // way to it: otherwise they can swap a folder, or put a link in it, between the check
-// and the library's own open. Each folder from the top down is opened by descriptor
-// and checked by the rule of TrustedPath: owned by the user or root, written by no
-// one else. A folder everyone may write but only an entry's owner may rename (sticky,
-// like /tmp) is a safe way through to a folder of the user's own, but never the end
-// of the way, where anyone could add a file. A link on the way must be the user's or
-// root's, and is followed; the folders above the user's home are the system's and
-// are not judged.
+// and the library's own open. The way is walked and judged as TrustedWalk does; a
+// sticky folder everyone may write (like /tmp) is a safe way through to a folder of
+// the user's own, but never the end of the way, where anyone could add a file; the
+// folders above the user's home are the system's and are not judged.
 namespace TrustedFolder {
 
 // The folder `path` leads to, with every link resolved, for the library to be given
@@ -30,14 +27,9 @@ QString walk(const QString &path, uid_t user, const QString &home, QString &prob
 QString homeOf(uid_t user);
 
 // Opening a folder of the user's own, such as the note's history, to work in by
-// descriptor: walked from / one name at a time, each folder opened without
-// following a link (openat, O_NOFOLLOW) and checked through that descriptor. Every
-// folder on the way is owned by the user or root and written by no one else; one
-// everyone may write is let through only when sticky (like /tmp), since then no one
-// else can take away or rename the folder of the user's or root's in it that comes
-// next. A link on the way is followed only when the user or root owns it. The folder
-// itself is the user's own. What is then done through the descriptor happens in that
-// folder, whatever is renamed or put in its place.
+// descriptor: walked and judged from / as TrustedWalk does, the folder itself the
+// user's own and written by no one else. What is then done through the descriptor
+// happens in that folder, whatever is renamed or put in its place.
 
 // The folder at `path` (absolute, or from the working folder) opened for reading
 // (close-on-exec), missing folders on the way made (mode 0700) when `make`; or -1

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/trustedpath.h"
 
+#include "files/trustedwalk.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -29,96 +31,9 @@ QString systemError(const QString &path, int error)
     return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// As many links as the system itself follows before it calls them a loop.
-constexpr int MaxLinks = 40;
-
-QString named(const QByteArray &name)
+TrustedWalk::Missing missing(IfMissing ifMissing)
 {
-    return QFile::decodeName(name);
-}
-
-int openRoot()
-{
-    return ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// The link `name` in `folder`, when it is one that `user` or root owns: opened itself
-// (O_PATH), so that the link read is the one judged. Its target in `target`; false
-// with `problem` when it is no link, another user's, or one too many.
-bool readTrustedLink(int folder, const QByteArray &name, uid_t user, int &links, QByteArray &target, QString &problem)
-{
-    const int link = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    struct stat info = {};
-    const bool isLink = link >= 0 && ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
-    if (!isLink)
-        problem = QStringLiteral("%1 is not a folder").arg(named(name));
-    else if (!ownedByUserOrRoot(info, user))
-        problem = QStringLiteral("%1 is a symbolic link another user owns").arg(named(name));
-    else if (++links > MaxLinks)
-        problem = QStringLiteral("%1: %2").arg(named(name), QString::fromLocal8Bit(std::strerror(ELOOP)));
-    if (problem.isEmpty()) {
-        target.resize(qsizetype(info.st_size) + 1);
-        const ssize_t size = ::readlinkat(link, "", target.data(), size_t(target.size()));
-        if (size <= 0 || size >= target.size())
-            problem = QStringLiteral("%1 could not be read as a link").arg(named(name));
-        else
-            target.truncate(size);
-    }
-    if (link >= 0)
-        ::close(link);
-    return problem.isEmpty();
-}
-
-// Walks `path` from `start` (from the root when `path` is absolute) as openFolder()
-// does; `links` counts the links followed so far.
-int walk(int start, const QByteArray &path, uid_t user, IfMissing ifMissing, int &links, QString &problem)
-{
-    problem.clear();
-    int at = path.startsWith('/') ? openRoot() : ::fcntl(start, F_DUPFD_CLOEXEC, 0);
-    if (at < 0) {
-        problem = systemError(named(path), errno);
-        return -1;
-    }
-    QList<QByteArray> rest = path.split('/');
-    while (!rest.isEmpty()) {
-        const QByteArray name = rest.takeFirst();
-        if (name.isEmpty() || name == ".")
-            continue;
-        const auto openNext
-            = [&] { return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); };
-        int next = openNext();
-        if (next < 0 && errno == ENOENT && ifMissing == IfMissing::Make) {
-            // 0700 is all the umask can leave or take away.
-            if (::mkdirat(at, name.constData(), 0700) == 0 || errno == EEXIST)
-                next = openNext();
-        }
-        if (next >= 0) {
-            ::close(at);
-            at = next;
-            continue;
-        }
-        const int error = errno;
-        QByteArray target;
-        if (error == ENOENT) {
-            problem.clear();
-        } else if (error != ELOOP && error != ENOTDIR) {
-            problem = systemError(named(name), error);
-        } else if (readTrustedLink(at, name, user, links, target, problem)) {
-            if (target.startsWith('/')) {
-                ::close(at);
-                at = openRoot();
-                if (at < 0) {
-                    problem = systemError(QStringLiteral("/"), errno);
-                    return -1;
-                }
-            }
-            rest = target.split('/') + rest;
-            continue;
-        }
-        ::close(at);
-        return -1;
-    }
-    return at;
+    return ifMissing == IfMissing::Make ? TrustedWalk::Missing::Make : TrustedWalk::Missing::Stop;
 }
 
 } // namespace
@@ -176,42 +91,44 @@ int open(const QString &folder, const QString &name, uid_t user, QString &proble
 
 int openFolder(const QString &path, uid_t user, IfMissing ifMissing, QString &problem)
 {
-    int links = 0;
-    const int root = openRoot();
-    const int folder = walk(root, QFile::encodeName(QDir(path).absolutePath()), user, ifMissing, links, problem);
-    if (root >= 0)
-        ::close(root);
+    TrustedWalk::Rules rules;
+    rules.missing = missing(ifMissing);
+    TrustedWalk walk(user, rules);
+    const int folder = walk.walk(-1, QFile::encodeName(QDir(path).absolutePath()));
+    problem = walk.missing() ? QString() : walk.problem();
     return folder;
 }
 
 int followLinks(int folder, QByteArray &name, uid_t user, IfMissing ifMissing, QString &problem)
 {
+    TrustedWalk::Rules rules;
+    rules.missing = missing(ifMissing);
+    // A folder a link leads to must pass as the one it was found in did.
+    rules.end = TrustedWalk::End::UserOrRoot;
+    TrustedWalk walk(user, rules);
     problem.clear();
     int at = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    for (int links = 0; at >= 0;) {
+    while (at >= 0) {
         struct stat info = {};
         if (::fstatat(at, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
             return at; // nothing there yet, or no link: the caller opens it as it must
         QByteArray target;
-        if (!readTrustedLink(at, name, user, links, target, problem))
+        const bool followed = walk.readLink(at, name, QFile::decodeName(name), target);
+        problem = walk.problem();
+        if (!followed)
             break;
         const qsizetype slash = target.lastIndexOf('/');
         name = target.sliced(slash + 1);
         if (name.isEmpty() || name == "." || name == "..") {
-            problem = QStringLiteral("%1 leads to a folder, not a file").arg(named(target));
+            problem = QStringLiteral("%1 leads to a folder, not a file").arg(QFile::decodeName(target));
             break;
         }
         if (slash < 0)
             continue; // in the same folder
-        const int next = walk(at, slash == 0 ? QByteArray("/") : target.first(slash), user, ifMissing, links, problem);
+        const int next = walk.walk(at, slash == 0 ? QByteArray("/") : target.first(slash));
+        problem = walk.missing() ? QString() : walk.problem();
         ::close(at);
         at = next;
-        if (at >= 0 && (::fstat(at, &info) != 0 || !passes(info, user))) {
-            problem = refusal(info, user, named(target.first(slash)));
-            if (problem.isEmpty())
-                problem = systemError(named(target), errno);
-            break;
-        }
     }
     if (at >= 0)
         ::close(at);

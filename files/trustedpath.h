@@ -29,11 +29,10 @@ int open(const QString &folder, const QString &name, uid_t user, QString &proble
 
 enum class IfMissing { Stop, Make };
 
-// Opens the folder `path` names, walked from the top by descriptors: each folder
-// opened in the one before without following a link, and a symbolic link on the way
-// followed only when `user` or root owns it, so that however another user changes
-// the names meanwhile, they cannot lead the walk to a folder of their choice. The
-// folders on the way are not judged, nor the one reached: that is the caller's.
+// Opens the folder `path` names, walked from the top by descriptors as TrustedWalk
+// walks, so that however another user changes the names meanwhile, they cannot lead
+// the walk to a folder of their choice. The folders on the way are not judged, nor
+// the one reached: that is the caller's.
 // `Make`: a missing folder is made, closed to others (0700) whatever the umask. The
 // descriptor (close-on-exec), or -1 with `problem` saying why; `problem` stays empty
 // when a folder is missing and not made.

@@ -7,13 +7,21 @@
 # (BUILD/bin/Notes.txt), where deleting the build folder would take it. When the
 # user has no note in the data folder yet, that note is copied there (the old file
 # stays): only a regular file of the user's own, since another user's text must not
-# become theirs. Run by start.sh.
+# become theirs. From a build folder the user may not write, it installs the same
+# without writing the list of what it put in there. Run by start.sh.
 #
 #   install.sh [BUILD_FOLDER]   build/ of the checkout unless told
 set -euo pipefail
 build=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}
 prefix=$HOME/.local
-cmake --install "$build" --prefix "$prefix"
+if [ -w "$build" ]; then
+  cmake --install "$build" --prefix "$prefix"
+else
+  # cmake --install would end by writing the list of what it put in,
+  # install_manifest.txt, into the build folder, and fail.
+  echo "Not writing $build/install_manifest.txt: the build folder cannot be written"
+  cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$build/install-folders.cmake"
+fi
 
 # The data folder: $XDG_DATA_HOME when it is an absolute path (a relative one is
 # to be ignored, by the XDG rules), otherwise ~/.local/share.

@@ -124,13 +124,23 @@ if [ "$(id -u)" -eq 0 ]; then
     "$("${as_user[@]}" test -w "$install_build" && echo writable || echo 'not writable')"
 fi
 manifest_before=$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)
+# The script is copied where the user may read it, since the checkout may be closed
+# to them.
+cp "$(dirname "${BASH_SOURCE[0]}")/../../scripts/install.sh" "$work/install.sh"
+chmod 644 "$work/install.sh"
 # Under a umask of 002, as pam's user groups give: the folders the install makes must
 # still be the user's alone, or the program would not count its install marker.
-(cd "$work" && umask 002 && "${as_user[@]}" "${user_env[@]}" cmake --install "$install_build" \
-  --prefix "$user_home/.local") >"$out/user-install.log" 2>&1
-check "cmake --install --prefix ~/.local succeeds" "0" "$?"
-check "nothing is written into the build folder" "$manifest_before" \
-  "$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)"
+(cd "$work" && umask 002 && "${as_user[@]}" "${user_env[@]}" bash "$work/install.sh" "$install_build") \
+  >"$out/user-install.log" 2>&1
+check "install.sh into ~/.local succeeds" "0" "$?"
+if [ "$(id -u)" -eq 0 ]; then
+  check "nothing is written into the build folder" "$manifest_before" \
+    "$(stat -c %Y "$install_build/install_manifest.txt" 2>/dev/null || echo none)"
+  # Its owner's cmake --install, for whom nothing changes.
+  cmake --install "$install_build" --prefix "$work/owner-prefix" >"$out/owner-install.log" 2>&1
+  check "the build folder's owner installs with cmake --install, which lists what it put in there" "0 listed" \
+    "$? $(grep -q "^$work/owner-prefix/.*/quillet/quillet\$" "$install_build/install_manifest.txt" && echo listed)"
+fi
 on_path=$("${as_user[@]}" env PATH="$user_home/.local/bin:/usr/bin:/bin" bash -c 'command -v quillet')
 check "quillet is on PATH" "$user_home/.local/bin/quillet" "$on_path"
 start_as_user quillet env PATH="$user_home/.local/bin:/usr/bin:/bin"
@@ -142,14 +152,12 @@ close_and_wait
 
 log "# start.sh's install, from a build folder of the user's own whose copy kept a note"
 # The folder stands for the user's own build, as start.sh's is: cmake --install runs
-# its cmake_install.cmake, which is the build's. The script is copied where the user
-# may read it, since the checkout may be closed to them.
+# its cmake_install.cmake, which installs what the build's folders do (the build's
+# own would end by writing its list into the build, which the user may not write).
 own_build=$work/own-build
 mkdir -p "$own_build/bin"
-printf 'include("%s/cmake_install.cmake")\n' "$install_build" >"$own_build/cmake_install.cmake"
+printf 'include("%s/install-folders.cmake")\n' "$install_build" >"$own_build/cmake_install.cmake"
 printf 'kept beside the build copy\n' >"$own_build/bin/Notes.txt"
-cp "$(dirname "${BASH_SOURCE[0]}")/../../scripts/install.sh" "$work/install.sh"
-chmod 644 "$work/install.sh"
 [ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$own_build"
 install_script() { # log name
   (cd "$work" && "${as_user[@]}" "${user_env[@]}" bash "$work/install.sh" "$own_build") >"$out/$1.log" 2>&1
