@@ -31,18 +31,15 @@ public:
         }
     }
 
-    // `handler` made to run through run(), with the arguments it is called with, or
-    // with none when it takes none: every handler of the window's events is one.
+    // `handler` made to run through run(), with the arguments it is called with: every
+    // handler of the window's events is one. Connected to a signal, it takes as many
+    // of the signal's arguments as `handler` does.
     template<typename Handler>
     auto guard(Handler handler)
     {
-        return [this, handler = std::move(handler)](auto &&...args) {
-            run([&] {
-                if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-                    handler(std::forward<decltype(args)>(args)...);
-                else
-                    handler();
-            });
+        return [this, handler = std::move(handler)](
+                   auto &&...args) -> std::enable_if_t<std::is_invocable_v<const Handler &, decltype(args)...>> {
+            run([&] { handler(std::forward<decltype(args)>(args)...); });
         };
     }
 
