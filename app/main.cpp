@@ -3,10 +3,10 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
-#include "app/mainwindow.h"
 #include "app/onewindow.h"
 #include "app/pluginsearch.h"
 #include "app/seams.h"
+#include "app/windowparts.h"
 #include "translations/translations.h"
 
 int main(int argc, char *argv[])
@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
         return 0;
     if (oneWindow.busStopped())
         OneWindow::forgetSessionBus();
-    MainWindow window(Seams::system());
+    WindowParts parts(Seams::system());
+    MainWindow &window = parts.window();
     oneWindow.setBringForward([&window] { return OneWindow::bringForward(window); });
     window.show();
     const int status = app.exec();

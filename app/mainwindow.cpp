@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 
 #include "app/version.h"
-#include "app/windowbehaviour.h"
 #include "controls/announcer.h"
 #include "controls/commandbutton.h"
 #include "controls/focuswatch.h"
@@ -35,28 +34,22 @@ void setColor(QWidget *control, QPalette::ColorRole role, quint32 colorValue)
 
 } // namespace
 
-MainWindow::MainWindow(Seams seams, QWidget *parent)
+MainWindow::MainWindow(const QString &notesPath, std::function<void(QAccessibleEvent *)> accessibilityEvent,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
-      m_seams(std::move(seams))
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(QUILLET_WINDOW_TITLE));
     // The sizes in twips hold for the default font; a larger one scales them all.
     m_layout = new ScaledLayout(*this);
     m_layout->setWindowSize(6570, 6210);
-    createControls();
-    m_behaviour = std::make_unique<WindowBehaviour>(*this, m_seams);
+    createControls(notesPath, std::move(accessibilityEvent));
 }
 
-// The behaviour goes first, so that nothing the controls raise while they are torn
-// down reaches a handler.
-MainWindow::~MainWindow()
-{
-    m_behaviour.reset();
-}
+MainWindow::~MainWindow() = default;
 
-void MainWindow::createControls()
+void MainWindow::createControls(const QString &notesPath, std::function<void(QAccessibleEvent *)> accessibilityEvent)
 {
     m_documentView = new DocumentView(QStringLiteral("http:///"), this);
     m_documentView->setObjectName(QStringLiteral("WebBrowser1"));
@@ -109,7 +102,7 @@ void MainWindow::createControls()
 
     // What a screen reader says of each control: what it is, not its caption of
     // the moment ("Saved!!") or the time on the clock.
-    m_noteEdit->setAccessibleName(QFileInfo(m_seams.appPath.notesPath()).fileName());
+    m_noteEdit->setAccessibleName(QFileInfo(notesPath).fileName());
     m_clearButton->setAccessibleName(tr("Clear All"));
     m_saveProgress->setAccessibleName(tr("Save progress"));
     m_saveButton->setAccessibleName(tr("Save Changes"));
@@ -153,7 +146,7 @@ void MainWindow::createControls()
     m_noteEdit->setMenuActions({m_findAction, m_replaceAction, nullptr, m_zoomInAction, m_zoomOutAction,
                                 m_zoomResetAction, nullptr, m_reloadAction, m_historyAction});
     m_findDialog = new FindDialog(this);
-    m_announcer = std::make_unique<Announcer>(*this, m_seams.accessibilityEvent);
+    m_announcer = std::make_unique<Announcer>(*this, std::move(accessibilityEvent));
     m_historyDialog = new HistoryDialog([](const QString &path) { return NoteHistory::firstLine(path); }, this);
 }
 

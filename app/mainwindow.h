@@ -2,22 +2,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/seams.h"
-
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Announcer;
 class CommandButton;
 class DocumentView;
 class NoteDocument;
-class WindowBehaviour;
 class FindDialog;
 class HistoryDialog;
 class FocusWatch;
 class Frame;
 class ProgressBar;
+class QAccessibleEvent;
 class QLabel;
 class QAction;
 class QShortcut;
@@ -48,7 +47,11 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Seams seams, QWidget *parent = nullptr);
+    // `notesPath`: the note's file, which the text area is named after for a screen
+    // reader; `accessibilityEvent`: where what the window says to a screen reader goes
+    // (left empty, to the accessibility bridge).
+    MainWindow(const QString &notesPath, std::function<void(QAccessibleEvent *)> accessibilityEvent,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     DocumentView &documentView() const { return *m_documentView; }
@@ -111,9 +114,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
+    void createControls(const QString &notesPath, std::function<void(QAccessibleEvent *)> accessibilityEvent);
 
-    Seams m_seams;
     ScaledLayout *m_layout = nullptr;
     // The controls, in the order they are made.
     DocumentView *m_documentView = nullptr;
@@ -144,7 +146,6 @@ private:
     std::unique_ptr<Announcer> m_announcer;
     QAction *m_historyAction = nullptr;
     HistoryDialog *m_historyDialog = nullptr;
-    std::unique_ptr<WindowBehaviour> m_behaviour;
     bool m_loadRaised = false;
     bool m_shownOnScreen = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/textbox.h"
 #include "conventions/ui/documentview.h"
 #include "document/textintake.h"
@@ -18,14 +19,15 @@
 struct LoadedWindow
 {
     TestSeams test;
-    MainWindow window;
+    WindowParts parts;
+    MainWindow &window;
     QSignalSpy completions;
 
     // `stateFolder`: where drafts are kept, for windows that must share them;
     // `prepare` changes the seams before the window is made.
     explicit LoadedWindow(const QString &folder, const QString &stateFolder = QString(),
                           const std::function<void(TestSeams &)> &prepare = {})
-        : window(made(folder, stateFolder, prepare)),
+        : parts(made(folder, stateFolder, prepare)), window(parts.window()),
           completions(&window.documentView().document(), &ViewDocument::documentComplete)
     {
         window.show();

@@ -541,6 +541,31 @@ Grund: %2
     </message>
 </context>
 <context>
+    <name>OutsideFlow</name>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>Die andere Fassung wird nicht geladen: Es wird noch ein Text eingefügt.</translation>
+    </message>
+    <message>
+        <source>The note could not be read again from disk.
+
+File: %1
+Reason: %2</source>
+        <translation>Die Notiz konnte nicht erneut vom Datenträger gelesen werden.
+
+Datei: %1
+Grund: %2</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>Änderungen, die andere Programme an der Notiz vornehmen, können nicht überwacht werden; sie fallen daher womöglich erst beim Speichern auf. „Speichern“ fragt weiterhin, bevor es eine solche Änderung ersetzt.
+
+Nicht überwacht: %1</translation>
+    </message>
+</context>
+<context>
     <name>OutsideNotice</name>
     <message>
         <source>Notes.txt was changed by another program.
@@ -616,6 +641,32 @@ Ihr Text bleibt, wie er ist; „Speichern“ ersetzt die Datei nicht.</translati
     </message>
 </context>
 <context>
+    <name>SaveFlow</name>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>Nichts wurde gespeichert: Die Notiz wird noch geladen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>Nichts wurde gespeichert: Der Text wird noch eingefügt.</translation>
+    </message>
+    <message>
+        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
+        <translation>„Andere Version laden“ zeigt die andere Version im Fenster an; Ihr Text ist nur einen Rückgängig-Schritt entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideTexts</name>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Ihr Text von vor „Andere Version laden“ konnte nicht von der Festplatte zurückgelesen werden.
+
+Datei: %1</translation>
+    </message>
+</context>
+<context>
     <name>SpellingMenu</name>
     <message>
         <source>%1 (%2)</source>
@@ -656,6 +707,26 @@ Ihr Text bleibt, wie er ist; „Speichern“ ersetzt die Datei nicht.</translati
     <message>
         <source>Check Spelling</source>
         <translation>Rechtschreibung prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>StandInWarning</name>
+    <message>
+        <source>The note</source>
+        <translation>Die Notiz</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text</source>
+        <translation>Der eingefügte oder hineingezogene Text</translation>
+    </message>
+    <message>
+        <source>%1 holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <extracomment>%1 is &quot;The note&quot; or &quot;The pasted or dropped text&quot;</extracomment>
+        <translation>%1 enthält eines der Zeichen U+FDD2, U+FDD3 und U+FDD4, die Quillet im Textbereich anstelle von U+2029, U+FDD0 und U+FDD1 verwendet. Beim nächsten Speichern wird jedes davon als das Zeichen geschrieben, für das es steht.</translation>
     </message>
 </context>
 <context>
@@ -839,63 +910,6 @@ Grund: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
-    </message>
-</context>
-<context>
-    <name>WindowBehaviour</name>
-    <message>
-        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation>„Andere Version laden“ zeigt die andere Version im Fenster an; Ihr Text ist nur einen Rückgängig-Schritt entfernt.</translation>
-    </message>
-    <message>
-        <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
-
-File: %1</source>
-        <translation>Die Notiz enthält eines der Zeichen U+FDD2, U+FDD3 und U+FDD4, die Quillet im Textbereich anstelle von U+2029, U+FDD0 und U+FDD1 verwendet. Beim nächsten Speichern wird jedes davon als das Zeichen geschrieben, für das es steht.
-
-Datei: %1</translation>
-    </message>
-    <message>
-        <source>The note could not be read again from disk.
-
-File: %1
-Reason: %2</source>
-        <translation>Die Notiz konnte nicht erneut vom Datenträger gelesen werden.
-
-Datei: %1
-Grund: %2</translation>
-    </message>
-    <message>
-        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
-        <translation>Der eingefügte oder hineingezogene Text enthält eines der Zeichen U+FDD2, U+FDD3 und U+FDD4, die Quillet im Textbereich anstelle von U+2029, U+FDD0 und U+FDD1 verwendet. Beim nächsten Speichern wird jedes davon als das Zeichen geschrieben, für das es steht.</translation>
-    </message>
-    <message>
-        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
-
-Not watched: %1</source>
-        <translation>Änderungen, die andere Programme an der Notiz vornehmen, können nicht überwacht werden; sie fallen daher womöglich erst beim Speichern auf. „Speichern“ fragt weiterhin, bevor es eine solche Änderung ersetzt.
-
-Nicht überwacht: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the note is still loading.</source>
-        <translation>Nichts wurde gespeichert: Die Notiz wird noch geladen.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the text is still going in.</source>
-        <translation>Nichts wurde gespeichert: Der Text wird noch eingefügt.</translation>
-    </message>
-    <message>
-        <source>The other version is not loaded: a text is still going in.</source>
-        <translation>Die andere Fassung wird nicht geladen: Es wird noch ein Text eingefügt.</translation>
-    </message>
-    <message>
-        <source>Your text from before Load Theirs could not be read back from disk.
-
-File: %1</source>
-        <translation>Ihr Text von vor „Andere Version laden“ konnte nicht von der Festplatte zurückgelesen werden.
-
-Datei: %1</translation>
     </message>
 </context>
 </TS>

@@ -541,6 +541,31 @@ Guardar cambios no la reemplazará mientras no se pueda leer.</translation>
     </message>
 </context>
 <context>
+    <name>OutsideFlow</name>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>La otra versión no se carga: todavía se está insertando un texto.</translation>
+    </message>
+    <message>
+        <source>The note could not be read again from disk.
+
+File: %1
+Reason: %2</source>
+        <translation>No se ha podido volver a leer la nota del disco.
+
+Archivo: %1
+Motivo: %2</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>No se pueden vigilar los cambios que otros programas hagan en la nota, así que quizá solo se noten al guardar; Guardar cambios sigue preguntando antes de reemplazar uno.
+
+Sin vigilar: %1</translation>
+    </message>
+</context>
+<context>
     <name>OutsideNotice</name>
     <message>
         <source>Notes.txt was changed by another program.
@@ -616,6 +641,32 @@ Su texto se queda como está; Guardar cambios no reemplaza el archivo.</translat
     </message>
 </context>
 <context>
+    <name>SaveFlow</name>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>No se ha guardado nada: la nota todavía se está cargando.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>No se ha guardado nada: el texto todavía se está insertando.</translation>
+    </message>
+    <message>
+        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
+        <translation>Cargar la otra muestra la otra versión en la ventana; basta con deshacer una vez para volver a su texto.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideTexts</name>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Su texto de antes de «Cargar la otra» no se pudo volver a leer del disco.
+
+Archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>SpellingMenu</name>
     <message>
         <source>%1 (%2)</source>
@@ -656,6 +707,26 @@ Su texto se queda como está; Guardar cambios no reemplaza el archivo.</translat
     <message>
         <source>Check Spelling</source>
         <translation>Revisar la ortografía</translation>
+    </message>
+</context>
+<context>
+    <name>StandInWarning</name>
+    <message>
+        <source>The note</source>
+        <translation>La nota</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text</source>
+        <translation>El texto pegado o arrastrado</translation>
+    </message>
+    <message>
+        <source>%1 holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <extracomment>%1 is &quot;The note&quot; or &quot;The pasted or dropped text&quot;</extracomment>
+        <translation>%1 contiene alguno de los caracteres U+FDD2, U+FDD3 y U+FDD4, que Quillet usa en el área de texto en lugar de U+2029, U+FDD0 y U+FDD1. Al guardar la próxima vez, cada uno se escribirá como el carácter al que sustituye.</translation>
     </message>
 </context>
 <context>
@@ -839,63 +910,6 @@ Motivo: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
-    </message>
-</context>
-<context>
-    <name>WindowBehaviour</name>
-    <message>
-        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation>Cargar la otra muestra la otra versión en la ventana; basta con deshacer una vez para volver a su texto.</translation>
-    </message>
-    <message>
-        <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
-
-File: %1</source>
-        <translation>La nota contiene alguno de los caracteres U+FDD2, U+FDD3 y U+FDD4, que Quillet usa en el área de texto en lugar de U+2029, U+FDD0 y U+FDD1. Al guardar la próxima vez, cada uno se escribirá como el carácter al que sustituye.
-
-Archivo: %1</translation>
-    </message>
-    <message>
-        <source>The note could not be read again from disk.
-
-File: %1
-Reason: %2</source>
-        <translation>No se ha podido volver a leer la nota del disco.
-
-Archivo: %1
-Motivo: %2</translation>
-    </message>
-    <message>
-        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
-        <translation>El texto pegado o arrastrado contiene alguno de los caracteres U+FDD2, U+FDD3 y U+FDD4, que Quillet usa en el área de texto en lugar de U+2029, U+FDD0 y U+FDD1. Al guardar la próxima vez, cada uno se escribirá como el carácter al que sustituye.</translation>
-    </message>
-    <message>
-        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
-
-Not watched: %1</source>
-        <translation>No se pueden vigilar los cambios que otros programas hagan en la nota, así que quizá solo se noten al guardar; Guardar cambios sigue preguntando antes de reemplazar uno.
-
-Sin vigilar: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the note is still loading.</source>
-        <translation>No se ha guardado nada: la nota todavía se está cargando.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the text is still going in.</source>
-        <translation>No se ha guardado nada: el texto todavía se está insertando.</translation>
-    </message>
-    <message>
-        <source>The other version is not loaded: a text is still going in.</source>
-        <translation>La otra versión no se carga: todavía se está insertando un texto.</translation>
-    </message>
-    <message>
-        <source>Your text from before Load Theirs could not be read back from disk.
-
-File: %1</source>
-        <translation>Su texto de antes de «Cargar la otra» no se pudo volver a leer del disco.
-
-Archivo: %1</translation>
     </message>
 </context>
 </TS>

@@ -541,6 +541,31 @@ Raison&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>OutsideFlow</name>
+    <message>
+        <source>The other version is not loaded: a text is still going in.</source>
+        <translation>L’autre version n’est pas chargée : un texte est encore en cours d’insertion.</translation>
+    </message>
+    <message>
+        <source>The note could not be read again from disk.
+
+File: %1
+Reason: %2</source>
+        <translation>La note n&apos;a pas pu être relue depuis le disque.
+
+Fichier&#xa0;: %1
+Raison&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
+
+Not watched: %1</source>
+        <translation>Les modifications apportées à la note par d&apos;autres programmes ne peuvent pas être surveillées ; elles ne seront peut-être remarquées qu&apos;à l&apos;enregistrement. « Enregistrer » demande toujours avant d&apos;en remplacer une.
+
+Non surveillé : %1</translation>
+    </message>
+</context>
+<context>
     <name>OutsideNotice</name>
     <message>
         <source>Notes.txt was changed by another program.
@@ -616,6 +641,32 @@ Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» ne remplace pas 
     </message>
 </context>
 <context>
+    <name>SaveFlow</name>
+    <message>
+        <source>Nothing was saved: the note is still loading.</source>
+        <translation>Rien n’a été enregistré : la note est encore en cours de chargement.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the text is still going in.</source>
+        <translation>Rien n’a été enregistré : le texte est encore en cours d’insertion.</translation>
+    </message>
+    <message>
+        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
+        <translation>«&#xa0;Charger l&apos;autre version&#xa0;» affiche celle-ci dans la fenêtre&#x202f;; une simple annulation vous ramène à votre texte.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideTexts</name>
+    <message>
+        <source>Your text from before Load Theirs could not be read back from disk.
+
+File: %1</source>
+        <translation>Votre texte d&apos;avant « Charger l&apos;autre version » n&apos;a pas pu être relu depuis le disque.
+
+Fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>SpellingMenu</name>
     <message>
         <source>%1 (%2)</source>
@@ -656,6 +707,26 @@ Votre texte reste tel quel&#x202f;; «&#xa0;Enregistrer&#xa0;» ne remplace pas 
     <message>
         <source>Check Spelling</source>
         <translation>Vérifier l’orthographe</translation>
+    </message>
+</context>
+<context>
+    <name>StandInWarning</name>
+    <message>
+        <source>The note</source>
+        <translation>La note</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The pasted or dropped text</source>
+        <translation>Le texte collé ou déposé</translation>
+    </message>
+    <message>
+        <source>%1 holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
+        <extracomment>%1 is &quot;The note&quot; or &quot;The pasted or dropped text&quot;</extracomment>
+        <translation>%1 contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.</translation>
     </message>
 </context>
 <context>
@@ -839,63 +910,6 @@ Raison&#xa0;: %2</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
-    </message>
-</context>
-<context>
-    <name>WindowBehaviour</name>
-    <message>
-        <source>Load Theirs shows the other version in the window, one undo away from your text.</source>
-        <translation>«&#xa0;Charger l&apos;autre version&#xa0;» affiche celle-ci dans la fenêtre&#x202f;; une simple annulation vous ramène à votre texte.</translation>
-    </message>
-    <message>
-        <source>The note holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.
-
-File: %1</source>
-        <translation>La note contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.
-
-Fichier&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The note could not be read again from disk.
-
-File: %1
-Reason: %2</source>
-        <translation>La note n&apos;a pas pu être relue depuis le disque.
-
-Fichier&#xa0;: %1
-Raison&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The pasted or dropped text holds one of the characters U+FDD2, U+FDD3 and U+FDD4, which Quillet uses in the text area in place of U+2029, U+FDD0 and U+FDD1. The next save writes each of them as the character it stands in for.</source>
-        <translation>Le texte collé ou déposé contient l&apos;un des caractères U+FDD2, U+FDD3 et U+FDD4, que Quillet utilise dans la zone de texte à la place de U+2029, U+FDD0 et U+FDD1. Le prochain enregistrement écrira chacun d&apos;eux sous la forme du caractère qu&apos;il remplace.</translation>
-    </message>
-    <message>
-        <source>Changes made to the note by other programs cannot be watched for, so they may be seen only when you save; Save Changes still asks before replacing one.
-
-Not watched: %1</source>
-        <translation>Les modifications apportées à la note par d&apos;autres programmes ne peuvent pas être surveillées ; elles ne seront peut-être remarquées qu&apos;à l&apos;enregistrement. « Enregistrer » demande toujours avant d&apos;en remplacer une.
-
-Non surveillé : %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the note is still loading.</source>
-        <translation>Rien n’a été enregistré : la note est encore en cours de chargement.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the text is still going in.</source>
-        <translation>Rien n’a été enregistré : le texte est encore en cours d’insertion.</translation>
-    </message>
-    <message>
-        <source>The other version is not loaded: a text is still going in.</source>
-        <translation>L’autre version n’est pas chargée : un texte est encore en cours d’insertion.</translation>
-    </message>
-    <message>
-        <source>Your text from before Load Theirs could not be read back from disk.
-
-File: %1</source>
-        <translation>Votre texte d&apos;avant « Charger l&apos;autre version » n&apos;a pas pu être relu depuis le disque.
-
-Fichier : %1</translation>
     </message>
 </context>
 </TS>

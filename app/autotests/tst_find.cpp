@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toolkitfont.h"
 #include "find/ui/finddialog.h"
@@ -25,7 +26,7 @@ private slots:
     // checker looks at the process as it ends.
     void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
     void init();
-    void cleanup() { m_window.reset(); }
+    void cleanup() { m_parts.reset(); }
     void findSelectsAndSaysWhatItFound();
     void replaceAllIsOneEdit();
     void escapeStopsALongSearch();
@@ -43,7 +44,8 @@ private:
     }
     QTemporaryDir m_folder;
     TestSeams m_test;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<WindowParts> m_parts;
+    MainWindow *m_window = nullptr;
 };
 
 namespace {
@@ -61,10 +63,11 @@ QLineEdit *field(FindDialog &box, const QString &name)
 void TestFind::init()
 {
     m_test = TestSeams(); // no drafts left by the test before to restore
-    m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
+    m_parts = std::make_unique<WindowParts>(m_test.make(m_folder.path()));
+    m_window = &m_parts->window();
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_window->note().setText(QStringLiteral("one apple\ntwo apples\nthree pears"));
 }
 
@@ -141,9 +144,10 @@ void TestFind::escapeStopsALongSearch()
     // A slow pace makes a short note take long enough to stop it.
     Seams seams = m_test.make(m_folder.path());
     seams.searchPace = {0, 64, 1, 0};
-    m_window = std::make_unique<MainWindow>(std::move(seams));
+    m_parts = std::make_unique<WindowParts>(std::move(seams));
+    m_window = &m_parts->window();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     TextBox &notes = m_window->noteEdit();
     notes.note().setText(QStringLiteral("apple ").repeated(20000));
     FindDialog &box = m_window->findDialog();

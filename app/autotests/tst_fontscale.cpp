@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/commandbutton.h"
 #include "controls/frame.h"
 #include "controls/progressbar.h"
@@ -86,7 +87,8 @@ TestFontScale::Geometry TestFontScale::geometryAt(qreal points, bool bold)
 {
     useDesktopFont(points, bold);
     TestSeams test;
-    const MainWindow window(test.make(m_folder.path()));
+    const WindowParts parts(test.make(m_folder.path()));
+    const MainWindow &window = parts.window();
     return geometryOf(window);
 }
 
@@ -140,7 +142,8 @@ void TestFontScale::layoutFollowsTheFontWhileOpen()
     const Geometry at16 = geometryAt(16);
     useDesktopFont(m_defaultPoints);
     TestSeams test;
-    MainWindow window(test.make(m_folder.path()));
+    WindowParts parts(test.make(m_folder.path()));
+    MainWindow &window = parts.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

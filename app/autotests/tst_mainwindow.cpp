@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 #include "app/version.h"
+#include "app/windowparts.h"
 #include "controls/commandbutton.h"
 #include "controls/focuswatch.h"
 #include "controls/frame.h"
@@ -53,7 +54,8 @@ private slots:
 private:
     QTemporaryDir m_folder;
     TestSeams m_test;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<WindowParts> m_parts;
+    MainWindow *m_window = nullptr;
     QString m_labelAtShow;
 };
 
@@ -64,16 +66,17 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_window = std::make_unique<MainWindow>(m_test.make(m_folder.path()));
+    m_parts = std::make_unique<WindowParts>(m_test.make(m_folder.path()));
+    m_window = &m_parts->window();
     m_window->show();
     m_labelAtShow = m_window->clockLabel().text();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TestMainWindow::cleanup()
 {
-    m_window.reset();
+    m_parts.reset();
     QFile::remove(m_folder.filePath(QStringLiteral("Notes.txt"))); // what a test saved
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "actingasnobody.h"
-#include "app/windowbehaviour.h"
+#include "app/outsideflow.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toolkitfont.h"
 #include "drafts/draftformat.h"
@@ -236,7 +236,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     // Past the size whose undo history would hold a second whole copy, with CR LF
     // line breaks that the text put back keeps.
     QByteArray ours;
-    for (int line = 0; ours.size() - line <= WindowBehaviour::UndoneFromDiskFrom; ++line) // a CR LF is one character
+    for (int line = 0; ours.size() - line <= OutsideFlow::UndoneFromDiskFrom; ++line) // a CR LF is one character
         ours += "line " + QByteArray::number(line) + "\r\n";
     QVERIFY(NoteFiles::write(notesPath(), ours));
     open();
@@ -339,7 +339,7 @@ void TestOutsideChanges::everyTextSetAsideStaysWithinReach()
     QFETCH(bool, large);
     QFETCH(QString, then);
     const auto sized = [large](QByteArray text) {
-        while (large && text.size() <= WindowBehaviour::UndoneFromDiskFrom)
+        while (large && text.size() <= OutsideFlow::UndoneFromDiskFrom)
             text += "line " + QByteArray::number(text.size()) + '\n';
         return text;
     };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/commandbutton.h"
 #include "controls/contrast.h"
 #include "controls/frame.h"
@@ -89,7 +90,8 @@ void TestPalettes::everyTextReadsOnItsBackground()
     QApplication::setPalette(palette);
     QTemporaryDir folder;
     TestSeams seams;
-    MainWindow window(seams.make(folder.path()));
+    WindowParts parts(seams.make(folder.path()));
+    MainWindow &window = parts.window();
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

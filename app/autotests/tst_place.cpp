@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/textbox.h"
 #include "conventions/ui/documentview.h"
 #include "notefiles.h"
@@ -69,14 +70,16 @@ QByteArray longNote()
 struct Run
 {
     TestSeams test;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowParts> parts;
+    MainWindow *window = nullptr;
     std::unique_ptr<QSignalSpy> completions;
 
     Run(const QString &folder, const QString &state, const QString &settings,
         RestoreAnswer answer = RestoreAnswer::Restore)
     {
         test.settingsPath = settings;
-        window = std::make_unique<MainWindow>(test.make(folder, state));
+        parts = std::make_unique<WindowParts>(test.make(folder, state));
+        window = &parts->window();
         test.messages->restore = answer;
         completions = std::make_unique<QSignalSpy>(&window->documentView().document(), &ViewDocument::documentComplete);
         window->show();
@@ -298,7 +301,7 @@ void TestPlace::eachNoteKeepsItsOwnPlace()
         there.scrollIntoParagraph(10);
         leftHere = placeOf(here);
         leftThere = placeOf(there);
-        here.window.reset();
+        here.parts.reset();
     }
     QVERIFY(!(leftHere == leftThere));
     {

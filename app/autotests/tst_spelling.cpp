@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
+#include "app/windowparts.h"
 #include "controls/textbox.h"
 #include "conventions/ui/documentview.h"
 #include "conventions/ui/toolkitfont.h"
@@ -77,7 +78,8 @@ void TestSpelling::theNoteSeesTheSameWithTheCheckOnOrOff()
         test.settingsPath = QDir(settings.path()).filePath(u"quillet.conf"_s);
         ProgramSettings(test.settingsPath).setSpellCheck(on);
         {
-            auto window = std::make_unique<MainWindow>(test.make(program.path(), state.path()));
+            const auto parts = std::make_unique<WindowParts>(test.make(program.path(), state.path()));
+            MainWindow *window = &parts->window();
             QSignalSpy completions(&window->documentView().document(), &ViewDocument::documentComplete);
             window->show();
             QVERIFY(QTest::qWaitFor([&] { return completions.count() >= 2 && window->shownOnScreen(); }));
@@ -172,7 +174,8 @@ void TestSpelling::theMenusChoicesAreKeptForTheNextStart()
     for (int start = 0; start < 3; ++start) {
         TestSeams test;
         test.settingsPath = settingsPath;
-        auto window = std::make_unique<MainWindow>(test.make(program.path()));
+        const auto parts = std::make_unique<WindowParts>(test.make(program.path()));
+        MainWindow *window = &parts->window();
         QSignalSpy completions(&window->documentView().document(), &ViewDocument::documentComplete);
         window->show();
         QVERIFY(QTest::qWaitFor([&] { return completions.count() >= 2 && window->shownOnScreen(); }));

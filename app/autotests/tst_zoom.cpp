@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainwindow.h"
 #include "app/textzoom.h"
+#include "app/windowparts.h"
 #include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toolkitfont.h"
@@ -44,7 +45,8 @@ void TestZoom::keysAndWheelZoomTheTextAreaOnly()
 {
     QTemporaryDir folder;
     TestSeams test;
-    MainWindow window(test.make(folder.path()));
+    WindowParts parts(test.make(folder.path()));
+    MainWindow &window = parts.window();
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -92,7 +94,8 @@ void TestZoom::sizeIsKeptForTheNextStart()
     first.settingsPath = folder.filePath("quillet.conf");
     qreal zoomed = 0;
     {
-        MainWindow window(first.make(folder.path()));
+        WindowParts parts(first.make(folder.path()));
+        MainWindow &window = parts.window();
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -102,7 +105,8 @@ void TestZoom::sizeIsKeptForTheNextStart()
     }
     TestSeams second;
     second.settingsPath = first.settingsPath;
-    MainWindow window(second.make(folder.path()));
+    WindowParts parts(second.make(folder.path()));
+    MainWindow &window = parts.window();
     QCOMPARE(pointSize(window), zoomed);
 }
 

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
+
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QWidget;
 class UserMessages;
@@ -25,6 +29,25 @@ public:
         } catch (...) {
             fail(std::current_exception());
         }
+    }
+
+    // `handler` made to run through run(), with the arguments it is called with: every
+    // handler of the window's events is one. Connected to a signal, it takes as many
+    // of the signal's arguments as `handler` does.
+    template<typename Handler>
+    auto guard(Handler handler)
+    {
+        return [this, handler = std::move(handler)](
+                   auto &&...args) -> std::enable_if_t<std::is_invocable_v<const Handler &, decltype(args)...>> {
+            run([&] { handler(std::forward<decltype(args)>(args)...); });
+        };
+    }
+
+    // Connects `signal` to `handler` through guard(), for as long as `context` lives.
+    template<typename Sender, typename Signal, typename Handler>
+    QMetaObject::Connection connect(const Sender *sender, Signal signal, const QObject *context, Handler handler)
+    {
+        return QObject::connect(sender, signal, context, guard(std::move(handler)));
     }
 
     void fail(const std::exception_ptr &error) noexcept;
