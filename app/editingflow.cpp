@@ -4,10 +4,10 @@
 
 #include "app/standinwarning.h"
 #include "app/textzoom.h"
-#include "app/windowboxes.h"
 #include "controls/announcer.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toplevelerrorpath.h"
+#include "conventions/ui/windowboxes.h"
 #include "document/textintake.h"
 #include "find/notesearch.h"
 

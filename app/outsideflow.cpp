@@ -4,9 +4,9 @@
 
 #include "app/onscreensteps.h"
 #include "app/setasidetexts.h"
-#include "app/windowboxes.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toplevelerrorpath.h"
+#include "conventions/ui/windowboxes.h"
 #include "document/textintake.h"
 #include "drafts/draftjournal.h"
 #include "find/notesearch.h"

@@ -4,12 +4,12 @@
 
 #include "app/outsideflow.h"
 #include "app/setasidetexts.h"
-#include "app/windowboxes.h"
 #include "controls/commandbutton.h"
 #include "controls/focuswatch.h"
 #include "controls/textbox.h"
 #include "conventions/toolkittimer.h"
 #include "conventions/ui/toplevelerrorpath.h"
+#include "conventions/ui/windowboxes.h"
 #include "document/textintake.h"
 #include "drafts/draftjournal.h"
 #include "feedback/saveanimation.h"

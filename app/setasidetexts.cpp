@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/setasidetexts.h"
 
-#include "app/windowboxes.h"
 #include "conventions/ui/toplevelerrorpath.h"
+#include "conventions/ui/windowboxes.h"
 #include "document/notedocument.h"
 #include "document/textintake.h"
 #include "drafts/draftjournal.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "app/spellingflow.h"
+#include "spelling/ui/spellingflow.h"
 
 #include "controls/textbox.h"
 #include "conventions/ui/toplevelerrorpath.h"

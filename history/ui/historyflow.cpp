@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "app/historyflow.h"
+#include "history/ui/historyflow.h"
 
-#include "app/windowboxes.h"
 #include "controls/announcer.h"
 #include "controls/textbox.h"
 #include "conventions/ui/toplevelerrorpath.h"
+#include "conventions/ui/windowboxes.h"
 #include "drafts/draftjournal.h"
 #include "find/notesearch.h"
 #include "history/ui/historybox.h"

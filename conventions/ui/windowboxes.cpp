@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "app/windowboxes.h"
+#include "conventions/ui/windowboxes.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
-#include "app/findflow.h"
+#include "find/ui/findflow.h"
 
 #include "controls/textbox.h"
 #include "conventions/ui/toplevelerrorpath.h"
