@@ -21,11 +21,12 @@
 #include <QShortcut>
 
 SaveFlow::SaveFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, const Controls &controls, TextBox &notes,
-                   NoteSession &note, SaveAnimation &animation, SaveButtonLook &look, DraftJournal &journal,
-                   LeavingVersions &leaving, OutsideFlow &outside, SetAsideTexts &setAside, const QString &notesPath)
-    : m_boxes(boxes), m_saveButton(controls.saveButton), m_notes(notes), m_note(note), m_animation(animation),
-      m_look(look), m_journal(journal), m_leaving(leaving), m_outside(outside), m_setAside(setAside),
-      m_notesPath(notesPath)
+                   NoteCommands &commands, const NoteFileState &fileState, NoteHistory &history,
+                   SaveAnimation &animation, SaveButtonLook &look, DraftJournal &journal, LeavingVersions &leaving,
+                   OutsideFlow &outside, SetAsideTexts &setAside, const QString &notesPath)
+    : m_boxes(boxes), m_saveButton(controls.saveButton), m_notes(notes), m_commands(commands), m_fileState(fileState),
+      m_history(history), m_animation(animation), m_look(look), m_journal(journal), m_leaving(leaving),
+      m_outside(outside), m_setAside(setAside), m_notesPath(notesPath)
 {
     errorPath.connect(&controls.saveButton, &QPushButton::clicked, this, [this] { onSaveClick(); });
     errorPath.connect(&controls.saveShortcut, &QShortcut::activated, this, [this] { onSaveClick(); });
@@ -34,7 +35,7 @@ SaveFlow::SaveFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, const
     errorPath.connect(&controls.saveTimer, &ToolkitTimer::ticked, this, [this] { m_animation.onTick(); });
     errorPath.connect(&controls.clearButton, &QPushButton::clicked, this, [this] {
         if (!m_notes.note().intake().busy())
-            m_note.clear();
+            m_commands.clear();
     });
 }
 
@@ -48,7 +49,7 @@ void SaveFlow::onSaveClick()
                                            : tr("Nothing was saved: the text is still going in."));
         return;
     }
-    NoteCommands::SaveOutcome outcome = m_note.save(NoteCommands::StopAtOutsideChanges);
+    NoteCommands::SaveOutcome outcome = m_commands.save(NoteCommands::StopAtOutsideChanges);
     if (outcome.status == NoteCommands::SaveOutcome::ChangedOutside) {
         // "Saved!!" must not stand behind a question whose answer may save nothing.
         m_look.onLostFocus();
@@ -59,7 +60,9 @@ void SaveFlow::onSaveClick()
                            + tr("Load Theirs shows the other version in the window, one undo away from your text.")
                      : outcome.message;
         switch (m_boxes.askReplace(question, theirs)) {
-        case UserMessages::ReplaceAnswer::Replace: outcome = m_note.save(NoteCommands::ReplaceOutsideChanges); break;
+        case UserMessages::ReplaceAnswer::Replace:
+            outcome = m_commands.save(NoteCommands::ReplaceOutsideChanges);
+            break;
         case UserMessages::ReplaceAnswer::LoadTheirs: m_outside.loadTheirs(); break;
         case UserMessages::ReplaceAnswer::Cancel: break;
         }
@@ -68,7 +71,7 @@ void SaveFlow::onSaveClick()
         // Only once the note is in place.
         m_animation.start();
         m_journal.restart();
-        m_leaving.onSaved(m_note.fileState());
+        m_leaving.onSaved(m_fileState);
         m_setAside.removeAll();
         if (m_saveButton.hasFocus())
             m_look.onGotFocus();
@@ -88,6 +91,6 @@ void SaveFlow::onSaveClick()
 // Once a run: versions are not being kept, and why; the saves go on.
 void SaveFlow::tellHistoryProblem()
 {
-    if (const std::optional<QString> problem = m_note.history().takeProblem())
+    if (const std::optional<QString> problem = m_history.takeProblem())
         m_boxes.tell(*problem);
 }

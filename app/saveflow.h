@@ -9,7 +9,9 @@ class CommandButton;
 class DraftJournal;
 class FocusWatch;
 class LeavingVersions;
-class NoteSession;
+class NoteCommands;
+class NoteFileState;
+class NoteHistory;
 class OutsideFlow;
 class QShortcut;
 class SaveAnimation;
@@ -36,8 +38,9 @@ public:
         CommandButton &clearButton;
     };
     SaveFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, const Controls &controls, TextBox &notes,
-             NoteSession &note, SaveAnimation &animation, SaveButtonLook &look, DraftJournal &journal,
-             LeavingVersions &leaving, OutsideFlow &outside, SetAsideTexts &setAside, const QString &notesPath);
+             NoteCommands &commands, const NoteFileState &fileState, NoteHistory &history, SaveAnimation &animation,
+             SaveButtonLook &look, DraftJournal &journal, LeavingVersions &leaving, OutsideFlow &outside,
+             SetAsideTexts &setAside, const QString &notesPath);
 
 private:
     void onSaveClick();
@@ -46,7 +49,9 @@ private:
     const WindowBoxes &m_boxes;
     CommandButton &m_saveButton;
     TextBox &m_notes;
-    NoteSession &m_note;
+    NoteCommands &m_commands;
+    const NoteFileState &m_fileState;
+    NoteHistory &m_history;
     SaveAnimation &m_animation;
     SaveButtonLook &m_look;
     DraftJournal &m_journal;

@@ -66,7 +66,7 @@ void StartUpFlow::onNoteShown()
     afterIntake([this] {
         m_place.putBack();
         m_leaving.onLoaded(m_note.fileState());
-        m_note.startWatching();
+        m_note.watch().start();
     });
 }
 

@@ -15,9 +15,10 @@ WindowParts::WindowParts(Seams seams)
       m_draftStore(m_seams.stateFolder, m_notesPath),
       m_draftJournal(
           m_window.note(), [this] { return m_note.draftBase(); }, m_notesPath, m_draftStore.newDraftPath()),
-      m_draftRecovery(
-          m_draftStore, m_draftJournal, m_window.note(),
-          [this](const DraftFormat::MadeOver &origin, const QString &path) { m_note.restoredOver(origin, path); }),
+      m_draftRecovery(m_draftStore, m_draftJournal, m_window.note(),
+                      [this](const DraftFormat::MadeOver &origin, const QString &path) {
+                          m_note.fileState().restoredOver(origin, path);
+                      }),
       m_saveAnimation(m_window.saveProgress(), m_window.saveTimer(), m_seams.appPath, *m_seams.sound,
                       m_window.announcer()),
       m_saveButtonLook(m_window.saveButton()), m_clockDisplay(*m_seams.clock, m_window.clockLabel()),
@@ -29,7 +30,7 @@ WindowParts::WindowParts(Seams seams)
       m_outsideNotice(m_window.noteEdit(), m_window.announcer()),
       m_historyBox(m_window.historyDialog(), m_window.noteEdit(), m_note.history()), m_keeper(m_note.history()),
       m_leaving(m_window, m_window.noteEdit(), *m_seams.messages, m_keeper, m_seams.conflictCopyWaitMs),
-      m_placeKeeper(m_window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileVersion(); }),
+      m_placeKeeper(m_window.noteEdit(), m_settings, m_notesPath, [this] { return m_note.fileState().version(); }),
       m_setAside(m_window.note(), m_draftStore, m_draftJournal, m_noteSearch, m_boxes, m_errorPath),
       m_startUpFlow(m_errorPath, m_boxes, m_onScreen, m_window, m_startUp, m_clockDisplay, m_note, m_draftJournal,
                     m_draftRecovery, m_placeKeeper, m_leaving, m_notesPath, m_seams.startUpNotice),
@@ -38,8 +39,8 @@ WindowParts::WindowParts(Seams seams)
       m_saveFlow(m_errorPath, m_boxes,
                  {m_window.saveButton(), m_window.saveShortcut(), m_window.saveButtonFocus(), m_window.saveTimer(),
                   m_window.clearButton()},
-                 m_window.noteEdit(), m_note, m_saveAnimation, m_saveButtonLook, m_draftJournal, m_leaving,
-                 m_outsideFlow, m_setAside, m_notesPath),
+                 m_window.noteEdit(), m_note.commands(), m_note.fileState(), m_note.history(), m_saveAnimation,
+                 m_saveButtonLook, m_draftJournal, m_leaving, m_outsideFlow, m_setAside, m_notesPath),
       m_findFlow(m_errorPath,
                  {m_window.findAction(), m_window.replaceAction(), m_window.findNextAction(),
                   m_window.findPreviousAction(), m_window.stopSearchShortcut(), m_window.findDialog()},

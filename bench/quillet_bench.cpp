@@ -531,7 +531,7 @@ void benchLoadAndSave(const QString &folder, qsizetype megabytes)
     row(qPrintable(QStringLiteral("load %1 MB").arg(megabytes)), load, loadFloor);
 
     const double save = bestOf([&] {
-        if (real.note.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
+        if (real.note.commands().save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
             qFatal("the save failed");
     });
     // Plain Qt saving the same editor: its text, encoded, written and put in place.
@@ -571,7 +571,8 @@ void benchHistory(const QString &folder, qsizetype megabytes)
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
-            if (real.note.save(NoteCommands::StopAtOutsideChanges).status != NoteCommands::SaveOutcome::Saved)
+            if (real.note.commands().save(NoteCommands::StopAtOutsideChanges).status
+                != NoteCommands::SaveOutcome::Saved)
                 qFatal("the save failed");
             const double ms = timer.nsecsElapsed() / 1e6;
             real.note.history().waitForDone();

@@ -31,8 +31,6 @@ public:
                 NoteCommands::SavePause savePause = {}, int watchSettleMs = NoteWatch::SettleMs,
                 const QString &historyFolder = QString());
 
-    QString notesPath() const { return m_notesPath; }
-
     // `read` runs each time a version of the file has been read (at start-up, or
     // again), before it goes into the text area.
     using Read = std::function<void(const NoteFileState &state)>;
@@ -57,31 +55,21 @@ public:
     // text stays as it was, and a save does not replace the file (see NoteCommands).
     bool reloadTooLarge() const { return m_tooLarge; }
 
-    // See NoteCommands.
-    [[nodiscard]] NoteCommands::SaveOutcome save(NoteCommands::OutsideChanges outsideChanges)
-    {
-        return m_commands.save(outsideChanges);
-    }
-    void clear() { m_commands.clear(); }
-
-    // The versions saves replaced; it keeps nothing when no history folder was given.
-    NoteHistory &history() { return m_history; }
-
-    // Changes made elsewhere are told from now on (changed(), deleted(), cannotWatch()).
-    void startWatching() { m_watch.start(); }
-    const NoteWatch &watch() const { return m_watch; }
-    // What the file held at the last load or save.
-    const NoteFileState &fileState() const { return m_fileState; }
-
     // What a draft of the text on screen is made over.
     DraftBase draftBase() const;
-    // The version of the file the text stands for, as last loaded or saved.
-    FileVersion fileVersion() const { return m_fileState.version(); }
-    // The text on screen is restored text, made over `origin` of the note at `path`.
-    void restoredOver(const DraftFormat::MadeOver &origin, const QString &path)
-    {
-        m_fileState.restoredOver(origin, path);
-    }
+
+    // Its parts, for those that use one alone: the save and Clear All, with the
+    // question when the file changed elsewhere.
+    NoteCommands &commands() { return m_commands; }
+    // The versions saves replaced; it keeps nothing when no history folder was given.
+    NoteHistory &history() { return m_history; }
+    // Changes made elsewhere, told once it is started (changed(), deleted(),
+    // cannotWatch()).
+    NoteWatch &watch() { return m_watch; }
+    const NoteWatch &watch() const { return m_watch; }
+    // What the file held at the last load or save.
+    NoteFileState &fileState() { return m_fileState; }
+    const NoteFileState &fileState() const { return m_fileState; }
 
 private:
     const QString m_notesPath;
