@@ -53,10 +53,10 @@ QString TrustedWalk::wayRefusal(int fd, const QString &path) const
     if (isSystems(path))
         return QString();
     if (!TrustedPath::ownedByUserOrRoot(info, m_user))
-        return said("%1 belongs to another user", path);
+        return said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 belongs to another user"), path);
     // Others may add to a sticky folder, but only an entry's owner may rename or remove it.
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
-        return said("%1 may be written by others than its owner", path);
+        return said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 may be written by others than its owner"), path);
     return QString();
 }
 
@@ -65,9 +65,9 @@ QString TrustedWalk::endRefusal(const struct stat &info, const QString &path) co
     if (m_rules.end == End::Any || isSystems(path))
         return QString();
     if (m_rules.end == End::User ? info.st_uid != m_user : !TrustedPath::ownedByUserOrRoot(info, m_user))
-        return said("%1 belongs to another user", path);
+        return said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 belongs to another user"), path);
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return said("%1 may be written by others than its owner", path);
+        return said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 may be written by others than its owner"), path);
     return QString();
 }
 
@@ -78,18 +78,18 @@ bool TrustedWalk::readLink(int folder, const QByteArray &name, const QString &pa
     if (link < 0 || ::fstat(link, &info) != 0)
         m_problem = systemError(path, errno);
     else if (!S_ISLNK(info.st_mode))
-        m_problem = said("%1 is not a folder", path);
+        m_problem = said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 is not a folder"), path);
     else if (!TrustedPath::ownedByUserOrRoot(info, m_user))
-        m_problem = said("%1 is a symbolic link that another user owns", path);
+        m_problem = said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 is a symbolic link that another user owns"), path);
     else if (++m_links > MaxLinks)
-        m_problem = said("%1 is a loop of symbolic links", path);
+        m_problem = said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 is a loop of symbolic links"), path);
     if (m_problem.isEmpty()) {
         target.resize(qsizetype(info.st_size) + 1);
         const ssize_t size = ::readlinkat(link, "", target.data(), size_t(target.size()));
         if (size < 0)
             m_problem = systemError(path, errno);
         else if (size == 0 || size >= target.size())
-            m_problem = said("%1 changed as it was read", path);
+            m_problem = said(QT_TRANSLATE_NOOP("TrustedFolder", "%1 changed as it was read"), path);
         else
             target.truncate(size);
     }

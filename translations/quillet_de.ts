@@ -517,6 +517,17 @@ Ihr Text ist noch im Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>NoteHistory</name>
+    <message>
+        <source>Earlier versions of the note are not being kept: the history folder, %1, cannot be written (%2).
+
+Your saves are not affected.</source>
+        <translation>Frühere Fassungen der Notiz werden nicht aufbewahrt: In den Verlaufsordner %1 kann nicht geschrieben werden (%2).
+
+Ihre Speichervorgänge sind davon nicht betroffen.</translation>
+    </message>
+</context>
+<context>
     <name>NoteLoader</name>
     <message>
         <source>The note could not be read, so it is not shown.

@@ -517,6 +517,17 @@ Su texto sigue en la ventana.</translation>
     </message>
 </context>
 <context>
+    <name>NoteHistory</name>
+    <message>
+        <source>Earlier versions of the note are not being kept: the history folder, %1, cannot be written (%2).
+
+Your saves are not affected.</source>
+        <translation>No se guardan las versiones anteriores de la nota: no se puede escribir en la carpeta del historial, %1 (%2).
+
+Sus guardados no se ven afectados.</translation>
+    </message>
+</context>
+<context>
     <name>NoteLoader</name>
     <message>
         <source>The note could not be read, so it is not shown.

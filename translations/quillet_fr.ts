@@ -517,6 +517,17 @@ Votre texte est toujours dans la fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>NoteHistory</name>
+    <message>
+        <source>Earlier versions of the note are not being kept: the history folder, %1, cannot be written (%2).
+
+Your saves are not affected.</source>
+        <translation>Les versions antérieures de la note ne sont pas conservées : impossible d’écrire dans le dossier de l’historique, %1 (%2).
+
+Vos enregistrements n’en sont pas affectés.</translation>
+    </message>
+</context>
+<context>
     <name>NoteLoader</name>
     <message>
         <source>The note could not be read, so it is not shown.
