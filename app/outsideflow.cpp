@@ -15,6 +15,7 @@
 #include "notes/ui/outsidenotice.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 
 OutsideFlow::OutsideFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, OnScreenSteps &onScreen,
                          QAction &reloadAction, TextBox &notes, NoteSession &note, NoteSearch &search,
@@ -69,34 +70,56 @@ void OutsideFlow::onDeletedOutside()
     m_notice.tellDeleted();
 }
 
-// The file's version in place of the text as one edit, which undo takes back; the
-// text is then what the file holds, unmodified.
+// Their version in place of the text, the text set aside first when it is edited.
 bool OutsideFlow::loadTheirs()
 {
     if (m_notes.note().intake().busy()) {
         m_notes.note().intake().remind(tr("The other version is not loaded: a text is still going in."));
         return false;
     }
+    if (keepingAside())
+        return false; // already on its way
+    // A large text takes a while to write aside: on a thread of its own, the window
+    // answering and the text area taking no edits meanwhile.
+    if (m_notes.document()->isModified() && m_notes.document()->characterCount() >= UndoneFromDiskFrom) {
+        m_search.cancel();
+        holdEdits(true);
+        m_setAside.keepLatestThen(m_errorPath.guard([this](bool kept) {
+            holdEdits(false);
+            replaceWithTheirs(kept ? Aside::Kept : Aside::NotKept);
+        }));
+        return true;
+    }
+    return replaceWithTheirs(Aside::NotYet);
+}
+
+// The file's version in place of the text as one edit, which undo takes back; the
+// text is then what the file holds, unmodified. `aside`: whether the text was
+// already set aside.
+bool OutsideFlow::replaceWithTheirs(Aside aside)
+{
     bool keptOnDisk = true;
     bool undoneFromDisk = false;
-    const std::optional<QString> problem
-        = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
-              m_search.cancel();
-              // Unsaved text is one undo away, and on disk too until this window saves or ends.
-              if (!m_notes.document()->isModified())
-                  return how;
-              keptOnDisk = m_setAside.keepLatest();
-              if (!keptOnDisk)
-                  return how;
-              // A large text kept in the undo history as well as their version would be
-              // two whole notes in memory, more than a machine may have: undo reads it
-              // back from disk instead.
-              if (m_notes.document()->characterCount() < UndoneFromDiskFrom)
-                  return how;
-              undoneFromDisk = true;
-              return NoteSession::Reload::Follow;
-          });
+    const std::optional<QString> problem = m_note.reload(
+        NoteSession::Reload::AsEdit, [this, aside, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
+            m_search.cancel();
+            // Unsaved text is one undo away, and on disk too until this window saves or ends.
+            if (!m_notes.document()->isModified())
+                return how;
+            keptOnDisk = aside == Aside::NotYet ? m_setAside.keepLatest() : aside == Aside::Kept;
+            if (!keptOnDisk)
+                return how;
+            // A large text kept in the undo history as well as their version would be
+            // two whole notes in memory, more than a machine may have: undo reads it
+            // back from disk instead.
+            if (m_notes.document()->characterCount() < UndoneFromDiskFrom)
+                return how;
+            undoneFromDisk = true;
+            return NoteSession::Reload::Follow;
+        });
     if (problem) {
+        if (aside == Aside::Kept)
+            m_setAside.forgetLatest(); // the text stays in the text area
         m_boxes.tell(
             tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, *problem));
         return false;
@@ -112,6 +135,25 @@ bool OutsideFlow::loadTheirs()
     }
     m_leaving.onLoaded(m_note.fileState());
     return true;
+}
+
+bool OutsideFlow::keepingAside() const
+{
+    return m_setAside.keeping();
+}
+
+void OutsideFlow::holdEdits(bool hold)
+{
+    QWidget *viewport = m_notes.viewport();
+    if (hold) {
+        m_wasReadOnly = m_notes.isReadOnly();
+        m_cursorWas = viewport->cursor();
+        m_notes.setReadOnly(true);
+        viewport->setCursor(Qt::BusyCursor);
+        return;
+    }
+    m_notes.setReadOnly(m_wasReadOnly);
+    viewport->setCursor(m_cursorWas);
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCursor>
 #include <QObject>
 #include <QString>
 
@@ -36,10 +37,17 @@ public:
     // alone, not in the undo history too: undo reads it back.
     static constexpr qsizetype UndoneFromDiskFrom = qsizetype(1024) * 1024;
 
-    // Whether their version came in.
+    // Whether their version came in, or is coming once a large edited text is on
+    // disk.
     bool loadTheirs();
+    // A large edited text is being written aside before their version comes in:
+    // meanwhile the text area takes no edits and nothing is saved.
+    bool keepingAside() const;
 
 private:
+    enum class Aside { NotYet, Kept, NotKept };
+    bool replaceWithTheirs(Aside aside);
+    void holdEdits(bool hold);
     void onChangedOutside();
     void onDeletedOutside();
     void onCannotWatch();
@@ -56,4 +64,6 @@ private:
     OutsideNotice &m_notice;
     SetAsideTexts &m_setAside;
     const QString m_notesPath;
+    bool m_wasReadOnly = false;
+    QCursor m_cursorWas;
 };

@@ -13,6 +13,7 @@
 //   build/bench/quillet_bench case load 50                         one case
 //   build/bench/quillet_bench case first-keys 200                  a key's draft on 200 MB, and its copy
 //   build/bench/quillet_bench case restore 60                      a 60 MB draft restored at start-up
+//   build/bench/quillet_bench waits                                the longest wait of each act, 50 and 200 MB
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench case history-box 200                 the history box showing and restoring 200 MB
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
@@ -21,6 +22,7 @@
 //
 // Every note is made by NoteGenerator, of varied words as people's notes are.
 
+#include "controls/commandbutton.h"
 #include "controls/textbox.h"
 #include "conventions/ui/documentview.h"
 #include "conventions/ui/toolkitfont.h"
@@ -55,6 +57,7 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -807,6 +810,138 @@ void benchSpelling(const QString &folder, qsizetype megabytes)
     row(qPrintable(QStringLiteral("keystroke, %1 MB, check on against off").arg(megabytes)), keyOn, keyOff);
 }
 
+// The longest the window's event loop was late for a timer due every 10 ms, from
+// `begin` (run from the loop, as a click is) until `done` holds and a second after,
+// for what follows an act (a draft, a check) to count too; and the time until done.
+Waited longestWait(const std::function<void()> &begin, const std::function<bool()> &done)
+{
+    constexpr int Every = 10;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(Every);
+    QElapsedTimer sinceBeat, timer, sinceDone;
+    Waited waited{-1, 0};
+    QEventLoop loop;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        waited.longestFreezeMs = std::max(waited.longestFreezeMs, sinceBeat.nsecsElapsed() / 1e6 - Every);
+        sinceBeat.start();
+        if (waited.ms < 0 && done()) {
+            waited.ms = timer.nsecsElapsed() / 1e6;
+            sinceDone.start();
+        }
+        if (waited.ms >= 0 && sinceDone.elapsed() > 1000)
+            loop.quit();
+        if (timer.elapsed() > 600000)
+            qFatal("the act did not end within 10 minutes");
+    });
+    QTimer::singleShot(0, [&] {
+        timer.start();
+        begin();
+    });
+    sinceBeat.start();
+    beat.start();
+    loop.exec();
+    return waited;
+}
+
+void waitRow(const QString &what, const Waited &waited)
+{
+    std::printf("%-44s %8.0f ms %8d ms %8.2fx   (done in %.0f ms)\n", qPrintable(what), waited.longestFreezeMs, 100,
+                waited.longestFreezeMs / 100, waited.ms);
+    std::fflush(stdout);
+}
+
+// Each act a user can do on a large note in the real window, and the longest the
+// window's event loop waited meanwhile: Load Theirs of an edited text and the Ctrl+Z
+// after it, a save, a reload after an outside change, Clear All and its undo, and on
+// 50 MB Replace All.
+void benchWaits(const QString &folder, qsizetype megabytes)
+{
+    const QString notesPath = AppPath(folder).notesPath();
+    writeFile(notesPath, ordinaryNote(megabytes * Megabyte));
+    LoadedWindow real(folder);
+    if (!QTest::qWaitFor([&] { return real.completions.count() >= 2 && !real.window.note().intake().busy(); }, 600000))
+        qFatal("the note did not load");
+    QTest::qWait(500);
+    TextBox &notes = real.window.noteEdit();
+    TextIntake &intake = notes.note().intake();
+    const auto firstLine = [&] { return notes.document()->firstBlock().text(); };
+    const QString size = QStringLiteral(" %1 MB").arg(megabytes);
+    notes.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&notes, QStringLiteral("edited"));
+    QTest::qWait(1000); // the draft of the edit on disk
+    {
+        QByteArray theirs = ordinaryNote(megabytes * Megabyte);
+        theirs.prepend("their version\r\n");
+        writeFile(notesPath, theirs);
+    }
+    waitRow(QStringLiteral("Load Theirs of an edited") + size,
+            longestWait([&] { real.window.reloadAction().trigger(); },
+                        [&] { return !intake.busy() && firstLine() == u"their version"; }));
+    waitRow(QStringLiteral("  Ctrl+Z after it"),
+            longestWait(
+                [&] { real.window.undoShortcut().activated(); },
+                [&] { return !intake.busy() && firstLine() != u"their version" && notes.document()->isModified(); }));
+    if (!notes.document()->lastBlock().text().endsWith(u"edited"))
+        qFatal("undo did not put the edited text back");
+    // The save asks first: the file changed since the text was loaded; Replace.
+    real.test.messages->replace = UserMessages::ReplaceAnswer::Replace;
+    waitRow(QStringLiteral("save") + size, longestWait([&] { real.window.saveShortcut().activated(); },
+                                                       [&] { return !notes.document()->isModified(); }));
+    QTest::qWait(1000);
+    {
+        QByteArray outside = ordinaryNote(megabytes * Megabyte);
+        outside.prepend("changed outside\r\n");
+        writeFile(notesPath, outside);
+    }
+    waitRow(QStringLiteral("reload after an outside change,") + size,
+            longestWait([] {}, [&] { return !intake.busy() && firstLine() == u"changed outside"; }));
+    QTest::qWait(1000);
+    waitRow(QStringLiteral("Clear All") + size,
+            longestWait([&] { real.window.clearButton().click(); },
+                        [&] { return !intake.busy() && notes.document()->characterCount() == 1; }));
+    waitRow(QStringLiteral("  its undo"),
+            longestWait([&] { real.window.undoShortcut().activated(); },
+                        [&] { return !intake.busy() && firstLine() == u"changed outside"; }));
+    if (megabytes <= 50) {
+        NoteSearch search(notes.note(), notes, NoteSearch::Pace{});
+        qsizetype replaced = -1;
+        QObject::connect(&search, &NoteSearch::replacedAll, [&](qsizetype count) { replaced = count; });
+        waitRow(QStringLiteral("Replace All (\"invoice\")") + size,
+                longestWait(
+                    [&] {
+                        search.replaceAll(QStringLiteral("invoice"), QStringLiteral("bill"), {true, false, false});
+                    },
+                    [&] { return replaced >= 0 && !search.busy(); }));
+        if (replaced < 1000)
+            qFatal("replaced only %lld", static_cast<long long>(replaced));
+    }
+}
+
+// The history box's Restore of a version of `megabytes`, and the longest the
+// window's event loop waited meanwhile.
+void benchRestoreWait(const QString &folder, qsizetype megabytes)
+{
+    const QString path = QStringLiteral("%1/20261224-120000-000.txt").arg(folder);
+    writeFile(path, ordinaryNote(megabytes * Megabyte));
+    const QList<VersionList::Entry> entries{
+        {path, QDateTime::currentDateTimeUtc().addSecs(-3600), megabytes * Megabyte}};
+    QWidget host;
+    TextBox notes(&host);
+    host.show();
+    HistoryDialog dialog([](const QString &version) { return NoteHistory::firstLine(version); }, &host);
+    NoteHistory history{QString(), QString()};
+    HistoryBox box(dialog, notes, history);
+    dialog.showVersions(entries, QDateTime::currentDateTimeUtc());
+    if (!QTest::qWaitFor([&] { return !dialog.view().note().intake().busy(); }, 600000))
+        qFatal("the version was not shown");
+    waitRow(QStringLiteral("History box's Restore %1 MB").arg(megabytes),
+            longestWait([&] { box.restore([](const QString &problem) { qFatal("%s", qPrintable(problem)); }, {}); },
+                        [&] { return !dialog.isVisible() && !notes.note().intake().busy(); }));
+    if (notes.document()->characterCount() < megabytes * Megabyte / 2)
+        qFatal("the version was not restored");
+}
+
 // Runs one case in a child process, its output passed on.
 void runCase(const QStringList &arguments)
 {
@@ -844,6 +979,10 @@ int runOneCase(const QStringList &arguments)
         benchHistory(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("history-box")) {
         benchHistoryBox(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("waits")) {
+        benchWaits(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("restore-wait")) {
+        benchRestoreWait(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("spelling")) {
         benchSpelling(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
@@ -900,6 +1039,15 @@ int main(int argc, char *argv[])
             runCase({QStringLiteral("first-screen"), QString::fromLatin1(megabytes)});
         runCase({QStringLiteral("load-theirs"), QStringLiteral("200")});
         runCase({QStringLiteral("paste"), QStringLiteral("300")});
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("waits")) {
+        std::printf("%-44s %11s %11s %9s\n", "", "longest wait", "goal", "ratio");
+        std::fflush(stdout);
+        for (const char *megabytes : {"50", "200"}) {
+            runCase({QStringLiteral("waits"), QString::fromLatin1(megabytes)});
+            runCase({QStringLiteral("restore-wait"), QString::fromLatin1(megabytes)});
+        }
         return 0;
     }
     if (arguments.value(0) == QLatin1String("spelling")) {
