@@ -15,7 +15,6 @@
 #include "notes/ui/outsidenotice.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 
 OutsideFlow::OutsideFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, OnScreenSteps &onScreen,
                          QAction &reloadAction, TextBox &notes, NoteSession &note, NoteSearch &search,
@@ -83,9 +82,9 @@ bool OutsideFlow::loadTheirs()
     // answering and the text area taking no edits meanwhile.
     if (m_notes.document()->isModified() && m_notes.document()->characterCount() >= UndoneFromDiskFrom) {
         m_search.cancel();
-        holdEdits(true);
+        m_notes.holdEdits(true);
         m_setAside.keepLatestThen(m_errorPath.guard([this](bool kept) {
-            holdEdits(false);
+            m_notes.holdEdits(false);
             replaceWithTheirs(kept ? Aside::Kept : Aside::NotKept);
         }));
         return true;
@@ -140,20 +139,6 @@ bool OutsideFlow::replaceWithTheirs(Aside aside)
 bool OutsideFlow::keepingAside() const
 {
     return m_setAside.keeping();
-}
-
-void OutsideFlow::holdEdits(bool hold)
-{
-    QWidget *viewport = m_notes.viewport();
-    if (hold) {
-        m_wasReadOnly = m_notes.isReadOnly();
-        m_cursorWas = viewport->cursor();
-        m_notes.setReadOnly(true);
-        viewport->setCursor(Qt::BusyCursor);
-        return;
-    }
-    m_notes.setReadOnly(m_wasReadOnly);
-    viewport->setCursor(m_cursorWas);
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCursor>
 #include <QObject>
 #include <QString>
 
@@ -47,7 +46,6 @@ public:
 private:
     enum class Aside { NotYet, Kept, NotKept };
     bool replaceWithTheirs(Aside aside);
-    void holdEdits(bool hold);
     void onChangedOutside();
     void onDeletedOutside();
     void onCannotWatch();
@@ -64,6 +62,4 @@ private:
     OutsideNotice &m_notice;
     SetAsideTexts &m_setAside;
     const QString m_notesPath;
-    bool m_wasReadOnly = false;
-    QCursor m_cursorWas;
 };

@@ -36,7 +36,7 @@ TextBox::TextBox(NoteDocument &note, QWidget *parent)
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::keepCursorBlockLaidOut);
     connect(&note, &NoteDocument::intakeBegun, this, &TextBox::onIntakeBegun);
     connect(&note, &NoteDocument::intakeEnded, this, &TextBox::onIntakeEnded);
-    connect(&note.intake(), &TextIntake::busyChanged, this, &TextBox::onIntakeBusy);
+    connect(&note.intake(), &TextIntake::busyChanged, this, &TextBox::holdEdits);
     connect(&note.intake(), &TextIntake::progressChanged, this, &TextBox::setBusyWords);
 }
 
@@ -80,17 +80,19 @@ void TextBox::onIntakeEnded(NoteDocument::Intake how, const QTextCursor &cursor)
     }
 }
 
-// A text that takes a while to go in: meanwhile the text area takes no edits and
-// the pointer over it is busy.
-void TextBox::onIntakeBusy(bool busy)
+void TextBox::holdEdits(bool hold)
 {
-    if (busy) {
+    if (hold) {
+        if (m_holds++ > 0)
+            return;
         m_wasReadOnly = isReadOnly();
         m_cursorWas = viewport()->cursor();
         setReadOnly(true);
         viewport()->setCursor(Qt::BusyCursor);
         return;
     }
+    if (m_holds == 0 || --m_holds > 0)
+        return;
     setReadOnly(m_wasReadOnly);
     viewport()->setCursor(m_cursorWas);
 }

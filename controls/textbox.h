@@ -30,6 +30,10 @@ public:
     QTextCursor caret() const override { return textCursor(); }
     void setCaret(const QTextCursor &cursor, bool inSight) override;
     void setTakesTyping(bool takes) override { setReadOnly(!takes); }
+    // Holds edits off while something is on its way in or out (a text going in, a
+    // text being set aside), the pointer busy: the text area takes edits again once
+    // every hold is let go, as it was before the first.
+    void holdEdits(bool hold);
 
     // The limit a paste or a drop of files is held to; tests lower it.
     qint64 maxCharacters() const { return m_maxCharacters; }
@@ -71,7 +75,6 @@ protected:
 private:
     void onIntakeBegun(NoteDocument::Intake how);
     void onIntakeEnded(NoteDocument::Intake how, const QTextCursor &cursor);
-    void onIntakeBusy(bool busy);
     void keepCursorBlockLaidOut();
     void insertDroppedFiles(const QMimeData &source);
     void insertPasted(QString text);
@@ -91,6 +94,7 @@ private:
         int line = 0, column = 0, scrolled = 0;
     };
     Followed m_followed;
+    int m_holds = 0;
     bool m_wasReadOnly = false;
     QCursor m_cursorWas;
     QString m_busyWords;
