@@ -70,6 +70,10 @@ void MainWindow::createControls(const QString &notesPath, std::function<void(QAc
     m_noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_noteEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A line with no place to break (a pasted key, a blob) breaks anywhere: laid out
+    // whole it would keep the window from answering for minutes. Only the view
+    // wraps; the text keeps its one line.
+    m_noteEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_noteEdit->setTabChangesFocus(true);
     setColor(m_noteEdit, QPalette::Base, ColorValue::InfoBackground);
     // The text in the colour the palette pairs with that background: the ordinary

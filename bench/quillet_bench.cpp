@@ -16,6 +16,7 @@
 //   build/bench/quillet_bench waits                                the longest wait of each act, 50 and 200 MB
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench case history-box 200                 the history box showing and restoring 200 MB
+//   build/bench/quillet_bench long-line                            one line of 2 and 20 MB against lines
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
 //   build/bench/quillet_bench note one-line FILE                   of 2 MB on one line
 //   build/bench/quillet_bench note small FILE                      of a few lines
@@ -942,6 +943,51 @@ void benchRestoreWait(const QString &folder, qsizetype megabytes)
         qFatal("the version was not restored");
 }
 
+// One line of `size` bytes without a space, as a pasted key or a base64 blob is.
+QByteArray unbrokenLine(qsizetype size)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QRandomGenerator random(41);
+    QByteArray text(size, Qt::Uninitialized);
+    for (char &letter : text)
+        letter = Letters[random.bounded(64)];
+    return text;
+}
+
+// From the start of the real window on a note until it answers with the note shown:
+// loaded, laid out, a timer's event served and the text area painted. Past `limitMs`
+// it gives up and says so (-1).
+double untilAnswering(const QString &folder, const QByteArray &note, double limitMs)
+{
+    QDir().mkpath(folder);
+    writeFile(AppPath(folder).notesPath(), note);
+    QElapsedTimer timer;
+    timer.start();
+    LoadedWindow real(folder);
+    if (!QTest::qWaitFor([&] { return real.waitForNote(); }, int(limitMs)))
+        return -1;
+    bool served = false;
+    QTimer::singleShot(0, &real.window, [&served] { served = true; });
+    while (!served && timer.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    real.window.noteEdit().viewport()->repaint();
+    return served ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+// A note of one line without a space against one of the same size in short lines.
+void benchLongLine(const QString &folder, qsizetype megabytes)
+{
+    constexpr double LimitMs = 60000;
+    const double lines = untilAnswering(folder + QStringLiteral("/lines"), ordinaryNote(megabytes * Megabyte), LimitMs);
+    const double line = untilAnswering(folder + QStringLiteral("/line"), unbrokenLine(megabytes * Megabyte), LimitMs);
+    const QString what = QStringLiteral("answering, %1 MB one line, vs lines").arg(megabytes);
+    if (line < 0 || lines < 0)
+        std::printf("%-34s %13s %10.1f ms   (goal: 1x)\n", qPrintable(what), "over 60 s", lines);
+    else
+        std::printf("%-34s %10.1f ms %10.1f ms %8.2fx   (goal: 1x)\n", qPrintable(what), line, lines, line / lines);
+    std::fflush(stdout);
+}
+
 // Runs one case in a child process, its output passed on.
 void runCase(const QStringList &arguments)
 {
@@ -985,6 +1031,8 @@ int runOneCase(const QStringList &arguments)
         benchRestoreWait(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("spelling")) {
         benchSpelling(folder.path(), arguments.value(1).toLongLong());
+    } else if (what == QLatin1String("long-line")) {
+        benchLongLine(folder.path(), arguments.value(1).toLongLong());
     } else if (what == QLatin1String("typing") && arguments.value(1) == QLatin1String("one-line")) {
         benchTyping(folder.path(), "keystroke, 2 MB on one line", oneLineNote());
     } else {
@@ -1061,6 +1109,11 @@ int main(int argc, char *argv[])
         std::printf("%-34s %13s %13s %9s\n", "", "Quillet", "floor", "ratio");
         std::fflush(stdout);
         runCase({QStringLiteral("find")});
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("long-line")) {
+        for (const char *megabytes : {"2", "20"})
+            runCase({QStringLiteral("long-line"), QString::fromLatin1(megabytes)});
         return 0;
     }
     if (arguments.value(0) == QLatin1String("history")) {

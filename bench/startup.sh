@@ -45,27 +45,62 @@ measure() {
   echo "$(((mapped - started) / 1000000)) $rss"
 }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-
-# Prints "milliseconds kilobytes", the medians over the runs.
-measure_runs() {
-  measure "$@" >/dev/null # warm the caches
-  : >"$work/results"
-  for ((i = 0; i < runs; i++)); do measure "$@" >>"$work/results"; done
-  echo "$(cut -d' ' -f1 "$work/results" | median) $(cut -d' ' -f2 "$work/results" | median)"
-}
-read -r q_ms q_kb < <(measure_runs "$work/quillet/quillet")
-read -r b_ms b_kb < <(measure_runs "$work/bare/bare_window")
-read -r t_ms t_kb < <(measure_runs "$work/bare/bare_window" --text)
-[ -n "$q_ms" ] && [ -n "$b_ms" ] && [ -n "$t_ms" ] || exit 1
-
 mb() { awk -v kb="$1" 'BEGIN { print kb / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
-printf '%-36s %10s %12s\n' "" "to window" "resident"
-printf '%-36s %7d ms %9.1f MB\n' "Quillet" "$q_ms" "$(mb "$q_kb")"
-printf '%-36s %7d ms %9.1f MB\n' "bare Qt Widgets window" "$b_ms" "$(mb "$b_kb")"
-printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window" "$(ratio "$q_ms" "$b_ms")" "$(ratio "$q_kb" "$b_kb")"
-printf '%-36s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
-printf '%-36s %9.2fx %11.2fx\n' "Quillet / bare window with text" "$(ratio "$q_ms" "$t_ms")" "$(ratio "$q_kb" "$t_kb")"
+
+# Quillet with its spell check on and off (the dictionary of the C locale's English),
+# and the bare window, each started once a round, the rounds interleaved so that
+# the machine's load falls on all alike: "milliseconds kilobytes", the medians.
+settings_on=$'[Spelling]\nCheck=true\nLanguage=en_US\n'
+settings_off=$'[Spelling]\nCheck=false\n'
+quillet_with() { # settings
+  rm -rf "$work/quillet/config" "$work/quillet/state"
+  mkdir -p "$work/quillet/config/quillet"
+  printf '%s' "$1" >"$work/quillet/config/quillet/quillet.conf"
+  measure env XDG_CONFIG_HOME="$work/quillet/config" XDG_STATE_HOME="$work/quillet/state" "$work/quillet/quillet"
+}
+start_up_rounds() { # prefix of the result files
+  local i
+  quillet_with "$settings_on" >/dev/null # warm the caches
+  measure "$work/bare/bare_window" >/dev/null
+  : >"$work/$1.on" && : >"$work/$1.off" && : >"$work/$1.bare" && : >"$work/$1.text"
+  for ((i = 0; i < runs; i++)); do
+    quillet_with "$settings_on" >>"$work/$1.on"
+    measure "$work/bare/bare_window" >>"$work/$1.bare"
+    quillet_with "$settings_off" >>"$work/$1.off"
+    measure "$work/bare/bare_window" --text >>"$work/$1.text"
+  done
+}
+medians() { echo "$(cut -d' ' -f1 "$1" | median) $(cut -d' ' -f2 "$1" | median)"; }
+start_up_table() { # prefix, heading
+  local on_ms on_kb off_ms off_kb b_ms b_kb t_ms t_kb
+  read -r on_ms on_kb < <(medians "$work/$1.on")
+  read -r off_ms off_kb < <(medians "$work/$1.off")
+  read -r b_ms b_kb < <(medians "$work/$1.bare")
+  read -r t_ms t_kb < <(medians "$work/$1.text")
+  [ -n "$on_ms" ] && [ -n "$off_ms" ] && [ -n "$b_ms" ] && [ -n "$t_ms" ] || exit 1
+  printf '\n%-44s %10s %12s\n' "$2" "to window" "resident"
+  printf '%-44s %7d ms %9.1f MB\n' "Quillet, spelling on" "$on_ms" "$(mb "$on_kb")"
+  printf '%-44s %7d ms %9.1f MB\n' "Quillet, spelling off" "$off_ms" "$(mb "$off_kb")"
+  printf '%-44s %7d ms %9.1f MB\n' "bare Qt Widgets window" "$b_ms" "$(mb "$b_kb")"
+  printf '%-44s %7d ms %9.1f MB\n' "bare window with one line of text" "$t_ms" "$(mb "$t_kb")"
+  printf '%-44s %9.2fx %11.2fx   (goal: at most 1.10x each)\n' "Quillet, spelling on / bare window" \
+    "$(ratio "$on_ms" "$b_ms")" "$(ratio "$on_kb" "$b_kb")"
+  printf '%-44s %9.2fx %11.2fx   (goal: at most 1.10x each)\n' "Quillet, spelling off / bare window" \
+    "$(ratio "$off_ms" "$b_ms")" "$(ratio "$off_kb" "$b_kb")"
+  printf '%-44s %9.2fx %11.2fx\n' "Quillet, spelling on / bare window with text" \
+    "$(ratio "$on_ms" "$t_ms")" "$(ratio "$on_kb" "$t_kb")"
+}
+
+# Without a session bus (the address leads nowhere), then with one of its own.
+start_up_rounds nobus
+start_up_table nobus "start-up, no session bus"
+dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 test -S "$work/bus" || { echo "the session bus did not start"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus start_up_rounds bus
+start_up_table bus "start-up, with a session bus"
+[ "${STARTUP_ONLY:-}" = 1 ] && exit 0
 
 # Idle: the share of one core the program uses over ten seconds, its window active
 # (the text cursor blinks) and the clock ticking, for notes of four shapes.

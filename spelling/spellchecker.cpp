@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSpelling, "quillet.spelling")
@@ -49,24 +50,75 @@ SpellChecker::SpellChecker(QObject *parent) : QObject(parent)
     if (!m_wordListProblem.isEmpty())
         qCWarning(lcSpelling, "Words added to the dictionary are kept for this run only: %s",
                   qUtf8Printable(m_wordListProblem));
-    m_broker = enchant_broker_init();
-    if (!m_broker)
+}
+
+void SpellChecker::loadBroker() const
+{
+    if (std::exchange(m_brokerTried, true))
         return;
-    enchant_broker_describe(
-        m_broker, [](const char *, const char *, const char *, void *data) { *static_cast<bool *>(data) = true; },
-        &m_anyProvider);
-    enchant_broker_list_dicts(
-        m_broker,
-        [](const char *tag, const char *, const char *, const char *, void *data) {
-            static_cast<QStringList *>(data)->append(QString::fromUtf8(tag));
-        },
-        &m_languages);
-    std::sort(m_languages.begin(), m_languages.end());
-    m_languages.erase(std::unique(m_languages.begin(), m_languages.end()), m_languages.end());
+    m_broker = enchant_broker_init();
+    if (m_broker) {
+        enchant_broker_describe(
+            m_broker, [](const char *, const char *, const char *, void *data) { *static_cast<bool *>(data) = true; },
+            &m_anyProvider);
+        enchant_broker_list_dicts(
+            m_broker,
+            [](const char *tag, const char *, const char *, const char *, void *data) {
+                static_cast<QStringList *>(data)->append(QString::fromUtf8(tag));
+            },
+            &m_languages);
+        std::sort(m_languages.begin(), m_languages.end());
+        m_languages.erase(std::unique(m_languages.begin(), m_languages.end()), m_languages.end());
+    }
+    if (m_preferred) {
+        const auto [chosen, locale] = *std::exchange(m_preferred, std::nullopt);
+        // A dictionary chosen once and since removed gives way to the locale's.
+        m_language = m_languages.contains(chosen) ? chosen : languageFor(m_languages, locale);
+        if (m_language.isEmpty())
+            m_language = locale.name();
+    }
+}
+
+void SpellChecker::loadDictionary() const
+{
+    loadBroker();
+    if (std::exchange(m_dictTried, true))
+        return;
+    if (m_broker && !m_language.isEmpty())
+        m_dict = enchant_broker_request_dict(m_broker, m_language.toUtf8().constData());
+}
+
+void SpellChecker::settle() const
+{
+    if (m_loading.joinable())
+        m_loading.join();
+}
+
+bool SpellChecker::prepared() const
+{
+    return !m_loading.joinable() && m_dictTried;
+}
+
+void SpellChecker::prepare()
+{
+    if (m_loading.joinable() || m_dictTried)
+        return;
+    // The thread has the checker's Enchant to itself until settle() joins it.
+    m_loading = std::thread([this] {
+        loadDictionary();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                settle();
+                emit changed();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 SpellChecker::~SpellChecker()
 {
+    settle();
     if (m_dict)
         enchant_broker_free_dict(m_broker, m_dict);
     if (m_broker)
@@ -93,30 +145,73 @@ QString SpellChecker::languageFor(const QStringList &languages, const QLocale &l
     return QString();
 }
 
+void SpellChecker::prefer(const QString &chosen, const QLocale &locale)
+{
+    settle();
+    if (m_brokerTried) {
+        const QString language = m_languages.contains(chosen) ? chosen : languageFor(m_languages, locale);
+        setLanguage(language.isEmpty() ? locale.name() : language);
+        return;
+    }
+    m_preferred = {chosen, locale};
+}
+
 void SpellChecker::setLanguage(const QString &language)
 {
-    if (language == m_language && (m_dict || language.isEmpty()))
+    settle();
+    m_preferred.reset();
+    // The same language again opens its dictionary again when it did not open.
+    if (language == m_language && (m_dict || language.isEmpty() || !m_dictTried))
         return;
     if (m_dict)
         enchant_broker_free_dict(m_broker, m_dict);
     m_dict = nullptr;
+    m_dictTried = false;
     m_language = language;
     m_known.clear();
-    if (m_broker && !language.isEmpty())
-        m_dict = enchant_broker_request_dict(m_broker, language.toUtf8().constData());
     emit changed();
+}
+
+QString SpellChecker::language() const
+{
+    settle();
+    loadBroker();
+    return m_language;
+}
+
+QStringList SpellChecker::languages() const
+{
+    settle();
+    loadBroker();
+    return m_languages;
+}
+
+bool SpellChecker::ready() const
+{
+    settle();
+    loadDictionary();
+    return m_dict != nullptr;
 }
 
 SpellChecker::Problem SpellChecker::problem() const
 {
+    settle();
+    loadBroker();
     if (m_dict)
         return Problem::None;
-    return m_anyProvider ? Problem::NoDictionary : Problem::NoProvider;
+    if (!m_anyProvider)
+        return Problem::NoProvider;
+    // With the check off no dictionary is opened: whether the language has one is
+    // enough to say.
+    if (!m_dictTried && m_broker && !m_language.isEmpty()
+        && enchant_broker_dict_exists(m_broker, m_language.toUtf8().constData()) == 1)
+        return Problem::None;
+    return Problem::NoDictionary;
 }
 
 bool SpellChecker::isCorrect(QStringView word) const
 {
-    if (!m_dict || word.isEmpty())
+    if (word.isEmpty() || !ready())
         return true;
     const QString key = word.toString();
     if (const auto known = m_known.constFind(key); known != m_known.cend())
@@ -132,7 +227,7 @@ bool SpellChecker::isCorrect(QStringView word) const
 QStringList SpellChecker::suggestions(QStringView word) const
 {
     QStringList found;
-    if (!m_dict || word.isEmpty())
+    if (word.isEmpty() || !ready())
         return found;
     const QByteArray utf8 = word.toUtf8();
     size_t count = 0;
@@ -146,7 +241,7 @@ QStringList SpellChecker::suggestions(QStringView word) const
 
 void SpellChecker::addToDictionary(QStringView word)
 {
-    if (!m_dict || word.isEmpty())
+    if (word.isEmpty() || !ready())
         return;
     const QByteArray utf8 = word.toUtf8();
     enchant_dict_add(m_dict, utf8.constData(), utf8.size());
@@ -156,7 +251,7 @@ void SpellChecker::addToDictionary(QStringView word)
 
 void SpellChecker::ignore(QStringView word)
 {
-    if (!m_dict || word.isEmpty())
+    if (word.isEmpty() || !ready())
         return;
     const QByteArray utf8 = word.toUtf8();
     enchant_dict_add_to_session(m_dict, utf8.constData(), utf8.size());

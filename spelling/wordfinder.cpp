@@ -81,11 +81,21 @@ QList<WordFinder::Word> WordFinder::words(QStringView text)
     QList<Word> found;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.data(), int(text.size()));
     qsizetype start = -1;
+    // The last run between spaces looked at, and whether it is an address: the words
+    // of one run share it, so that a run of megabytes is walked once, not per word.
+    qsizetype tokenStart = 0, tokenEnd = -1;
+    bool tokenIsAddress = false;
     for (qsizetype at = 0; at >= 0 && at <= text.size(); at = finder.toNextBoundary()) {
         const QTextBoundaryFinder::BoundaryReasons reasons = finder.boundaryReasons();
         if (start >= 0 && reasons.testFlag(QTextBoundaryFinder::EndOfItem)) {
             const QStringView word = text.sliced(start, at - start);
-            if (worthChecking(word) && !isAddress(tokenAround(text, start, at)))
+            if (!(tokenStart <= start && at <= tokenEnd)) {
+                const QStringView token = tokenAround(text, start, at);
+                tokenStart = token.data() - text.data();
+                tokenEnd = tokenStart + token.size();
+                tokenIsAddress = isAddress(token);
+            }
+            if (worthChecking(word) && !tokenIsAddress)
                 found.append({start, at - start});
             start = -1;
         }

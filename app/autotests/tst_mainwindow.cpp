@@ -40,6 +40,7 @@ private slots:
     void controlGeometry();
     void lookAtStart();
     void longLinesWrapAtTheTextAreasWidth();
+    void aLineWithNoSpaceWrapsAnywhere();
     void tabOrder();
     void clockRunsFromStart();
     void screenReaderNames();
@@ -154,6 +155,27 @@ void TestMainWindow::longLinesWrapAtTheTextAreasWidth()
     notes.setPlainText(QStringLiteral("a line of words much longer than the text area is wide ").repeated(20));
     QTRY_VERIFY(notes.document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(!notes.horizontalScrollBar()->isVisible());
+}
+
+void TestMainWindow::aLineWithNoSpaceWrapsAnywhere()
+{
+    // A pasted key or blob: a line with no place to break, then words after it.
+    TextBox &notes = m_window->noteEdit();
+    const QString blob = QStringLiteral("Zq7").repeated(2000);
+    const QString words = QStringLiteral("a line of words much longer than the text area is wide ").repeated(20);
+    notes.setPlainText(blob + u'\n' + words);
+    const QTextBlock first = notes.document()->firstBlock();
+    QTRY_VERIFY(first.layout()->lineCount() > 1);
+    QVERIFY(!notes.horizontalScrollBar()->isVisible());
+    QCOMPARE(notes.document()->blockCount(), 2); // the text keeps its lines
+    QCOMPARE(first.text(), blob);
+    // The words still break between words, not within one.
+    const QTextBlock second = first.next();
+    QVERIFY(second.layout()->lineCount() > 1);
+    for (int line = 1; line < second.layout()->lineCount(); ++line) {
+        const int start = second.layout()->lineAt(line).textStart();
+        QVERIFY2(words.at(start - 1) == u' ', qPrintable(words.mid(start - 5, 10)));
+    }
 }
 
 void TestMainWindow::tabOrder()

@@ -14,7 +14,7 @@
 namespace {
 
 // A view's cursor, as the search moves it.
-class Caret : public TextCaret
+class Caret final : public TextCaret
 {
 public:
     explicit Caret(QTextDocument &text) : cursor(&text) { }

@@ -41,6 +41,10 @@ HistoryDialog::HistoryDialog(VersionList::FirstLine firstLine, QWidget *parent) 
     m_view = new TextBox(this);
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A line with no place to break (a pasted key, a blob) breaks anywhere: laid out
+    // whole it would keep the window from answering for minutes. Only the view
+    // wraps; the text keeps its one line.
+    m_view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_view->setTabChangesFocus(true);
     m_empty = new QLabel(tr("No earlier versions of the note have been kept yet: each save keeps the version it "
                             "replaces."),

@@ -10,13 +10,9 @@ SpellingChoice::SpellingChoice(SpellChecker &checker, SpellMarker &marker, Progr
                                const QLocale &locale)
     : m_checker(checker), m_marker(marker), m_settings(settings)
 {
-    QString language = m_settings.spellLanguage();
-    // A dictionary chosen once and since removed gives way to the locale's.
-    if (!m_checker.languages().contains(language))
-        language = SpellChecker::languageFor(m_checker.languages(), locale);
-    if (language.isEmpty())
-        language = locale.name();
-    m_checker.setLanguage(language);
+    // Nothing of Enchant is loaded here: the dictionary is found when the first
+    // words are to be marked, after the window is on screen.
+    m_checker.prefer(m_settings.spellLanguage(), locale);
     m_marker.setEnabled(m_settings.spellCheck());
 }
 

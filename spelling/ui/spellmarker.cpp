@@ -168,6 +168,11 @@ void SpellMarker::start()
 {
     if (!m_enabled)
         return;
+    // The dictionary opens on a thread of its own; its changed() checks again.
+    if (!m_checker.prepared()) {
+        m_checker.prepare();
+        return;
+    }
     if (!m_checker.ready()) {
         setMarks({});
         return;
