@@ -31,6 +31,7 @@ private slots:
     void marksReadOnEveryPalette_data();
     void marksReadOnEveryPalette();
     void theDocumentSeesNothing();
+    void noDictionaryIsOpenedWhileTheCheckIsOff();
     void onlyTheTextOnScreenIsChecked_data();
     void onlyTheTextOnScreenIsChecked();
     void editsWordListsAndLanguageMarkAgain();
@@ -196,6 +197,20 @@ void TestSpellMarker::theDocumentSeesNothing()
     QCOMPARE(document.revision(), revision);
     QCOMPARE(document.availableUndoSteps(), undoSteps);
     QVERIFY(!document.isModified());
+}
+
+void TestSpellMarker::noDictionaryIsOpenedWhileTheCheckIsOff()
+{
+    Checked checked;
+    checked.marker.setEnabled(false);
+    checked.notes.note().setText(u"the cat sat on teh mat"_s);
+    QTest::qWait(2 * SpellMarker::SettleMs);
+    QVERIFY(!checked.checker.prepared());
+    QVERIFY(checked.marked().isEmpty());
+    // Turned on, the dictionary opens for the lines to be marked.
+    checked.marker.setEnabled(true);
+    QVERIFY2(checked.waitForMarks({u"teh"_s}), qPrintable(checked.marked().join(u',')));
+    QVERIFY(checked.checker.prepared());
 }
 
 void TestSpellMarker::onlyTheTextOnScreenIsChecked_data()
