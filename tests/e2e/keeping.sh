@@ -181,7 +181,7 @@ printf 'written while Quillet was down\n' >"$down/Notes.txt"
 start_program "$down"
 expect_box restore-over-a-change "the typed text is offered back"
 check "Restore puts it back" "$(printf 'before\ntyped, then killed')" "$(read_text_area)"
-xdotool key --window "$window" ctrl+s
+key_opening_box ctrl+s
 expect_box change-while-down "Ctrl+S asks before replacing the other program's change"
 check "Cancel (the default) keeps it" "written while Quillet was down" "$(cat "$down/Notes.txt")"
 close_and_wait
@@ -381,7 +381,7 @@ start_program "$aside"
 type_at_end "typed before Load Theirs"
 let_draft_catch_up
 printf 'written by another program\n' >"$aside/Notes.txt"
-xdotool key --window "$window" ctrl+s
+key_opening_box ctrl+s
 expect_box load-theirs "the save asks first" alt+l
 # At once, while the window's own draft may still hold the same text.
 kill -KILL "$program_pid"

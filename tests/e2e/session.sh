@@ -220,6 +220,15 @@ has_message_box() { [ -n "$(message_box)" ]; }
 has_notice() { other_windows | grep -q ' _NET_WM_WINDOW_TYPE_TOOLTIP$'; }
 # Presses KEY in the program's window until it shows a message box, at most five
 # times: a key can be lost while the window gets the focus back. Fails when none comes.
+# Presses KEY, as xdotool names it (ctrl+s), for a key that opens a box: through
+# XTEST alone with the window active, and every key of it let go after, so that no
+# press stays down in the X server once the box has the focus (a Ctrl left down
+# makes the box's Alt+L a Ctrl+Alt+L).
+key_opening_box() { # key
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  xdotool key "$1"
+  xdotool keyup Control_L Control_R Alt_L Alt_R Shift_L Shift_R "${1##*+}" 2>/dev/null
+}
 press_until_box() { # key
   local try
   for ((try = 0; try < 5; try++)); do
