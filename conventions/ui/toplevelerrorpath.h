@@ -37,9 +37,11 @@ public:
     template<typename Handler>
     auto guard(Handler handler)
     {
-        return [this, handler = std::move(handler)](
+        // The path named rather than `this` captured: clang takes `this` for unused in
+        // the overloads its return type leaves out.
+        return [path = this, handler = std::move(handler)](
                    auto &&...args) -> std::enable_if_t<std::is_invocable_v<const Handler &, decltype(args)...>> {
-            run([&] { handler(std::forward<decltype(args)>(args)...); });
+            path->run([&] { handler(std::forward<decltype(args)>(args)...); });
         };
     }
 
