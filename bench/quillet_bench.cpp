@@ -16,9 +16,10 @@
 //   build/bench/quillet_bench waits                                the longest wait of each act, 50 and 200 MB
 //   build/bench/quillet_bench history                              a 200 MB save with and without history
 //   build/bench/quillet_bench case history-box 200                 the history box showing and restoring 200 MB
-//   build/bench/quillet_bench long-line                            one line of 2 and 20 MB against lines
+//   build/bench/quillet_bench long-line                            one line of 2, 20 and 200 MB against lines
 //   build/bench/quillet_bench note lines 50 FILE                   writes a note of 50 MB of lines
 //   build/bench/quillet_bench note one-line FILE                   of 2 MB on one line
+//   build/bench/quillet_bench note unbroken 20 FILE                of one 20 MB line without a space
 //   build/bench/quillet_bench note small FILE                      of a few lines
 //
 // Every note is made by NoteGenerator, of varied words as people's notes are.
@@ -59,6 +60,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -971,7 +973,15 @@ double untilAnswering(const QString &folder, const QByteArray &note, double limi
     while (!served && timer.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     real.window.noteEdit().viewport()->repaint();
-    return served ? timer.nsecsElapsed() / 1e6 : -1;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    const QTextDocument &document = real.window.note().textDocument();
+    if (served && document.characterCount() < note.size() * 9 / 10)
+        qFatal("the note did not go in whole");
+    // Qt's layout gives a paragraph of over about 100 million characters up, and
+    // shows it as one line cut at the window's edge.
+    if (served && document.blockCount() == 1 && document.firstBlock().layout()->lineCount() <= 1)
+        std::printf("  (Qt could not lay the line out: shown as one line, not wrapped)\n");
+    return served ? ms : -1;
 }
 
 // A note of one line without a space against one of the same size in short lines.
@@ -1043,7 +1053,8 @@ int runOneCase(const QStringList &arguments)
 }
 
 // Writes a note for the benchmarks in a real window: "small FILE", "lines MB FILE",
-// "one-line FILE", its lines ending in a line feed.
+// "one-line FILE" (2 MB, spaces between words), "unbroken MB FILE" (one line without
+// a space), its lines ending in a line feed.
 int writeNote(int argc, char *argv[])
 {
     const std::string_view shape = argc > 2 ? argv[2] : "";
@@ -1055,11 +1066,14 @@ int writeNote(int argc, char *argv[])
     } else if (shape == "lines" && argc == 5 && std::atoi(argv[3]) > 0) {
         note = NoteGenerator().lines(std::atoi(argv[3]) * Megabyte);
         path = argv[4];
+    } else if (shape == "unbroken" && argc == 5 && std::atoi(argv[3]) > 0) {
+        note = unbrokenLine(std::atoi(argv[3]) * Megabyte);
+        path = argv[4];
     } else if (shape == "one-line" && argc == 4) {
         note = oneLineNote();
         path = argv[3];
     } else {
-        std::fprintf(stderr, "usage: %s note small|lines MB|one-line FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s note small|lines MB|unbroken MB|one-line FILE\n", argv[0]);
         return 2;
     }
     if (!NoteFiles::write(QString::fromLocal8Bit(path), note)) {
@@ -1112,7 +1126,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (arguments.value(0) == QLatin1String("long-line")) {
-        for (const char *megabytes : {"2", "20"})
+        std::printf("%-34s %13s %13s %9s\n", "", "one line", "lines", "ratio");
+        std::fflush(stdout);
+        for (const char *megabytes : {"2", "20", "200"})
             runCase({QStringLiteral("long-line"), QString::fromLatin1(megabytes)});
         return 0;
     }

@@ -6,8 +6,10 @@
 #include "document/textintake.h"
 
 #include <QScopeGuard>
+#include <QTextBlock>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -148,6 +150,30 @@ void NoteDocument::putPiece(QString &piece)
     state.cursor.insertText(piece);
 }
 
+// The document lays out the whole paragraph a piece goes into again at each slice:
+// a line of megabytes without a break, put in a piece at a time, would be laid out
+// hundreds of times over, its cost growing with the square of the line. Once a line
+// holds a piece, the rest of it is held back until it ends or the intake does, so
+// that it is laid out twice: with its first piece, on the first screen, and whole.
+void NoteDocument::putOrHold(QString &piece)
+{
+    IntakeState &state = *m_intakeState;
+    const bool endsLine = piece.contains(u'\n') || piece.contains(u'\r');
+    if (!state.heldLine.isEmpty()) {
+        state.heldLine += piece;
+        if (endsLine) {
+            QString held = std::exchange(state.heldLine, QString());
+            putPiece(held);
+        }
+        return;
+    }
+    if (!endsLine && !state.cursor.hasSelection() && state.cursor.block().length() > PieceSize) {
+        state.heldLine = std::move(piece);
+        return;
+    }
+    putPiece(piece);
+}
+
 void NoteDocument::takeIn(QStringView text)
 {
     // The text document takes CR LF, LF and a lone CR each as one line break, but
@@ -164,7 +190,7 @@ void NoteDocument::takeIn(QStringView text)
         if (state.heldCr)
             piece.chop(1);
         if (!piece.isEmpty())
-            putPiece(piece);
+            putOrHold(piece);
         from = to;
     }
 }
@@ -178,9 +204,13 @@ void NoteDocument::endIntake()
     });
     // What is left to do goes in as a last slice: the held CR, or AsEdit's removal of
     // the old text when the new one is empty.
-    if (state.heldCr
+    if (state.heldCr || !state.heldLine.isEmpty()
         || ((state.how == Intake::AsEdit || state.how == Intake::Replace) && state.cursor.hasSelection())) {
         beginSlice();
+        if (!state.heldLine.isEmpty()) {
+            QString held = std::exchange(state.heldLine, QString());
+            putPiece(held);
+        }
         if (state.heldCr) {
             QString cr = QStringLiteral("\r");
             putPiece(cr);

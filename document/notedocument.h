@@ -120,6 +120,7 @@ signals:
 
 private:
     void putPiece(QString &piece);
+    void putOrHold(QString &piece);
 
     QTextDocument m_text;
     QString m_lineBreak = QStringLiteral("\n");
@@ -135,6 +136,7 @@ private:
         Intake how = Intake::Load;
         QTextCursor cursor;
         bool heldCr = false;  // a CR ended what came so far
+        QString heldLine;     // the latest part of a line too long to lay out at each piece
         bool started = false; // AsEdit and Paste: their edit has begun
         std::optional<QString> lineBreak;
         bool undoWasOn = true;

@@ -4,8 +4,11 @@
 
 #include <QStringEncoder>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 // The note's text apart from any view: in and out in pieces, line breaks in the note's own form, every character of
 // a note kept.
@@ -18,6 +21,8 @@ private slots:
     void textInPieces();
     void setTextInPieces_data();
     void setTextInPieces();
+    void aLongLineIsLaidOutOnlyWithItsFirstPieceAndWhole_data();
+    void aLongLineIsLaidOutOnlyWithItsFirstPieceAndWhole();
 };
 
 void TestNoteDocument::textInPieces_data()
@@ -79,6 +84,11 @@ void TestNoteDocument::setTextInPieces_data()
     // Pieces longer than the editor is given at once.
     QTest::newRow("CR LF where a long piece is cut") << QStringList{big + "\r\n" + big + "\r\n"} << "\r\n";
     QTest::newRow("an emoji where a long piece is cut") << QStringList{big + "\U0001F36E" + big} << "\n";
+    // A line of many pieces, part of it held back until it ends.
+    QTest::newRow("a long line, CR LF split after it") << QStringList{big, big, big + "\r", "\nnext\r\nlast"} << "\r\n";
+    QTest::newRow("a long line at the end") << QStringList{"first\n", big, big, big, big} << "\n";
+    QTest::newRow("long lines between short ones")
+        << QStringList{"a\n" + big, big, big + "\nb\n" + big, big, big, "\u2028" + big, big, "\n"} << "\n";
 }
 
 void TestNoteDocument::setTextInPieces()
@@ -105,6 +115,39 @@ void TestNoteDocument::setTextInPieces()
     // Still a text that takes back what is typed next.
     QTextCursor(&note.textDocument()).insertText("typed");
     QVERIFY(note.textDocument().isUndoAvailable());
+}
+
+void TestNoteDocument::aLongLineIsLaidOutOnlyWithItsFirstPieceAndWhole_data()
+{
+    QTest::addColumn<NoteDocument::Intake>("how");
+    QTest::newRow("load") << NoteDocument::Intake::Load;
+    QTest::newRow("paste") << NoteDocument::Intake::Paste;
+}
+
+// The document lays out again each paragraph a slice changed: a line of many pieces
+// changed at each slice would be laid out at each, its cost the square of its length.
+void TestNoteDocument::aLongLineIsLaidOutOnlyWithItsFirstPieceAndWhole()
+{
+    QFETCH(NoteDocument::Intake, how);
+    NoteDocument note;
+    note.setText("before\n");
+    const QString piece(NoteDocument::PieceSize, u'x');
+    QTextCursor end(&note.textDocument());
+    end.movePosition(QTextCursor::End);
+    note.beginIntake(how, end);
+    int changes = 0;
+    connect(&note.textDocument(), &QTextDocument::contentsChange, &note, [&changes] { ++changes; });
+    constexpr int Slices = 20;
+    for (int i = 0; i < Slices; ++i) {
+        note.beginSlice();
+        note.takeIn(piece);
+        note.endSlice();
+    }
+    note.endIntake();
+    const QString whole = (how == NoteDocument::Intake::Paste ? u"before\n"_s : QString()) + piece.repeated(Slices);
+    QCOMPARE(note.text(), whole);
+    QCOMPARE(note.textDocument().lastBlock().length() - 1, NoteDocument::PieceSize * Slices);
+    QVERIFY2(changes <= 2, qPrintable(QString::number(changes)));
 }
 
 QTEST_MAIN(TestNoteDocument)

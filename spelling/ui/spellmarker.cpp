@@ -27,6 +27,9 @@ constexpr int LinesAround = 20;
 constexpr int SliceMs = 4;
 // So many characters at most checked at a time out of one paragraph.
 constexpr int SliceChars = 4096;
+// The most characters a piece goes on beyond SliceChars to reach a space: a run
+// without a space longer than that (a key, a blob) is no word.
+constexpr int LongestRun = 256;
 // Lines whose misspelt words are kept; beyond it they are found again.
 constexpr qsizetype MisspeltLimit = 4096;
 
@@ -209,13 +212,20 @@ void SpellMarker::checkSlice()
         const QTextBlock block = document.findBlock(m_next);
         if (!block.isValid())
             break;
-        const QString text = block.text();
+        // Only the piece checked is read out of the paragraph, which may be megabytes.
+        const int blockSize = block.length() - 1;
         const int inBlock = m_next - block.position();
-        int upTo = std::min<int>(int(text.size()), std::min(m_end - block.position(), inBlock + SliceChars));
-        // A piece of a long paragraph ends at a space, so that no word is cut.
-        while (upTo < text.size() && upTo > inBlock && !text[upTo].isSpace())
+        const int readTo = std::min(blockSize, std::min(m_end - block.position(), inBlock + SliceChars) + LongestRun);
+        QTextCursor reading(&document);
+        reading.setPosition(m_next);
+        reading.setPosition(block.position() + readTo, QTextCursor::KeepAnchor);
+        const QString text = reading.selectedText();
+        int upTo = std::min<int>(int(text.size()), std::min(m_end - block.position(), inBlock + SliceChars) - inBlock);
+        // A piece of a long paragraph ends at a space, so that no word is cut; a run
+        // without one longer than any word is cut all the same.
+        while (upTo < text.size() && upTo > 0 && !text[upTo].isSpace())
             ++upTo;
-        const QStringView part = QStringView(text).sliced(inBlock, upTo - inBlock);
+        const QStringView part = QStringView(text).first(upTo);
         // A line checked before, unchanged, is not split into words again.
         const QString key = part.toString();
         auto misspelt = m_misspelt.constFind(key);
@@ -235,7 +245,7 @@ void SpellMarker::checkSlice()
             mark.setPosition(m_next + int(word.start + word.length), QTextCursor::KeepAnchor);
             m_found.append(mark);
         }
-        m_next = upTo >= text.size() ? block.position() + block.length() : block.position() + upTo;
+        m_next = inBlock + upTo >= blockSize ? block.position() + block.length() : m_next + upTo;
     }
     if (m_next < m_end) {
         m_slice.start();

@@ -34,6 +34,7 @@ private slots:
     void noDictionaryIsOpenedWhileTheCheckIsOff();
     void onlyTheTextOnScreenIsChecked_data();
     void onlyTheTextOnScreenIsChecked();
+    void aRunWithoutASpaceIsCheckedOnlyNearTheScreen();
     void editsWordListsAndLanguageMarkAgain();
     void aSuggestionReplacesTheWordInOneEdit();
     void aSuggestionForATextGoneDoesNothing_data();
@@ -250,6 +251,23 @@ void TestSpellMarker::onlyTheTextOnScreenIsChecked()
     QVERIFY(QTest::qWaitFor(
         [&] { return marksAround(shownRange()) && checked.marker.marks().last().selectionEnd() >= text.size() - 2; },
         5000));
+}
+
+// A run of letters without a space (a key, a blob) is checked in bounded pieces near
+// the screen, not read and checked whole as the word it would be.
+void TestSpellMarker::aRunWithoutASpaceIsCheckedOnlyNearTheScreen()
+{
+    const QString text = u"teh "_s + QString(100000, u'q') + u" teh"_s;
+    Checked checked;
+    TextBox &notes = checked.notes;
+    notes.note().setText(text);
+    QVERIFY(QTest::qWaitFor([&] { return checked.marker.marks().size() > 1; }, 5000));
+    const QList<QTextCursor> marks = checked.marker.marks();
+    QCOMPARE(marks.first().selectedText(), u"teh"_s);
+    for (const QTextCursor &mark : marks) {
+        QVERIFY2(mark.selectionEnd() - mark.selectionStart() < 10000, qPrintable(QString::number(mark.position())));
+        QVERIFY(mark.selectionEnd() < 20000);
+    }
 }
 
 void TestSpellMarker::editsWordListsAndLanguageMarkAgain()
