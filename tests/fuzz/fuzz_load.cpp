@@ -6,7 +6,7 @@
 // bytes nothing may crash, and for any valid UTF-8 the loaded text must be the
 // file's text (without a leading byte-order mark), whatever the pieces.
 
-#include "conventions/ui/documentview.h"
+#include "conventions/viewdocument.h"
 #include "notes/noteloader.h"
 
 #include <QByteArrayView>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype pieceSize = 1 + data[0] % 16;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1);
     QString loaded;
-    DocumentView::renderTextFile(
+    ViewDocument::renderTextFile(
         bytes, [&loaded](QStringView piece) { loaded += NoteLoader::noteFromBody(piece.toString()); }, pieceSize);
 
     QStringDecoder utf8(QStringDecoder::Utf8,
