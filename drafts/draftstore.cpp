@@ -97,7 +97,12 @@ QList<DraftStore::Orphan> DraftStore::orphans(const QString &own) const
     if (m_folder.isEmpty() || m_notesPath.isEmpty())
         return found;
     const QDir folder(m_folder);
-    for (const QString &name : folder.entryList({m_prefix + QStringLiteral("*.draft")}, QDir::Files)) {
+    // Matched by hand, as a name filter would (without regard to case): a filter
+    // compiles a regular expression, and this runs as the window first shows.
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (!name.startsWith(m_prefix, Qt::CaseInsensitive) || !name.endsWith(u".draft", Qt::CaseInsensitive)
+            || name.size() < m_prefix.size() + 6)
+            continue;
         const QString path = folder.filePath(name);
         if (path == own)
             continue;

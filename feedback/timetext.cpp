@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "feedback/timetext.h"
 
-#include <QRegularExpression>
+#include <QString>
 
 namespace TimeText {
 
@@ -18,9 +18,24 @@ QString format(const QLocale &locale)
         if (quoted || c != u't')
             result += c;
     }
-    // Brackets that held only the zone go with it (Spanish writes "H:mm:ss (t)").
-    static const QRegularExpression emptyBrackets(QStringLiteral("\\(\\s*\\)"));
-    return result.remove(emptyBrackets).simplified();
+    // Brackets that held only the zone go with it (Spanish writes "H:mm:ss (t)"),
+    // found by hand: this runs at each tick of the clock, and a regular expression
+    // would bring its library's compiler in for this alone.
+    QString kept;
+    kept.reserve(result.size());
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result.at(i) == u'(') {
+            qsizetype close = i + 1;
+            while (close < result.size() && result.at(close).isSpace())
+                ++close;
+            if (close < result.size() && result.at(close) == u')') {
+                i = close;
+                continue;
+            }
+        }
+        kept += result.at(i);
+    }
+    return kept.simplified();
 }
 
 QString toText(const QTime &time, const QLocale &locale)
