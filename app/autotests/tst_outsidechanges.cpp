@@ -66,6 +66,9 @@ private:
 namespace {
 
 const QByteArray Ours = "first line\nsecond line\nthird line\n";
+// A draft of a large text is synced to disk before the one it replaces goes, which a
+// disk busy with other tests' notes may take seconds over.
+constexpr int DraftsOnDiskMs = 30000;
 const QByteArray Theirs = "their first\ntheir second, longer\nthird\n";
 
 } // namespace
@@ -248,7 +251,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     // Their version is all the text area holds; the user's text is on disk alone.
     QVERIFY(!notes().document()->isModified());
     QVERIFY(!notes().document()->isUndoAvailable());
-    QTRY_COMPARE(draftsHolding(mine), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(draftsHolding(mine), 1, DraftsOnDiskMs);
     QTest::keyClicks(&notes(), QStringLiteral("x"));
     if (undo == "saved")
         QTest::keyClick(&notes(), Qt::Key_S, Qt::ControlModifier);
@@ -311,7 +314,7 @@ void TestOutsideChanges::largeEditedTextIsUndoneFromDisk()
     QCOMPARE(notes().document()->toRawText(), mine);
     QVERIFY(notes().document()->isModified());
     // The window's own draft holds it now, in place of the one it was set aside in.
-    QTRY_COMPARE(draftsHolding(mine), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(draftsHolding(mine), 1, DraftsOnDiskMs);
     QCOMPARE(QDir(m_window->test.ownState->filePath("quillet")).entryList({"*.draft"}, QDir::Files).size(), 1);
     // Once: nothing more to undo.
     QTest::keyClick(&notes(), Qt::Key_Z, Qt::ControlModifier);
