@@ -5,6 +5,7 @@
 #include "controls/textbox.h"
 #include "conventions/ui/toolkitfont.h"
 #include "draftbuilder.h"
+#include "draftfiles.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftstore.h"
@@ -87,18 +88,6 @@ int modeOf(const QString &path)
 {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
-// The draft as a later start would read it, from the only draft file in `folder`.
-std::optional<DraftFormat::Draft> onlyDraftIn(const QString &folder)
-{
-    const QStringList names = QDir(folder).entryList({"*.draft"}, QDir::Files);
-    if (names.size() != 1)
-        return std::nullopt;
-    QFile file(QDir(folder).filePath(names[0]));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DraftFormat::read(file);
 }
 
 // The draft files in `folder` as they are at this instant: what a window killed now

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillet developers
 // SPDX-License-Identifier: MIT
 #include "document/notedocument.h"
+#include "draftfiles.h"
 #include "drafts/draftformat.h"
 #include "drafts/draftjournal.h"
 #include "drafts/draftwriter.h"
@@ -41,22 +42,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_state;
 };
-
-namespace {
-
-// The draft as a later start would read it, from the only draft file in `folder`.
-std::optional<DraftFormat::Draft> onlyDraftIn(const QString &folder)
-{
-    const QStringList names = QDir(folder).entryList({"*.draft"}, QDir::Files);
-    if (names.size() != 1)
-        return std::nullopt;
-    QFile file(QDir(folder).filePath(names[0]));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DraftFormat::read(file);
-}
-
-} // namespace
 
 void TestDraftJournal::init()
 {
