@@ -76,7 +76,7 @@ bool OutsideFlow::loadTheirs()
         m_notes.note().intake().remind(tr("The other version is not loaded: a text is still going in."));
         return false;
     }
-    if (keepingAside())
+    if (m_setAside.keeping())
         return false; // already on its way
     // A large text takes a while to write aside: on a thread of its own, the window
     // answering and the text area taking no edits meanwhile.
@@ -134,11 +134,6 @@ bool OutsideFlow::replaceWithTheirs(Aside aside)
     }
     m_leaving.onLoaded(m_note.fileState());
     return true;
-}
-
-bool OutsideFlow::keepingAside() const
-{
-    return m_setAside.keeping();
 }
 
 // Said once the window is on screen; a save still asks before replacing a change.

@@ -39,9 +39,6 @@ public:
     // Whether their version came in, or is coming once a large edited text is on
     // disk.
     bool loadTheirs();
-    // A large edited text is being written aside before their version comes in:
-    // meanwhile the text area takes no edits and nothing is saved.
-    bool keepingAside() const;
 
 private:
     enum class Aside { NotYet, Kept, NotKept };

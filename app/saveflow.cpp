@@ -34,7 +34,7 @@ SaveFlow::SaveFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, const
     errorPath.connect(&controls.saveButtonFocus, &FocusWatch::lostFocus, this, [this] { m_look.onLostFocus(); });
     errorPath.connect(&controls.saveTimer, &ToolkitTimer::ticked, this, [this] { m_animation.onTick(); });
     errorPath.connect(&controls.clearButton, &QPushButton::clicked, this, [this] {
-        if (!m_notes.note().intake().busy() && !m_outside.keepingAside())
+        if (!m_notes.note().intake().busy() && !m_setAside.keeping())
             m_commands.clear();
     });
 }
@@ -50,7 +50,7 @@ void SaveFlow::onSaveClick()
         return;
     }
     // The text is on its way out for their version; a save now would be of neither.
-    if (m_outside.keepingAside()) {
+    if (m_setAside.keeping()) {
         m_look.onLostFocus();
         return;
     }

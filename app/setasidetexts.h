@@ -35,6 +35,8 @@ public:
     // run on this one with whether it was kept. Should the text change meanwhile,
     // the text as it is then is written instead.
     void keepLatestThen(std::function<void(bool kept)> then);
+    // A text is being written aside before their version comes in: meanwhile the
+    // text area takes no edits and nothing is saved or cleared.
     bool keeping() const { return bool(m_writer); }
     // The latest is not needed after all (their version could not be read): its
     // draft goes.
