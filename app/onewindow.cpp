@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -137,19 +136,7 @@ OneWindow::Start OneWindow::claim()
 {
     if (!m_bus.isConnected())
         return Start::Own;
-    // Served before the name is asked for, so that a start that finds the name held
-    // finds someone to answer it too.
-    m_registered = m_bus.registerObject(QString::fromLatin1(ObjectPath), this, QDBusConnection::ExportScriptableSlots);
-    if (!m_registered) {
-        leaveBus();
-        return Start::Own;
-    }
-    // The greeting and the first ask for the name go out together: the bus answers
-    // its messages in turn, so the start waits for one round trip, not two.
-    QDBusPendingCall greeting = m_bus.asyncCall(busMethod(QStringLiteral("Hello"), {}), BusAnswersWithinMs);
-    QDBusMessage reply = callBus(QStringLiteral("RequestName"), {m_name, DoNotQueue});
-    greeting.waitForFinished();
-    const QDBusMessage hello = greeting.reply();
+    const QDBusMessage hello = callBus(QStringLiteral("Hello"), {});
     if (!isAnswer(hello)) {
         m_busStopped = answeredNothing(hello);
         if (m_busStopped)
@@ -161,13 +148,19 @@ OneWindow::Start OneWindow::claim()
         leaveBus();
         return Start::Own;
     }
+    // Served before the name is held, so that a start that finds the name held finds
+    // someone to answer it too.
+    m_registered = m_bus.registerObject(QString::fromLatin1(ObjectPath), this, QDBusConnection::ExportScriptableSlots);
+    if (!m_registered) {
+        leaveBus();
+        return Start::Own;
+    }
     QElapsedTimer waited;
     waited.start();
-    for (bool first = true;; first = false) {
+    for (;;) {
         // Asked again after each wait for the window, which tells too whether the bus
         // still answers.
-        if (!first)
-            reply = callBus(QStringLiteral("RequestName"), {m_name, DoNotQueue});
+        const QDBusMessage reply = callBus(QStringLiteral("RequestName"), {m_name, DoNotQueue});
         if (!isAnswer(reply)) {
             m_busStopped = answeredNothing(reply);
             if (m_busStopped)
@@ -209,17 +202,12 @@ OneWindow::Start OneWindow::claim()
     return Start::Own;
 }
 
-QDBusMessage OneWindow::busMethod(const QString &method, const QVariantList &arguments)
+QDBusMessage OneWindow::callBus(const QString &method, const QVariantList &arguments)
 {
     const QString bus = QStringLiteral("org.freedesktop.DBus");
     QDBusMessage call = QDBusMessage::createMethodCall(bus, QStringLiteral("/org/freedesktop/DBus"), bus, method);
     call.setArguments(arguments);
-    return call;
-}
-
-QDBusMessage OneWindow::callBus(const QString &method, const QVariantList &arguments)
-{
-    return m_bus.call(busMethod(method, arguments), QDBus::Block, BusAnswersWithinMs);
+    return m_bus.call(call, QDBus::Block, BusAnswersWithinMs);
 }
 
 void OneWindow::leaveBus()

@@ -96,8 +96,7 @@ private:
     // Who holds the note's name: `owner` is its unique name when it is a window of
     // this program and this user.
     Owner checkOwner(QString &owner);
-    // A call to the bus itself, to send; and sent, waiting at most BusAnswersWithinMs.
-    static QDBusMessage busMethod(const QString &method, const QVariantList &arguments);
+    // A call to the bus itself, waiting at most BusAnswersWithinMs.
     QDBusMessage callBus(const QString &method, const QVariantList &arguments);
     // Gone on without the bus: nothing more is asked of it.
     void leaveBus();
