@@ -69,56 +69,34 @@ void OutsideFlow::onDeletedOutside()
     m_notice.tellDeleted();
 }
 
-// Their version in place of the text, the text set aside first when it is edited.
+// The file's version in place of the text as one edit, which undo takes back; the
+// text is then what the file holds, unmodified.
 bool OutsideFlow::loadTheirs()
 {
     if (m_notes.note().intake().busy()) {
         m_notes.note().intake().remind(tr("The other version is not loaded: a text is still going in."));
         return false;
     }
-    if (m_setAside.keeping())
-        return false; // already on its way
-    // A large text takes a while to write aside: on a thread of its own, the window
-    // answering and the text area taking no edits meanwhile.
-    if (m_notes.document()->isModified() && m_notes.document()->characterCount() >= UndoneFromDiskFrom) {
-        m_search.cancel();
-        m_notes.holdEdits(true);
-        m_setAside.keepLatestThen(m_errorPath.guard([this](bool kept) {
-            m_notes.holdEdits(false);
-            replaceWithTheirs(kept ? Aside::Kept : Aside::NotKept);
-        }));
-        return true;
-    }
-    return replaceWithTheirs(Aside::NotYet);
-}
-
-// The file's version in place of the text as one edit, which undo takes back; the
-// text is then what the file holds, unmodified. `aside`: whether the text was
-// already set aside.
-bool OutsideFlow::replaceWithTheirs(Aside aside)
-{
     bool keptOnDisk = true;
     bool undoneFromDisk = false;
-    const std::optional<QString> problem = m_note.reload(
-        NoteSession::Reload::AsEdit, [this, aside, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
-            m_search.cancel();
-            // Unsaved text is one undo away, and on disk too until this window saves or ends.
-            if (!m_notes.document()->isModified())
-                return how;
-            keptOnDisk = aside == Aside::NotYet ? m_setAside.keepLatest() : aside == Aside::Kept;
-            if (!keptOnDisk)
-                return how;
-            // A large text kept in the undo history as well as their version would be
-            // two whole notes in memory, more than a machine may have: undo reads it
-            // back from disk instead.
-            if (m_notes.document()->characterCount() < UndoneFromDiskFrom)
-                return how;
-            undoneFromDisk = true;
-            return NoteSession::Reload::Follow;
-        });
+    const std::optional<QString> problem
+        = m_note.reload(NoteSession::Reload::AsEdit, [this, &keptOnDisk, &undoneFromDisk](NoteSession::Reload how) {
+              m_search.cancel();
+              // Unsaved text is one undo away, and on disk too until this window saves or ends.
+              if (!m_notes.document()->isModified())
+                  return how;
+              keptOnDisk = m_setAside.keepLatest();
+              if (!keptOnDisk)
+                  return how;
+              // A large text kept in the undo history as well as their version would be
+              // two whole notes in memory, more than a machine may have: undo reads it
+              // back from disk instead.
+              if (m_notes.document()->characterCount() < UndoneFromDiskFrom)
+                  return how;
+              undoneFromDisk = true;
+              return NoteSession::Reload::Follow;
+          });
     if (problem) {
-        if (aside == Aside::Kept)
-            m_setAside.forgetLatest(); // the text stays in the text area
         m_boxes.tell(
             tr("The note could not be read again from disk.\n\nFile: %1\nReason: %2").arg(m_notesPath, *problem));
         return false;

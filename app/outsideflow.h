@@ -36,13 +36,10 @@ public:
     // alone, not in the undo history too: undo reads it back.
     static constexpr qsizetype UndoneFromDiskFrom = qsizetype(1024) * 1024;
 
-    // Whether their version came in, or is coming once a large edited text is on
-    // disk.
+    // Whether their version came in.
     bool loadTheirs();
 
 private:
-    enum class Aside { NotYet, Kept, NotKept };
-    bool replaceWithTheirs(Aside aside);
     void onChangedOutside();
     void onDeletedOutside();
     void onCannotWatch();

@@ -34,7 +34,7 @@ SaveFlow::SaveFlow(TopLevelErrorPath &errorPath, const WindowBoxes &boxes, const
     errorPath.connect(&controls.saveButtonFocus, &FocusWatch::lostFocus, this, [this] { m_look.onLostFocus(); });
     errorPath.connect(&controls.saveTimer, &ToolkitTimer::ticked, this, [this] { m_animation.onTick(); });
     errorPath.connect(&controls.clearButton, &QPushButton::clicked, this, [this] {
-        if (!m_notes.note().intake().busy() && !m_setAside.keeping())
+        if (!m_notes.note().intake().busy())
             m_commands.clear();
     });
 }
@@ -47,11 +47,6 @@ void SaveFlow::onSaveClick()
         m_look.onLostFocus();
         intake.remind(intake.loadingNote() ? tr("Nothing was saved: the note is still loading.")
                                            : tr("Nothing was saved: the text is still going in."));
-        return;
-    }
-    // The text is on its way out for their version; a save now would be of neither.
-    if (m_setAside.keeping()) {
-        m_look.onLostFocus();
         return;
     }
     NoteCommands::SaveOutcome outcome = m_commands.save(NoteCommands::StopAtOutsideChanges);

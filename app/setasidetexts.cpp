@@ -10,58 +10,10 @@
 #include "drafts/draftstore.h"
 #include "find/notesearch.h"
 
-#include <QTextDocument>
-#include <QThread>
-
 SetAsideTexts::SetAsideTexts(NoteDocument &notes, const DraftStore &store, DraftJournal &journal, NoteSearch &search,
                              const WindowBoxes &boxes, TopLevelErrorPath &errorPath)
     : m_notes(notes), m_store(store), m_journal(journal), m_search(search), m_boxes(boxes), m_errorPath(errorPath)
 {
-}
-
-SetAsideTexts::~SetAsideTexts()
-{
-    if (m_writer)
-        m_writer->wait(); // its draft complete on disk, for the next start
-}
-
-void SetAsideTexts::keepLatestThen(std::function<void(bool kept)> then)
-{
-    const QTextDocument &document = m_notes.textDocument();
-    const int revision = document.revision();
-    // One copy of the text, for the thread; the text area keeps its own.
-    m_writer.reset(QThread::create([this, store = m_store, raw = document.toRawText(), lineBreak = m_notes.lineBreak(),
-                                    revision, then = std::move(then)]() mutable {
-        QString aside = store.keepAside(raw, lineBreak);
-        raw = QString();
-        QMetaObject::invokeMethod(
-            this,
-            [this, aside = std::move(aside), revision, then = std::move(then)]() mutable {
-                m_writer->wait();
-                m_writer.reset();
-                if (aside.isEmpty()) {
-                    then(false);
-                    return;
-                }
-                if (m_notes.textDocument().revision() != revision) {
-                    // Changed while it was written (an undo): the text as it is now.
-                    m_journal.discard(aside);
-                    keepLatestThen(std::move(then));
-                    return;
-                }
-                m_setAside << aside;
-                then(true);
-            },
-            Qt::QueuedConnection);
-    }));
-    m_writer->start();
-}
-
-void SetAsideTexts::forgetLatest()
-{
-    if (m_setAside.isEmpty())
-        return;
-    m_journal.discard(m_setAside.takeLast());
 }
 
 bool SetAsideTexts::keepLatest()

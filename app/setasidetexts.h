@@ -5,14 +5,10 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-
 class DraftJournal;
 class DraftStore;
 class NoteSearch;
 class NoteDocument;
-class QThread;
 class TopLevelErrorPath;
 class WindowBoxes;
 
@@ -25,22 +21,12 @@ class SetAsideTexts : public QObject
 public:
     SetAsideTexts(NoteDocument &notes, const DraftStore &store, DraftJournal &journal, NoteSearch &search,
                   const WindowBoxes &boxes, TopLevelErrorPath &errorPath);
-    // They stay on disk, for the next start to offer; one being written is finished.
-    ~SetAsideTexts() override;
+    // They stay on disk, for the next start to offer.
+    ~SetAsideTexts() override = default;
 
     // Keeps the text area's unsaved text on disk as the latest; false when it could
     // not be kept.
     bool keepLatest();
-    // The same, written on a thread of its own from a copy of the text, and `then`
-    // run on this one with whether it was kept. Should the text change meanwhile,
-    // the text as it is then is written instead.
-    void keepLatestThen(std::function<void(bool kept)> then);
-    // A text is being written aside before their version comes in: meanwhile the
-    // text area takes no edits and nothing is saved or cleared.
-    bool keeping() const { return bool(m_writer); }
-    // The latest is not needed after all (their version could not be read): its
-    // draft goes.
-    void forgetLatest();
     // Ctrl+Z past the start of the undo history puts back the latest, when there is one.
     void offer();
     // The text area's text is saved: its earlier texts need no draft.
@@ -56,5 +42,4 @@ private:
     const WindowBoxes &m_boxes;
     TopLevelErrorPath &m_errorPath;
     QStringList m_setAside;
-    std::unique_ptr<QThread> m_writer; // writing the latest, in keepLatestThen()
 };
